@@ -1,28 +1,29 @@
 #pragma once
 
+#include "core/text/cp1251.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // Text files of the project: Windows-1251, lines ended by CR LF. Every write replaces the file
 // through QSaveFile, so a failed write leaves the previous file whole.
 namespace vornik {
 
-// Windows-1251 bytes of the text. A character the code page cannot hold throws VornikError
-// naming it; nothing is ever silently turned into "?".
-QByteArray EncodeCp1251(const QString &text);
-// The text of Windows-1251 bytes. Every byte maps to one character and back, the undefined 0x98
-// included (it reads as U+0098), so reading never fails and a read file is written back unchanged.
-QString DecodeCp1251(const QByteArray &bytes);
-
 // Whole-file access. Reading a missing or unreadable file throws "Cannot open file ..."; a write
-// that cannot be done throws "Cannot create file ..." and leaves the old file as it was.
+// that cannot be done (a missing folder, a read-only file or folder, a full disk) throws
+// "Cannot create file ..." and leaves the old file as it was.
 QByteArray ReadFileBytes(const QString &path);
 void WriteFileBytes(const QString &path, const QByteArray &bytes);
+// The bytes of a file, or nothing when it is missing or cannot be read.
+std::optional<QByteArray> TryReadFileBytes(const QString &path);
 
 // The text of a file, its line ends (CR LF, a lone CR or a lone LF) turned into "\n".
 QString ReadTextFile(const QString &path);
-// Writes the text with every "\n" as CR LF and nothing added after the last line.
+// Writes the text with each of its line ends ("\n", and also CR LF or a lone CR) as CR LF and
+// nothing added after the last line.
 void WriteTextFile(const QString &path, const QString &text);
 
 // The lines of a file (any of the three line ends ends a line; a final line end adds no line).
