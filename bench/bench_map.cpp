@@ -47,6 +47,9 @@ public:
     QString inputText(const QString &, const QString &, const QString &defaultText) override { return defaultText; }
     QString chooseOpenFile(const QString &) override { return {}; }
     QString chooseSaveFile(const QString &) override { return {}; }
+    QString choosePictureToOpen(const QString &) override { return {}; }
+    QString choosePictureSaveName(const QString &, const QImage &) override { return {}; }
+    std::optional<QColor> chooseColour(const QColor &) override { return std::nullopt; }
     void showMessage(const QString &text) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
 };
 

@@ -3,7 +3,7 @@
 #include "core/map/canvas_controller.h"
 #include "core/map/map_document.h"
 #include "core/project/editor_context.h"
-#include "ui/error_guard.h"
+#include "core/interaction/error_guard.h"
 
 #include <QGuiApplication>
 #include <QHelpEvent>

@@ -1,5 +1,13 @@
 #include "ui/editor_windows.h"
 
+#include "core/catalogue/catalogue_operations.h"
+#include "core/catalogue/kinds.h"
+#include "core/media/qt_media_player.h"
+#include "editors/light_zone_editors.h"
+#include "editors/pickup_editors.h"
+#include "editors/ticon_editor.h"
+#include "editors/tmask_editor.h"
+#include "editors/wall_door_editors.h"
 #include "ui/tcreate_game.h"
 #include "ui/tloading.h"
 #include "ui/tmap_editor.h"
@@ -7,6 +15,7 @@
 #include "ui/tnw.h"
 #include "ui/toptions.h"
 #include "ui/tprogrammers.h"
+#include "ui/tree_list_view.h"
 
 namespace vornik {
 
@@ -17,15 +26,36 @@ EditorWindows::EditorWindows(const QString &installFolder, Dialogs *dialogs, She
     m_main = std::make_unique<TMap_Editor>(installFolder, m_dialogs, m_progress, m_shell);
     m_qtDialogs.setParent(m_main.get());
     m_main->show();
+    m_services = std::make_unique<EditorServices>(EditorServices{
+        .context = m_main->context(),
+        .mainWindow = m_main.get(),
+        .objectTree = m_main->objectTreeView(),
+        // The icon and mask editors are made later in the order; they are looked up when used.
+        .editIcon = [this](PictureView &icon) { m_iconEditor->open(icon); },
+        .editMask = [this](PictureView &mask, std::function<void()> refresh) { m_maskEditor->open(mask, std::move(refresh)); },
+        .makePlayer = [] { return std::unique_ptr<MediaPlayer>(std::make_unique<QtMediaPlayer>()); },
+    });
 
     m_start = std::make_unique<TNW>(*m_main);
     m_start->show();
+
+    m_iconEditor = std::make_unique<TIcon_Editor>(m_dialogs, m_main.get());
 
     m_loading = std::make_unique<TLoading>();
     m_progress.setTarget(m_loading.get());
 
     m_options = std::make_unique<TOptions>(m_main->context(), m_main.get());
+    makeObjectEditor<TP_Health>();
+    m_maskEditor = std::make_unique<TMask_Editor>(m_dialogs, m_main.get());
     m_credits = std::make_unique<TProgrammers>(m_shell, m_main.get());
+    makeObjectEditor<TP_Karta>();
+    makeObjectEditor<TP_Weapon>();
+    makeObjectEditor<TP_Patron>();
+    makeObjectEditor<TP_Brona>();
+    makeObjectEditor<TP_Wall>();
+    makeObjectEditor<TP_Door>();
+    makeObjectEditor<TP_Light>();
+    makeObjectEditor<TP_Zone>();
     m_information = std::make_unique<TMessag>(installFolder, m_dialogs, m_shell, m_main.get());
     m_export = std::make_unique<TCreate_Game>(m_main->context(), m_main.get());
 
@@ -41,8 +71,29 @@ EditorWindows::EditorWindows(const QString &installFolder, Dialogs *dialogs, She
     windows.showOptions = [this] { m_options->open(); };
     windows.showExport = [this] { m_export->open(); };
     windows.showCredits = [this] { m_credits->open(); };
+    windows.showObjectEditor = [this](const PropertiesRequest &request) { openObjectEditor(request); };
 }
 
 EditorWindows::~EditorWindows() = default;
+
+template <typename Editor>
+void EditorWindows::makeObjectEditor()
+{
+    m_objectEditors.push_back(std::make_unique<Editor>(*m_services, m_main.get()));
+}
+
+ObjectEditor *EditorWindows::objectEditor(const QString &kind) const
+{
+    for (const std::unique_ptr<ObjectEditor> &editor : m_objectEditors)
+        if (editor->kind() == kind)
+            return editor.get();
+    return nullptr;
+}
+
+void EditorWindows::openObjectEditor(const PropertiesRequest &request)
+{
+    if (ObjectEditor *editor = objectEditor(request.kind->kind))
+        editor->openObject(request.title);
+}
 
 } // namespace vornik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/editor_services.h"
 #include "ui/progress_relay.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_shell.h"
@@ -7,16 +8,21 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace vornik {
 
 class TMap_Editor;
+struct PropertiesRequest;
 class TNW;
 class TLoading;
 class TOptions;
 class TProgrammers;
 class TMessag;
 class TCreate_Game;
+class TIcon_Editor;
+class TMask_Editor;
+class ObjectEditor;
 
 // Owns every window of the program. They are made once, in a fixed order, and live until the
 // program ends; they are shown and hidden, never destroyed on the way.
@@ -36,20 +42,35 @@ public:
     TProgrammers &creditsWindow() const { return *m_credits; }
     TMessag &informationWindow() const { return *m_information; }
     TCreate_Game &exportWindow() const { return *m_export; }
+    TIcon_Editor &iconEditor() const { return *m_iconEditor; }
+    TMask_Editor &maskEditor() const { return *m_maskEditor; }
+    // The object editors in the order they were made, and the one of a kind (nullptr for a kind
+    // whose editor does not exist yet).
+    const std::vector<std::unique_ptr<ObjectEditor>> &objectEditors() const { return m_objectEditors; }
+    ObjectEditor *objectEditor(const QString &kind) const;
 
 private:
+    // Adds the next object editor in the start-up order.
+    template <typename Editor>
+    void makeObjectEditor();
+    void openObjectEditor(const PropertiesRequest &request);
+
     QtDialogs m_qtDialogs;
     QtShell m_qtShell;
     Dialogs &m_dialogs;
     Shell &m_shell;
     ProgressRelay m_progress;
     std::unique_ptr<TMap_Editor> m_main;
+    std::unique_ptr<EditorServices> m_services;
     std::unique_ptr<TNW> m_start;
     std::unique_ptr<TLoading> m_loading;
     std::unique_ptr<TOptions> m_options;
     std::unique_ptr<TProgrammers> m_credits;
     std::unique_ptr<TMessag> m_information;
     std::unique_ptr<TCreate_Game> m_export;
+    std::unique_ptr<TIcon_Editor> m_iconEditor;
+    std::unique_ptr<TMask_Editor> m_maskEditor;
+    std::vector<std::unique_ptr<ObjectEditor>> m_objectEditors;
 };
 
 } // namespace vornik

@@ -1,6 +1,9 @@
 #include "ui/qt_dialogs.h"
 
+#include "ui/picture_file_dialog.h"
+
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -46,6 +49,24 @@ QString QtDialogs::chooseOpenFile(const QString &filter)
 QString QtDialogs::chooseSaveFile(const QString &filter)
 {
     return QFileDialog::getSaveFileName(owner(), QString(), QString(), QtFileFilter(filter));
+}
+
+QString QtDialogs::choosePictureToOpen(const QString &filter)
+{
+    return RunPictureOpenDialog(owner(), QtFileFilter(filter));
+}
+
+QString QtDialogs::choosePictureSaveName(const QString &filter, const QImage &picture)
+{
+    return RunPictureSaveDialog(owner(), QtFileFilter(filter), picture);
+}
+
+std::optional<QColor> QtDialogs::chooseColour(const QColor &initial)
+{
+    const QColor chosen = QColorDialog::getColor(initial, owner());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
 }
 
 void QtDialogs::showMessage(const QString &text)

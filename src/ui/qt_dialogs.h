@@ -17,6 +17,9 @@ public:
     QString inputText(const QString &title, const QString &prompt, const QString &defaultText) override;
     QString chooseOpenFile(const QString &filter) override;
     QString chooseSaveFile(const QString &filter) override;
+    QString choosePictureToOpen(const QString &filter) override;
+    QString choosePictureSaveName(const QString &filter, const QImage &picture) override;
+    std::optional<QColor> chooseColour(const QColor &initial) override;
     void showMessage(const QString &text) override;
 
 private:

@@ -3,8 +3,8 @@
 #include "core/project/editor_context.h"
 #include "core/project/open_project.h"
 #include "launch/game_export.h"
-#include "ui/error_guard.h"
-#include "ui/window_placement.h"
+#include "core/interaction/error_guard.h"
+#include "widgets/window_placement.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

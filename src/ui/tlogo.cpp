@@ -1,7 +1,7 @@
 #include "ui/tlogo.h"
 
 #include "ui/banner_art.h"
-#include "ui/window_placement.h"
+#include "widgets/window_placement.h"
 
 #include <QEventLoop>
 #include <QPainter>

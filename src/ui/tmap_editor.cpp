@@ -15,7 +15,7 @@
 #include "core/project/window_title.h"
 #include "launch/test_launch.h"
 #include "ui/canvas_widget.h"
-#include "ui/error_guard.h"
+#include "core/interaction/error_guard.h"
 #include "ui/site_addresses.h"
 #include "ui/tree_list_view.h"
 

@@ -4,10 +4,10 @@
 #include "core/interaction/shell.h"
 #include "core/project/names.h"
 #include "core/project/paths.h"
-#include "ui/error_guard.h"
+#include "core/interaction/error_guard.h"
 #include "ui/link_label.h"
 #include "ui/site_addresses.h"
-#include "ui/window_placement.h"
+#include "widgets/window_placement.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -4,10 +4,10 @@
 #include "core/project/open_project_file.h"
 #include "core/project/recent_projects.h"
 #include "core/treelist/tree_list.h"
-#include "ui/error_guard.h"
+#include "core/interaction/error_guard.h"
 #include "ui/tmap_editor.h"
 #include "ui/tree_list_view.h"
-#include "ui/window_placement.h"
+#include "widgets/window_placement.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -3,15 +3,14 @@
 #include "core/project/editor_context.h"
 #include "core/project/open_project.h"
 #include "core/project/project_settings.h"
-#include "ui/error_guard.h"
-#include "ui/window_placement.h"
+#include "core/interaction/error_guard.h"
+#include "widgets/notes_field.h"
+#include "widgets/window_placement.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace vornik {
@@ -24,16 +23,6 @@ const QString kDefaultNotes = QStringLiteral(
     "НИКОГДА не будет доступна игроку.\n"
     "\n"
     "Это можно стереть и написать свою...");
-
-// The notes exactly as typed, lines ended by "\n". QPlainTextEdit::toPlainText would turn every
-// no-break space into a blank, which Windows-1251 holds apart.
-QString notesText(const QPlainTextEdit *notes)
-{
-    QString text = notes->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return text;
-}
 
 } // namespace
 
@@ -54,10 +43,7 @@ TOptions::TOptions(EditorContext &context, QWidget *mainWindow)
     layout->addWidget(global);
     auto *extra = new QGroupBox(QStringLiteral("Дополнительная информация"), this);
     auto *extraLayout = new QVBoxLayout(extra);
-    m_notes = new QPlainTextEdit(kDefaultNotes, extra);
-    m_notes->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_notes = new NotesField(kDefaultNotes, extra);
     extraLayout->addWidget(m_notes);
     layout->addWidget(extra, 1);
     auto *saveButton = new QPushButton(QStringLiteral("Сохранить"), this);
@@ -100,7 +86,7 @@ void TOptions::save()
     for (std::size_t i = 0; i < m_fields.size(); ++i)
         values[i] = m_fields[i]->text();
     WriteAuthorData(m_context.project.projectFolder, values);
-    WriteProjectNotes(m_context.project.projectFolder, notesText(m_notes));
+    WriteProjectNotes(m_context.project.projectFolder, m_notes->text());
 }
 
 void TOptions::closeEvent(QCloseEvent *event)

@@ -5,9 +5,10 @@
 #include <array>
 
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace vornik {
+
+class NotesField;
 
 struct EditorContext;
 
@@ -24,7 +25,7 @@ public:
     void save();
 
     QLineEdit *field(int index) const { return m_fields.at(static_cast<std::size_t>(index)); }
-    QPlainTextEdit *notes() const { return m_notes; }
+    NotesField *notes() const { return m_notes; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -36,7 +37,7 @@ private:
     EditorContext &m_context;
     QWidget *m_mainWindow;
     std::array<QLineEdit *, 7> m_fields{};
-    QPlainTextEdit *m_notes;
+    NotesField *m_notes;
 };
 
 } // namespace vornik

@@ -3,7 +3,7 @@
 #include "core/interaction/shell.h"
 #include "ui/link_label.h"
 #include "ui/site_addresses.h"
-#include "ui/window_placement.h"
+#include "widgets/window_placement.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

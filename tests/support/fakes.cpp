@@ -51,6 +51,29 @@ QString FakeDialogs::chooseSaveFile(const QString &filter)
     return nextFile(QStringLiteral("save:"), filter);
 }
 
+QString FakeDialogs::choosePictureToOpen(const QString &filter)
+{
+    return nextFile(QStringLiteral("openpicture:"), filter);
+}
+
+QString FakeDialogs::choosePictureSaveName(const QString &filter, const QImage &)
+{
+    return nextFile(QStringLiteral("savepicture:"), filter);
+}
+
+std::optional<QColor> FakeDialogs::chooseColour(const QColor &initial)
+{
+    asked << QStringLiteral("colour:") + initial.name();
+    if (colourAnswers.empty()) {
+        m_unscripted = true;
+        asked << QStringLiteral("UNSCRIPTED");
+        return std::nullopt;
+    }
+    const std::optional<QColor> answer = colourAnswers.front();
+    colourAnswers.pop_front();
+    return answer;
+}
+
 void FakeDialogs::showMessage(const QString &text)
 {
     asked << QStringLiteral("message:") + text;

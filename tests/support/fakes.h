@@ -17,12 +17,16 @@ public:
     std::deque<bool> yesNoAnswers;
     std::deque<QString> inputAnswers;      // what the user typed; use the default to mean Cancel
     std::deque<QString> fileAnswers;       // empty string = cancelled
+    std::deque<std::optional<QColor>> colourAnswers; // nullopt = cancelled
     QStringList asked;                     // every question and message, in order
 
     bool askYesNo(const QString &text) override;
     QString inputText(const QString &title, const QString &prompt, const QString &defaultText) override;
     QString chooseOpenFile(const QString &filter) override;
     QString chooseSaveFile(const QString &filter) override;
+    QString choosePictureToOpen(const QString &filter) override;
+    QString choosePictureSaveName(const QString &filter, const QImage &picture) override;
+    std::optional<QColor> chooseColour(const QColor &initial) override;
     void showMessage(const QString &text) override;
 
     bool hasUnscripted() const { return m_unscripted; }

@@ -8,6 +8,7 @@
 #include "ui/tmap_editor.h"
 #include "ui/tnw.h"
 #include "ui/toptions.h"
+#include "widgets/notes_field.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

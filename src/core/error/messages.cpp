@@ -47,6 +47,11 @@ QString cannotOpenSound(const QString &path, const QString &reason)
     return QStringLiteral("Не удалось открыть звуковой файл: %1\n%2").arg(path, reason);
 }
 
+QString objectFilesUnread(const QStringList &failures)
+{
+    return QStringLiteral("Не все файлы объекта удалось прочитать, их поля в окне очищены:\n") + failures.join(u'\n');
+}
+
 QString soundOpenTimedOut(int seconds)
 {
     return QStringLiteral("Звуковая система не ответила за %1 с.").arg(seconds);
@@ -73,6 +78,11 @@ QString notInCodePage(char32_t codePoint)
     return QStringLiteral("Символ «%1» (U+%2) нельзя записать в кодировке Windows-1251.")
         .arg(QString::fromUcs4(&codePoint, 1))
         .arg(code);
+}
+
+QString maskSizeOutOfRange(int size, int largest)
+{
+    return QStringLiteral("Размер маски должен быть от 1 до %1 точек: %2").arg(largest).arg(size);
 }
 
 } // namespace vornik::messages

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The platform's own error texts, formed here and nowhere else.
 namespace vornik::messages {
@@ -15,11 +16,15 @@ QString invalidOutlineIndex();
 QString invalidBitmap();                          // "Bitmap image is not valid"
 // A sound the media player could not open, with the media layer's reason.
 QString cannotOpenSound(const QString &path, const QString &reason);
+// The files of an object that its editor could not read, one failure per line.
+QString objectFilesUnread(const QStringList &failures);
 QString soundOpenTimedOut(int seconds);           // the media layer did not answer in time
 QString soundNotPlayable();                       // the media layer refused it without a reason
 QString noMediaDeviceOpen();                      // "No MCI device open"
 // A character that Windows-1251 cannot hold, named with its code point.
 QString notInCodePage(QChar character);
 QString notInCodePage(char32_t codePoint);
+// A width or height of a made mask outside 1 .. largest.
+QString maskSizeOutOfRange(int size, int largest);
 
 } // namespace vornik::messages

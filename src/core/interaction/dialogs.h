@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QColor>
+#include <QImage>
 #include <QString>
+
+#include <optional>
 
 namespace vornik {
 
@@ -17,6 +21,12 @@ public:
     // "Описание|*.a;*.b" style, empty for none.
     virtual QString chooseOpenFile(const QString &filter) = 0;
     virtual QString chooseSaveFile(const QString &filter) = 0;
+    // The same choices for pictures: the open choice previews the picked file, the save choice
+    // previews the picture that is about to be written.
+    virtual QString choosePictureToOpen(const QString &filter) = 0;
+    virtual QString choosePictureSaveName(const QString &filter, const QImage &picture) = 0;
+    // The colour choice; an empty result means the user cancelled.
+    virtual std::optional<QColor> chooseColour(const QColor &initial) = 0;
     // A box with the text and an OK button.
     virtual void showMessage(const QString &text) = 0;
 };

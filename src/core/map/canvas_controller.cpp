@@ -1,11 +1,11 @@
 #include "core/map/canvas_controller.h"
 
 #include "core/catalogue/kind_tag.h"
-#include "core/map/integer_text.h"
+#include "core/text/integer_text.h"
 #include "core/map/map_document.h"
 #include "core/map/map_operations.h"
 #include "core/map/placed_icon_path.h"
-#include "core/map/progress_hiding.h"
+#include "core/interaction/progress_hiding.h"
 #include "core/project/editor_context.h"
 #include "core/project/open_project.h"
 #include "core/treelist/tree_list.h"

@@ -2,7 +2,7 @@
 
 #include "core/interaction/dialogs.h"
 #include "core/map/map_list.h"
-#include "core/map/progress_hiding.h"
+#include "core/interaction/progress_hiding.h"
 #include "core/project/editor_context.h"
 #include "core/project/file_copies.h"
 #include "core/project/names.h"

@@ -4,45 +4,16 @@
 #include "core/project/names.h"
 #include "core/project/paths.h"
 #include "support/error_of.h"
+#include "support/sine_wave.h"
 
 #include <QMediaFormat>
-#include <QtEndian>
 #include <QtTest>
-
-#include <cmath>
-#include <numbers>
 
 using namespace vornik;
 using vornik::test::ErrorOf;
+using vornik::test::SineWave;
 
 namespace {
-
-// A mono 16-bit PCM WAV file of a sine tone.
-QByteArray sineWave(int frequency, int milliseconds)
-{
-    constexpr int kRate = 8000;
-    constexpr int kBytesPerSample = 2;
-    const int samples = kRate * milliseconds / 1000;
-    const auto le32 = [](quint32 value) {
-        QByteArray bytes(4, '\0');
-        qToLittleEndian(value, bytes.data());
-        return bytes;
-    };
-    const auto le16 = [](quint16 value) {
-        QByteArray bytes(2, '\0');
-        qToLittleEndian(value, bytes.data());
-        return bytes;
-    };
-    QByteArray data;
-    for (int i = 0; i < samples; ++i)
-        data += le16(quint16(qint16(12000 * std::sin(2 * std::numbers::pi * frequency * i / kRate))));
-
-    QByteArray wav = "RIFF" + le32(36 + data.size()) + "WAVE";
-    wav += "fmt " + le32(16) + le16(1) + le16(1) + le32(kRate) + le32(kRate * kBytesPerSample)
-           + le16(kBytesPerSample) + le16(16);
-    wav += "data" + le32(data.size()) + data;
-    return wav;
-}
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -101,7 +72,7 @@ void TestQtMediaPlayer::initTestCase()
 void TestQtMediaPlayer::opensAShortWaveFileReadyToPlay()
 {
     const QString path = JoinPath(m_dir.path(), "Звук.wav");
-    writeBytes(path, sineWave(440, 300));
+    writeBytes(path, SineWave(440, 300));
     QtMediaPlayer player;
     QVERIFY(!player.isOpen());
 
@@ -113,7 +84,7 @@ void TestQtMediaPlayer::opensAShortWaveFileReadyToPlay()
 void TestQtMediaPlayer::playsAndStopsAtTheStart()
 {
     const QString path = JoinPath(m_dir.path(), "play.wav");
-    writeBytes(path, sineWave(440, 300));
+    writeBytes(path, SineWave(440, 300));
     QtMediaPlayer player;
     player.open(path);
 
@@ -153,7 +124,7 @@ void TestQtMediaPlayer::refusesAFileItCannotPlay()
     QVERIFY(!heldByProcess(path));
     // A refused file leaves the player usable.
     const QString good = JoinPath(m_dir.path(), "good.wav");
-    writeBytes(good, sineWave(330, 200));
+    writeBytes(good, SineWave(330, 200));
     player.open(good);
     QVERIFY(player.isOpen());
 }
@@ -162,8 +133,8 @@ void TestQtMediaPlayer::closeReleasesTheFile()
 {
     const QString first = JoinPath(m_dir.path(), "first.wav");
     const QString second = JoinPath(m_dir.path(), "second.wav");
-    writeBytes(first, sineWave(440, 300));
-    writeBytes(second, sineWave(550, 300));
+    writeBytes(first, SineWave(440, 300));
+    writeBytes(second, SineWave(550, 300));
     QtMediaPlayer player;
 
     player.open(first);
@@ -187,8 +158,8 @@ void TestQtMediaPlayer::slotReplacesAndRemovesTheSoundItHasOpen()
     const QString object = JoinPath(root.path(), "object");
     const QString objectSound = JoinPath(object, names::kSoundSlot + ".wav");
     const QString picked = JoinPath(root.path(), "Выстрел.WAV");
-    const QByteArray oldSound = sineWave(440, 300);
-    const QByteArray newSound = sineWave(880, 400);
+    const QByteArray oldSound = SineWave(440, 300);
+    const QByteArray newSound = SineWave(880, 400);
     writeBytes(objectSound, oldSound);
     writeBytes(picked, newSound);
     SoundSlot slot(names::kSoundSlot, install, std::make_unique<QtMediaPlayer>());

@@ -1,4 +1,4 @@
-#include "core/map/integer_text.h"
+#include "core/text/integer_text.h"
 
 #include "core/error/messages.h"
 #include "core/error/vornik_error.h"

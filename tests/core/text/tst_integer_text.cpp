@@ -1,5 +1,5 @@
 #include "core/error/vornik_error.h"
-#include "core/map/integer_text.h"
+#include "core/text/integer_text.h"
 
 #include <QtTest>
 

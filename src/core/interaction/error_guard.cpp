@@ -1,4 +1,4 @@
-#include "ui/error_guard.h"
+#include "core/interaction/error_guard.h"
 
 #include "core/error/vornik_error.h"
 #include "core/interaction/dialogs.h"

@@ -1,4 +1,4 @@
-#include "ui/window_placement.h"
+#include "widgets/window_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -23,6 +23,11 @@ void CentreOnScreen(QWidget *window)
         return;
     const QRect area = screen->availableGeometry();
     window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+void MakeToolWindow(QWidget *window)
+{
+    window->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
 }
 
 } // namespace vornik

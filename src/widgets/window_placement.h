@@ -8,4 +8,7 @@ namespace vornik {
 void CentreOver(QWidget *window, const QWidget *owner);
 void CentreOnScreen(QWidget *window);
 
+// The editors' windows: tool windows of the main window that stay on top of the others.
+void MakeToolWindow(QWidget *window);
+
 } // namespace vornik

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+
+namespace vornik {
+
+class IniFile;
+
+// What the game engine learns of an object's collision mask: its size and its middle, the halves
+// cut down to whole pixels (33 gives 16). An empty mask measures 0 by 0.
+struct MaskMeasure {
+    int width = 0;
+    int height = 0;
+    int middleX = 0;
+    int middleY = 0;
+};
+
+MaskMeasure MeasureMask(const QImage &mask);
+
+// Section "mas" of the settings file: "wid", "hei", "xse", "yse", in this order.
+void WriteMaskSection(const IniFile &settings, const MaskMeasure &measure);
+
+} // namespace vornik

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace vornik {
+
+// Pictures of the object folder. A picture is read by what its bytes hold unless a format is
+// named; a failure names the file and the reason ("Cannot open file ...").
+QImage ReadPicture(const QString &path, const char *format = nullptr);
+
+// Writes the picture in the format given (or the one its name's extension names), replacing the
+// file only once the whole picture is written. A failure reports "Cannot create file ...".
+void WritePicture(const QImage &picture, const QString &path, const char *format = nullptr);
+
+} // namespace vornik

@@ -1,0 +1,337 @@
+#include "editors/object_editor.h"
+
+#include "core/catalogue/kind_tag.h"
+#include "core/error/messages.h"
+#include "core/error/vornik_error.h"
+#include "core/ini/ini_file.h"
+#include "core/interaction/dialogs.h"
+#include "core/interaction/error_guard.h"
+#include "core/interaction/progress_hiding.h"
+#include "core/map/canvas_controller.h"
+#include "core/media/sound_slot.h"
+#include "core/objects/kind_settings.h"
+#include "core/objects/mask_measure.h"
+#include "core/objects/picture_file.h"
+#include "core/project/editor_context.h"
+#include "core/project/names.h"
+#include "core/project/open_project.h"
+#include "core/project/paths.h"
+#include "core/text/text_file.h"
+#include "editors/editor_services.h"
+#include "editors/settings_block.h"
+#include "editors/texture_formats.h"
+#include "widgets/notes_field.h"
+#include "widgets/picture_view.h"
+#include "widgets/window_placement.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vornik {
+
+namespace {
+
+const QString kMaskGroup = QStringLiteral("Маска (для определения столкновений):");
+const QString kNotesGroup = QStringLiteral("Личный блокнот:");
+const QString kNotesDesignText = QStringLiteral("Любая ваша информация о аптечке");
+const QString kBitmapFilter = QStringLiteral("Bitmaps (*.bmp)|*.bmp");
+const QString kOpening = QStringLiteral("Подготовка открытия");
+const QString kSaving = QStringLiteral("Подготовка сохранения");
+const QString kLoad = QStringLiteral("Загрузить");
+const QString kChange = QStringLiteral("Изменить");
+const QString kSave = QStringLiteral("Сохранить");
+// The mask texts, as captions before the first opening and as the start of each text after it.
+const std::array<QString, 4> kMaskCaptions = {QStringLiteral("Ширина:"), QStringLiteral("Высота:"),
+                                              QStringLiteral("Середина Х:"), QStringLiteral("Середина У:")};
+constexpr QSize kIconArea(32, 32);
+constexpr QSize kMaskArea(64, 64);
+constexpr QSize kTextureArea(128, 128);
+// The texture file is PNG whatever its picture holds.
+constexpr const char *kTextureFormat = "PNG";
+
+} // namespace
+
+ObjectEditor::ObjectEditor(EditorServices &services, EditorLayout layout, QWidget *parent)
+    : QWidget(parent), m_services(services), m_layout(std::move(layout))
+{
+    MakeToolWindow(this);
+    setWindowTitle(m_layout.caption);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(buildIconGroup(), 0, 0);
+    grid->addWidget(buildMaskGroup(), 0, 1);
+
+    auto *column = new QVBoxLayout;
+    if (!m_layout.soundGroup.isEmpty())
+        column->addWidget(buildSoundGroup());
+    const std::span<const SettingField> fields = KindSettings(m_layout.kind);
+    if (!m_layout.settingsGroup.isEmpty()) {
+        m_settings = new SettingsBlock(m_layout.settingsGroup, fields, this);
+        column->addWidget(m_settings);
+    }
+    column->addStretch();
+    if (!m_layout.textureGroup.isEmpty()) {
+        grid->addWidget(buildTextureGroup(), 1, 0);
+        grid->addLayout(column, 1, 1);
+    } else {
+        grid->addLayout(column, 1, 0, 1, 2);
+    }
+
+    auto *notesGroup = new QGroupBox(kNotesGroup, this);
+    auto *notesLayout = new QVBoxLayout(notesGroup);
+    m_notes = new NotesField(kNotesDesignText, notesGroup);
+    m_notes->setMinimumHeight(90);
+    notesLayout->addWidget(m_notes);
+    grid->addWidget(notesGroup, 2, 0, 1, 2);
+    grid->setRowStretch(2, 1);
+
+    auto *saveButton = new QPushButton(kSave, this);
+    saveButton->setMinimumHeight(32);
+    grid->addWidget(saveButton, 3, 0, 1, 2);
+    connect(saveButton, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
+
+    adjustSize();
+    if (!m_layout.resizable)
+        setFixedSize(sizeHint());
+}
+
+ObjectEditor::~ObjectEditor()
+{
+    // A program that ends with the window open leaves no staged sound behind.
+    if (isVisible() && m_sound)
+        m_sound->close();
+}
+
+QWidget *ObjectEditor::buildIconGroup()
+{
+    auto *group = new QGroupBox(m_layout.iconGroup, this);
+    auto *layout = new QHBoxLayout(group);
+    m_iconView = new PictureView(PictureView::Fit::Stretch, kIconArea, group);
+    layout->addWidget(m_iconView, 0, Qt::AlignTop);
+    auto *buttons = new QVBoxLayout;
+    auto *load = new QPushButton(kLoad, group);
+    auto *change = new QPushButton(kChange, group);
+    buttons->addWidget(load);
+    buttons->addWidget(change);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    connect(load, &QPushButton::clicked, this, [this] { guarded([this] { loadPicture(*m_iconView, kBitmapFilter); }); });
+    connect(change, &QPushButton::clicked, this, [this] {
+        if (m_services.editIcon)
+            m_services.editIcon(*m_iconView);
+    });
+    return group;
+}
+
+QWidget *ObjectEditor::buildMaskGroup()
+{
+    auto *group = new QGroupBox(kMaskGroup, this);
+    auto *layout = new QGridLayout(group);
+    m_maskView = new PictureView(PictureView::Fit::Centre, kMaskArea, group);
+    layout->addWidget(m_maskView, 0, 0, 4, 1, Qt::AlignTop);
+    for (std::size_t i = 0; i < m_maskTexts.size(); ++i) {
+        m_maskTexts[i] = new QLabel(kMaskCaptions[i], group);
+        m_maskTexts[i]->setMinimumWidth(110);
+        layout->addWidget(m_maskTexts[i], int(i), 1);
+    }
+    auto *buttons = new QHBoxLayout;
+    auto *load = new QPushButton(kLoad, group);
+    auto *change = new QPushButton(kChange, group);
+    buttons->addWidget(load);
+    buttons->addWidget(change);
+    layout->addLayout(buttons, 4, 0, 1, 2);
+    connect(m_maskView, &PictureView::pictureChanged, this, &ObjectEditor::rebuildMaskInformation);
+    connect(m_maskView, &PictureView::doubleClicked, this, &ObjectEditor::rebuildMaskInformation);
+    connect(load, &QPushButton::clicked, this, [this] { guarded([this] { loadPicture(*m_maskView, kBitmapFilter); }); });
+    connect(change, &QPushButton::clicked, this, [this] {
+        if (m_services.editMask)
+            m_services.editMask(*m_maskView, [this] { rebuildMaskInformation(); });
+    });
+    return group;
+}
+
+QWidget *ObjectEditor::buildTextureGroup()
+{
+    auto *group = new QGroupBox(m_layout.textureGroup, this);
+    auto *layout = new QVBoxLayout(group);
+    m_textureView = new PictureView(PictureView::Fit::ShrinkOnChessboard, kTextureArea, group);
+    layout->addWidget(m_textureView, 0, Qt::AlignHCenter);
+    auto *buttons = new QHBoxLayout;
+    auto *load = new QPushButton(kLoad, group);
+    auto *exportButton = new QPushButton(kSave, group);
+    buttons->addWidget(load);
+    buttons->addWidget(exportButton);
+    layout->addLayout(buttons);
+    layout->addStretch();
+    connect(load, &QPushButton::clicked, this, [this] { guarded([this] { loadPicture(*m_textureView, TextureOpenFilter()); }); });
+    connect(exportButton, &QPushButton::clicked, this, [this] { guarded([this] { exportTexture(); }); });
+    return group;
+}
+
+QWidget *ObjectEditor::buildSoundGroup()
+{
+    m_sound = std::make_unique<SoundSlot>(names::kSoundSlot, m_services.context.installFolder, m_services.makePlayer());
+    auto *group = new QGroupBox(m_layout.soundGroup, this);
+    auto *layout = new QGridLayout(group);
+    auto *play = new QPushButton(QStringLiteral("Проиграть"), group);
+    auto *stop = new QPushButton(QStringLiteral("Стоп"), group);
+    auto *load = new QPushButton(kLoad, group);
+    auto *remove = new QPushButton(QStringLiteral("Удалить"), group);
+    layout->addWidget(play, 0, 0);
+    layout->addWidget(stop, 0, 1);
+    layout->addWidget(load, 1, 0);
+    layout->addWidget(remove, 1, 1);
+    connect(play, &QPushButton::clicked, this, [this] { guarded([this] { m_sound->play(); }); });
+    connect(stop, &QPushButton::clicked, this, [this] { guarded([this] { m_sound->stop(); }); });
+    connect(load, &QPushButton::clicked, this, [this] { guarded([this] { loadSound(); }); });
+    connect(remove, &QPushButton::clicked, this, [this] { guarded([this] { m_sound->remove(objectFolder()); }); });
+    return group;
+}
+
+void ObjectEditor::guarded(const std::function<void()> &handler)
+{
+    RunGuarded(m_services.context.dialogs, handler);
+}
+
+QString ObjectEditor::objectFolder() const
+{
+    const OpenProject &project = m_services.context.project;
+    return ObjectFolderPath(project.projectFolder, project.currentObjectName);
+}
+
+QString ObjectEditor::objectFile(const QString &name) const
+{
+    return JoinPath(objectFolder(), name);
+}
+
+QStringList ObjectEditor::maskInformation() const
+{
+    QStringList texts;
+    for (const QLabel *label : m_maskTexts)
+        texts << label->text();
+    return texts;
+}
+
+void ObjectEditor::rebuildMaskInformation()
+{
+    const MaskMeasure measure = MeasureMask(m_maskView->picture());
+    const std::array<int, 4> values = {measure.width, measure.height, measure.middleX, measure.middleY};
+    for (std::size_t i = 0; i < m_maskTexts.size(); ++i)
+        m_maskTexts[i]->setText(kMaskCaptions[i] + QLatin1Char(' ') + QString::number(values[i]));
+}
+
+void ObjectEditor::openObject(const QString &title)
+{
+    if (isVisible())
+        close();
+    CentreOver(this, m_services.mainWindow);
+    show();
+    raise();
+    readObject();
+    setWindowTitle(title);
+}
+
+void ObjectEditor::readObject()
+{
+    if (m_services.objectTree != nullptr)
+        m_services.objectTree->setEnabled(false);
+    EditorContext &context = m_services.context;
+    // Every file is tried even when one fails, and a control whose file could not be read is
+    // emptied, so the window never shows (and a save never writes) another object's data.
+    QStringList unread;
+    const auto attempt = [&unread](const std::function<void()> &step, const std::function<void()> &onFailure) {
+        try {
+            step();
+        } catch (const VornikError &error) {
+            onFailure();
+            unread << error.message();
+        }
+    };
+    const auto readInto = [this, &attempt](PictureView *view, const QString &name, const char *format) {
+        attempt([&] { view->setPicture(ReadPicture(objectFile(name), format)); }, [view] { view->clear(); });
+    };
+    {
+        ShowProgress(context.progress, kOpening);
+        ProgressHiding hiding(context.progress);
+        attempt([this] { m_notes->setLines(ReadTextLines(objectFile(names::kObjectNotes))); }, [this] { m_notes->clear(); });
+        if (m_textureView != nullptr)
+            readInto(m_textureView, names::kObjectTexture, kTextureFormat);
+        readInto(m_iconView, names::kObjectIcon, nullptr);
+        readInto(m_maskView, names::kObjectMask, nullptr);
+        if (m_settings != nullptr)
+            m_settings->read(IniFile(objectFile(names::kObjectSettings)));
+        rebuildMaskInformation();
+        if (m_sound)
+            attempt([this] { m_sound->open(objectFolder()); }, [] {});
+    }
+    if (!unread.isEmpty())
+        context.dialogs.showMessage(messages::objectFilesUnread(unread));
+}
+
+void ObjectEditor::save()
+{
+    EditorContext &context = m_services.context;
+    {
+        ShowProgress(context.progress, kSaving);
+        ProgressHiding hiding(context.progress);
+        WriteTextLines(objectFile(names::kObjectNotes), m_notes->lines());
+        if (m_sound)
+            m_sound->rewind();
+        // A picture that could not be read at opening is not written: the file keeps what it holds.
+        if (!m_iconView->isEmpty())
+            WritePicture(m_iconView->picture(), objectFile(names::kObjectIcon), "BMP");
+        if (!m_maskView->isEmpty())
+            WritePicture(m_maskView->picture(), objectFile(names::kObjectMask), "BMP");
+        if (m_textureView != nullptr && !m_textureView->isEmpty())
+            WritePicture(m_textureView->picture(), objectFile(names::kObjectTexture), kTextureFormat);
+        const IniFile settings(objectFile(names::kObjectSettings));
+        WriteMaskSection(settings, MeasureMask(m_maskView->picture()));
+        if (m_settings != nullptr)
+            m_settings->write(settings);
+        if (m_sound)
+            m_sound->commit(objectFolder());
+    }
+    context.canvas.refreshPlacedIcons(context, KindPrefix(m_layout.kind), context.project.currentObjectName);
+}
+
+void ObjectEditor::closeEvent(QCloseEvent *event)
+{
+    closeObject();
+    QWidget::closeEvent(event);
+}
+
+void ObjectEditor::closeObject()
+{
+    if (m_sound)
+        m_sound->close();
+    if (m_services.objectTree != nullptr)
+        m_services.objectTree->setEnabled(true);
+}
+
+void ObjectEditor::loadPicture(PictureView &view, const QString &filter)
+{
+    const QString path = m_services.context.dialogs.choosePictureToOpen(filter);
+    if (!path.isEmpty())
+        view.setPicture(ReadPicture(path));
+}
+
+void ObjectEditor::exportTexture()
+{
+    const QString path = m_services.context.dialogs.choosePictureSaveName(TextureSaveFilter(), m_textureView->picture());
+    if (!path.isEmpty())
+        WritePicture(m_textureView->picture(), path);
+}
+
+void ObjectEditor::loadSound()
+{
+    const QString path = m_services.context.dialogs.chooseOpenFile(m_layout.soundFilter);
+    if (!path.isEmpty())
+        m_sound->load(path);
+}
+
+} // namespace vornik

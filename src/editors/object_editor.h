@@ -1,0 +1,77 @@
+#pragma once
+
+#include "editors/editor_layout.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QLabel;
+
+namespace vornik {
+
+struct EditorServices;
+class NotesField;
+class PictureView;
+class SettingsBlock;
+class SoundSlot;
+
+// The window every object kind is edited in: icon, collision mask, texture, sound, the kind's
+// settings and the notes, read from the current object's folder when the window opens and written
+// back only by "Сохранить". A kind's editor is this frame with the kind's layout.
+class ObjectEditor : public QWidget {
+    Q_OBJECT
+
+public:
+    ObjectEditor(EditorServices &services, EditorLayout layout, QWidget *parent = nullptr);
+    ~ObjectEditor() override;
+
+    const QString &kind() const { return m_layout.kind; }
+
+    // "Свойства" of the object tree: closes the window when it is shown, shows it over the main
+    // window with the current object's files read in, and takes the title.
+    void openObject(const QString &title);
+    // The mask editor's hand-back and a double click on the mask: the mask texts follow the mask.
+    void rebuildMaskInformation();
+
+    PictureView &iconView() const { return *m_iconView; }
+    PictureView &maskView() const { return *m_maskView; }
+    PictureView *textureView() const { return m_textureView; }
+    SoundSlot *sound() const { return m_sound.get(); }
+    SettingsBlock *settings() const { return m_settings; }
+    NotesField &notes() const { return *m_notes; }
+    QStringList maskInformation() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *buildIconGroup();
+    QWidget *buildMaskGroup();
+    QWidget *buildTextureGroup();
+    QWidget *buildSoundGroup();
+    void guarded(const std::function<void()> &handler);
+
+    QString objectFolder() const;
+    QString objectFile(const QString &name) const;
+    void readObject();
+    void save();
+    void closeObject();
+    void loadPicture(PictureView &view, const QString &filter);
+    void exportTexture();
+    void loadSound();
+
+    EditorServices &m_services;
+    EditorLayout m_layout;
+    PictureView *m_iconView = nullptr;
+    PictureView *m_maskView = nullptr;
+    std::array<QLabel *, 4> m_maskTexts{};
+    PictureView *m_textureView = nullptr;
+    std::unique_ptr<SoundSlot> m_sound;
+    SettingsBlock *m_settings = nullptr;
+    NotesField *m_notes = nullptr;
+};
+
+} // namespace vornik

@@ -1,0 +1,73 @@
+#include "ui/picture_file_dialog.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+
+namespace vornik {
+
+namespace {
+
+constexpr int kPreviewSide = 160;
+
+void ShowPreview(QLabel *preview, const QImage &picture)
+{
+    if (picture.isNull()) {
+        preview->setPixmap(QPixmap());
+        preview->setText(QStringLiteral("Нет просмотра"));
+        return;
+    }
+    const QImage shown = picture.width() > kPreviewSide || picture.height() > kPreviewSide
+                             ? picture.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                             : picture;
+    preview->setPixmap(QPixmap::fromImage(shown));
+}
+
+// The preview needs Qt's own dialog: a desktop's native one has no room for it.
+QLabel *AddPreview(QFileDialog &dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto *preview = new QLabel(&dialog);
+    preview->setFixedSize(kPreviewSide, kPreviewSide);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setFrameShape(QFrame::StyledPanel);
+    if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout()))
+        grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
+    return preview;
+}
+
+QString Run(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString RunPictureOpenDialog(QWidget *owner, const QString &qtFilter)
+{
+    QFileDialog dialog(owner, QString(), QString(), qtFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    QLabel *preview = AddPreview(dialog);
+    ShowPreview(preview, QImage());
+    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString &path) {
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        ShowPreview(preview, reader.read());
+    });
+    return Run(dialog);
+}
+
+QString RunPictureSaveDialog(QWidget *owner, const QString &qtFilter, const QImage &picture)
+{
+    QFileDialog dialog(owner, QString(), QString(), qtFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    ShowPreview(AddPreview(dialog), picture);
+    return Run(dialog);
+}
+
+} // namespace vornik

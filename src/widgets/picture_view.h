@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace vornik {
+
+// A picture control of the editors: it holds one picture (possibly none) and shows it in a fixed
+// area. The icon and mask editors take such a control as the picture they edit and hand back.
+class PictureView : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Fit {
+        Stretch,            // the picture is stretched to the area (icons)
+        Centre,             // shown at its own size in the middle, cut off at the edges (masks)
+        ShrinkOnChessboard, // a larger picture is shrunk to fit, keeping its proportions, over a
+                            // chessboard that shows transparency (textures)
+    };
+
+    PictureView(Fit fit, QSize area, QWidget *parent = nullptr);
+
+    const QImage &picture() const { return m_picture; }
+    bool isEmpty() const { return m_picture.isNull(); }
+    void setPicture(const QImage &picture);
+    void clear();
+
+signals:
+    void pictureChanged();
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    QRect targetRect() const;
+
+    Fit m_fit;
+    QImage m_picture;
+};
+
+} // namespace vornik
