@@ -17,7 +17,7 @@ struct PictureFormat {
 
 // In the order the choices list them.
 constexpr PictureFormat kFormats[] = {
-    {"jpeg", "JPEG Bitmap (JPG)", "*.jpg;*.jpeg;*.jpe"},
+    {"jpeg", "JPEG Bitmap (JPG)", "*.jpg;*.jpeg"},
     {"gif", "CompuServe Bitmap (GIF)", "*.gif"},
     {"tiff", "TIFF Bitmap (TIF)", "*.tif;*.tiff"},
     {"png", "Portable Network Graphics (PNG)", "*.png"},
@@ -33,7 +33,6 @@ constexpr PictureFormat kFormats[] = {
     {"wbmp", "Wireless Bitmap (WBMP)", "*.wbmp"},
     {"xpm", "X11 Pixmap (XPM)", "*.xpm"},
     {"xbm", "X11 Bitmap (XBM)", "*.xbm"},
-    {"icns", "Apple Icon (ICNS)", "*.icns"},
 };
 
 QStringList Entries(const QList<QByteArray> &supported, QStringList *allPatterns)
