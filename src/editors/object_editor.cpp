@@ -18,6 +18,7 @@
 #include "core/project/paths.h"
 #include "core/text/text_file.h"
 #include "editors/editor_services.h"
+#include "editors/kind_media.h"
 #include "editors/settings_block.h"
 #include "editors/texture_formats.h"
 #include "widgets/notes_field.h"
@@ -75,11 +76,21 @@ ObjectEditor::ObjectEditor(EditorServices &services, EditorLayout layout, QWidge
         column->addWidget(m_settings);
     }
     column->addStretch();
-    if (!m_layout.textureGroup.isEmpty()) {
-        grid->addWidget(buildTextureGroup(), 1, 0);
-        grid->addLayout(column, 1, 1);
-    } else {
+    auto *mediaColumn = new QVBoxLayout;
+    if (!m_layout.textureGroup.isEmpty())
+        mediaColumn->addWidget(buildTextureGroup());
+    if (m_layout.media) {
+        m_media = m_layout.media(m_services);
+        for (QWidget *group : m_media->makeGroups(this))
+            mediaColumn->addWidget(group);
+    }
+    if (mediaColumn->isEmpty()) {
+        delete mediaColumn;
         grid->addLayout(column, 1, 0, 1, 2);
+    } else {
+        mediaColumn->addStretch();
+        grid->addLayout(mediaColumn, 1, 0);
+        grid->addLayout(column, 1, 1);
     }
 
     auto *notesGroup = new QGroupBox(kNotesGroup, this);
@@ -102,9 +113,9 @@ ObjectEditor::ObjectEditor(EditorServices &services, EditorLayout layout, QWidge
 
 ObjectEditor::~ObjectEditor()
 {
-    // A program that ends with the window open leaves no staged sound behind.
-    if (isVisible() && m_sound)
-        m_sound->close();
+    // A program that ends with the window open leaves no staged file behind.
+    if (isVisible())
+        closeMedia();
 }
 
 QWidget *ObjectEditor::buildIconGroup()
@@ -263,8 +274,11 @@ void ObjectEditor::readObject()
             readInto(m_textureView, names::kObjectTexture, kTextureFormat);
         readInto(m_iconView, names::kObjectIcon, nullptr);
         readInto(m_maskView, names::kObjectMask, nullptr);
+        const IniFile settings(objectFile(names::kObjectSettings));
         if (m_settings != nullptr)
-            m_settings->read(IniFile(objectFile(names::kObjectSettings)));
+            m_settings->read(settings);
+        if (m_media)
+            attempt([&] { m_media->read(objectFolder(), settings); }, [this] { m_media->clear(); });
         rebuildMaskInformation();
         if (m_sound)
             attempt([this] { m_sound->open(objectFolder()); }, [] {});
@@ -282,6 +296,8 @@ void ObjectEditor::save()
         WriteTextLines(objectFile(names::kObjectNotes), m_notes->lines());
         if (m_sound)
             m_sound->rewind();
+        if (m_media)
+            m_media->rewind();
         // A picture that could not be read at opening is not written: the file keeps what it holds.
         if (!m_iconView->isEmpty())
             WritePicture(m_iconView->picture(), objectFile(names::kObjectIcon), "BMP");
@@ -289,10 +305,14 @@ void ObjectEditor::save()
             WritePicture(m_maskView->picture(), objectFile(names::kObjectMask), "BMP");
         if (m_textureView != nullptr && !m_textureView->isEmpty())
             WritePicture(m_textureView->picture(), objectFile(names::kObjectTexture), kTextureFormat);
+        if (m_media)
+            m_media->writeFiles(objectFolder());
         const IniFile settings(objectFile(names::kObjectSettings));
         WriteMaskSection(settings, MeasureMask(m_maskView->picture()));
         if (m_settings != nullptr)
             m_settings->write(settings);
+        if (m_media)
+            m_media->writeSettings(settings);
         if (m_sound)
             m_sound->commit(objectFolder());
     }
@@ -305,10 +325,17 @@ void ObjectEditor::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-void ObjectEditor::closeObject()
+void ObjectEditor::closeMedia()
 {
     if (m_sound)
         m_sound->close();
+    if (m_media)
+        m_media->close();
+}
+
+void ObjectEditor::closeObject()
+{
+    closeMedia();
     if (m_services.objectTree != nullptr)
         m_services.objectTree->setEnabled(true);
 }

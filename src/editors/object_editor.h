@@ -13,6 +13,7 @@ class QLabel;
 namespace vornik {
 
 struct EditorServices;
+class KindMedia;
 class NotesField;
 class PictureView;
 class SettingsBlock;
@@ -42,6 +43,7 @@ public:
     SoundSlot *sound() const { return m_sound.get(); }
     SettingsBlock *settings() const { return m_settings; }
     NotesField &notes() const { return *m_notes; }
+    KindMedia *media() const { return m_media.get(); }
     QStringList maskInformation() const;
 
 protected:
@@ -58,6 +60,7 @@ private:
     QString objectFile(const QString &name) const;
     void readObject();
     void save();
+    void closeMedia();
     void closeObject();
     void loadPicture(PictureView &view, const QString &filter);
     void exportTexture();
@@ -70,6 +73,7 @@ private:
     std::array<QLabel *, 4> m_maskTexts{};
     PictureView *m_textureView = nullptr;
     std::unique_ptr<SoundSlot> m_sound;
+    std::unique_ptr<KindMedia> m_media;
     SettingsBlock *m_settings = nullptr;
     NotesField *m_notes = nullptr;
 };
