@@ -4,6 +4,7 @@
 #include "editors/icon_zoom_grid.h"
 #include "editors/ticon_editor.h"
 #include "support/fakes.h"
+#include "support/window_checks.h"
 #include "widgets/picture_view.h"
 
 #include <QGroupBox>
@@ -176,15 +177,8 @@ void TestIconEditor::centredToolWindowOfTheMainWindow()
     PictureView target(PictureView::Fit::Stretch, QSize(32, 32));
 
     editor.open(target);
-    QVERIFY(editor.isVisible());
-    QVERIFY(editor.isWindow());
-    QCOMPARE(editor.parentWidget(), &mainWindow);
-    QVERIFY(editor.windowFlags().testFlag(Qt::Tool));
-    QVERIFY(editor.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    const QPoint offset = editor.frameGeometry().center() - mainWindow.frameGeometry().center();
-    // Centred to within the window frame's width (the placement centres the inner size).
-    const QSize frame = editor.frameGeometry().size() - editor.size();
-    QVERIFY2(qAbs(offset.x()) <= frame.width() / 2 + 1 && qAbs(offset.y()) <= frame.height() / 2 + 1, qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
+    const QString fault = ToolWindowFault(editor, mainWindow);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestIconEditor::gridBeforeFirstOpening()

@@ -3,6 +3,7 @@
 #include "core/error/messages.h"
 #include "editors/tmask_editor.h"
 #include "support/fakes.h"
+#include "support/window_checks.h"
 #include "widgets/picture_view.h"
 
 #include <QFormLayout>
@@ -133,16 +134,8 @@ void TestMaskEditor::centredToolWindowOfTheMainWindow()
     PictureView target(PictureView::Fit::Centre, QSize(96, 96));
 
     editor.open(target, {});
-    QVERIFY(editor.isVisible());
-    QVERIFY(editor.isWindow());
-    QCOMPARE(editor.parentWidget(), &mainWindow);
-    QVERIFY(editor.windowFlags().testFlag(Qt::Tool));
-    QVERIFY(editor.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    const QPoint offset = editor.frameGeometry().center() - mainWindow.frameGeometry().center();
-    // Centred to within the window frame's width (the placement centres the inner size).
-    const QSize frame = editor.frameGeometry().size() - editor.size();
-    QVERIFY2(qAbs(offset.x()) <= frame.width() / 2 + 1 && qAbs(offset.y()) <= frame.height() / 2 + 1,
-             qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
+    const QString fault = ToolWindowFault(editor, mainWindow);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestMaskEditor::openingFillsTheFields_data()

@@ -7,6 +7,7 @@
 #include "editors/tmask_editor.h"
 #include "support/editor_windows_fixture.h"
 #include "support/ui_driver.h"
+#include "support/window_checks.h"
 #include "ui/tmap_editor.h"
 #include "ui/tnw.h"
 #include "ui/tree_list_view.h"
@@ -86,11 +87,11 @@ void TestObjectEditorWindows::openedFromTheObjectTree()
 
     ObjectEditor *editor = session.windows.objectEditor(kind);
     QVERIFY(editor != nullptr);
-    QCOMPARE(editor->parentWidget(), &session.main());
     QVERIFY(!editor->isVisible());
 
     QVERIFY(doubleClickRow(session.treeView(), first));
-    QVERIFY(editor->isVisible());
+    const QString fault = ToolWindowFault(*editor, session.main());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(editor->windowTitle(), titlePrefix + "Первый");
     QVERIFY(!session.treeView()->isEnabled());
     for (const auto &other : session.windows.objectEditors())
