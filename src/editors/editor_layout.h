@@ -21,9 +21,19 @@ struct EditorLayout {
     QString soundGroup{};         // empty: the kind has no sound
     QString soundFilter{};        // the sound choice's filter; empty shows every file
     QString settingsGroup{};      // empty: the kind has no settings block
+    // The progress texts of the save: while the files are written, and, when not empty, while the
+    // placed icons are refreshed (the banner then stays up until the refresh hides it).
+    QString savingText = QStringLiteral("Подготовка сохранения");
+    QString finishingText{};
+    QString notesText = QStringLiteral("Любая ваша информация о аптечке"); // before the first opening
+    int notesHeight = 0;          // 0: the notes take their own height; a big window keeps them short
     // The kind's own files and controls beyond the frame's; none for most kinds.
     std::function<std::unique_ptr<KindMedia>(EditorServices &)> media{};
 };
+
+// The captions of the buttons that most groups have.
+inline const QString kLoadButton = QStringLiteral("Загрузить");
+inline const QString kSaveButton = QStringLiteral("Сохранить");
 
 // The filter most sound choices use.
 inline const QString kSupportedSoundsFilter = QStringLiteral("Поддерживаемые форматы|*.mp3;*.wav;*.wave;*.mid;*.midi;*.wma");

@@ -22,6 +22,9 @@ public:
     // editor then calls clear() so that nothing of the object opened before stays shown.
     virtual void read(const QString &objectFolder, const IniFile &settings) = 0;
     virtual void clear() = 0;
+    // The save's first step: a save that could not be completed is refused with VornikError before
+    // anything is written.
+    virtual void check() const {}
     // The save step, after the pictures every editor writes: the kind's files, then its keys
     // after those of the settings block.
     virtual void writeFiles(const QString &objectFolder) = 0;

@@ -19,8 +19,8 @@
 #include "core/text/text_file.h"
 #include "editors/editor_services.h"
 #include "editors/kind_media.h"
+#include "editors/media_groups.h"
 #include "editors/settings_block.h"
-#include "editors/texture_formats.h"
 #include "widgets/notes_field.h"
 #include "widgets/picture_view.h"
 #include "widgets/window_placement.h"
@@ -39,17 +39,13 @@ namespace {
 
 const QString kMaskGroup = QStringLiteral("Маска (для определения столкновений):");
 const QString kNotesGroup = QStringLiteral("Личный блокнот:");
-const QString kNotesDesignText = QStringLiteral("Любая ваша информация о аптечке");
-const QString kBitmapFilter = QStringLiteral("Bitmaps (*.bmp)|*.bmp");
 const QString kOpening = QStringLiteral("Подготовка открытия");
-const QString kSaving = QStringLiteral("Подготовка сохранения");
 const QString kLoad = QStringLiteral("Загрузить");
 const QString kChange = QStringLiteral("Изменить");
 const QString kSave = QStringLiteral("Сохранить");
 // The mask texts, as captions before the first opening and as the start of each text after it.
 const std::array<QString, 4> kMaskCaptions = {QStringLiteral("Ширина:"), QStringLiteral("Высота:"),
                                               QStringLiteral("Середина Х:"), QStringLiteral("Середина У:")};
-constexpr QSize kIconArea(32, 32);
 constexpr QSize kMaskArea(64, 64);
 constexpr QSize kTextureArea(128, 128);
 // The texture file is PNG whatever its picture holds.
@@ -87,6 +83,10 @@ ObjectEditor::ObjectEditor(EditorServices &services, EditorLayout layout, QWidge
     if (mediaColumn->isEmpty()) {
         delete mediaColumn;
         grid->addLayout(column, 1, 0, 1, 2);
+    } else if (m_layout.soundGroup.isEmpty() && m_settings == nullptr) {
+        // A kind whose controls all come with its own media (the player) gives them the full width.
+        delete column;
+        grid->addLayout(mediaColumn, 1, 0, 1, 2);
     } else {
         mediaColumn->addStretch();
         grid->addLayout(mediaColumn, 1, 0);
@@ -95,8 +95,11 @@ ObjectEditor::ObjectEditor(EditorServices &services, EditorLayout layout, QWidge
 
     auto *notesGroup = new QGroupBox(kNotesGroup, this);
     auto *notesLayout = new QVBoxLayout(notesGroup);
-    m_notes = new NotesField(kNotesDesignText, notesGroup);
-    m_notes->setMinimumHeight(90);
+    m_notes = new NotesField(m_layout.notesText, notesGroup);
+    if (m_layout.notesHeight > 0)
+        m_notes->setFixedHeight(m_layout.notesHeight);
+    else
+        m_notes->setMinimumHeight(90);
     notesLayout->addWidget(m_notes);
     grid->addWidget(notesGroup, 2, 0, 1, 2);
     grid->setRowStretch(2, 1);
@@ -120,23 +123,9 @@ ObjectEditor::~ObjectEditor()
 
 QWidget *ObjectEditor::buildIconGroup()
 {
-    auto *group = new QGroupBox(m_layout.iconGroup, this);
-    auto *layout = new QHBoxLayout(group);
-    m_iconView = new PictureView(PictureView::Fit::Stretch, kIconArea, group);
-    layout->addWidget(m_iconView, 0, Qt::AlignTop);
-    auto *buttons = new QVBoxLayout;
-    auto *load = new QPushButton(kLoad, group);
-    auto *change = new QPushButton(kChange, group);
-    buttons->addWidget(load);
-    buttons->addWidget(change);
-    buttons->addStretch();
-    layout->addLayout(buttons);
-    connect(load, &QPushButton::clicked, this, [this] { guarded([this] { loadPicture(*m_iconView, kBitmapFilter); }); });
-    connect(change, &QPushButton::clicked, this, [this] {
-        if (m_services.editIcon)
-            m_services.editIcon(*m_iconView);
-    });
-    return group;
+    const PictureGroup made = MakeIconGroup(m_layout.iconGroup, m_services.context, m_services.editIcon, this);
+    m_iconView = made.view;
+    return made.group;
 }
 
 QWidget *ObjectEditor::buildMaskGroup()
@@ -158,7 +147,7 @@ QWidget *ObjectEditor::buildMaskGroup()
     layout->addLayout(buttons, 4, 0, 1, 2);
     connect(m_maskView, &PictureView::pictureChanged, this, &ObjectEditor::rebuildMaskInformation);
     connect(m_maskView, &PictureView::doubleClicked, this, &ObjectEditor::rebuildMaskInformation);
-    connect(load, &QPushButton::clicked, this, [this] { guarded([this] { loadPicture(*m_maskView, kBitmapFilter); }); });
+    connect(load, &QPushButton::clicked, this, [this] { guarded([this] { LoadChosenPicture(m_services.context, *m_maskView, kBitmapFilter); }); });
     connect(change, &QPushButton::clicked, this, [this] {
         if (m_services.editMask)
             m_services.editMask(*m_maskView, [this] { rebuildMaskInformation(); });
@@ -168,40 +157,15 @@ QWidget *ObjectEditor::buildMaskGroup()
 
 QWidget *ObjectEditor::buildTextureGroup()
 {
-    auto *group = new QGroupBox(m_layout.textureGroup, this);
-    auto *layout = new QVBoxLayout(group);
-    m_textureView = new PictureView(PictureView::Fit::ShrinkOnChessboard, kTextureArea, group);
-    layout->addWidget(m_textureView, 0, Qt::AlignHCenter);
-    auto *buttons = new QHBoxLayout;
-    auto *load = new QPushButton(kLoad, group);
-    auto *exportButton = new QPushButton(kSave, group);
-    buttons->addWidget(load);
-    buttons->addWidget(exportButton);
-    layout->addLayout(buttons);
-    layout->addStretch();
-    connect(load, &QPushButton::clicked, this, [this] { guarded([this] { loadPicture(*m_textureView, TextureOpenFilter()); }); });
-    connect(exportButton, &QPushButton::clicked, this, [this] { guarded([this] { exportTexture(); }); });
-    return group;
+    const PictureGroup made = MakeTextureGroup(m_layout.textureGroup, kTextureArea, m_services.context, this);
+    m_textureView = made.view;
+    return made.group;
 }
 
 QWidget *ObjectEditor::buildSoundGroup()
 {
     m_sound = std::make_unique<SoundSlot>(names::kSoundSlot, m_services.context.installFolder, m_services.makePlayer());
-    auto *group = new QGroupBox(m_layout.soundGroup, this);
-    auto *layout = new QGridLayout(group);
-    auto *play = new QPushButton(QStringLiteral("Проиграть"), group);
-    auto *stop = new QPushButton(QStringLiteral("Стоп"), group);
-    auto *load = new QPushButton(kLoad, group);
-    auto *remove = new QPushButton(QStringLiteral("Удалить"), group);
-    layout->addWidget(play, 0, 0);
-    layout->addWidget(stop, 0, 1);
-    layout->addWidget(load, 1, 0);
-    layout->addWidget(remove, 1, 1);
-    connect(play, &QPushButton::clicked, this, [this] { guarded([this] { m_sound->play(); }); });
-    connect(stop, &QPushButton::clicked, this, [this] { guarded([this] { m_sound->stop(); }); });
-    connect(load, &QPushButton::clicked, this, [this] { guarded([this] { loadSound(); }); });
-    connect(remove, &QPushButton::clicked, this, [this] { guarded([this] { m_sound->remove(objectFolder()); }); });
-    return group;
+    return MakeSoundGroup(m_layout.soundGroup, *m_sound, m_services.context, m_layout.soundFilter, this);
 }
 
 void ObjectEditor::guarded(const std::function<void()> &handler)
@@ -290,9 +254,10 @@ void ObjectEditor::readObject()
 void ObjectEditor::save()
 {
     EditorContext &context = m_services.context;
-    {
-        ShowProgress(context.progress, kSaving);
-        ProgressHiding hiding(context.progress);
+    ShowProgress(context.progress, m_layout.savingText);
+    try {
+        if (m_media)
+            m_media->check();
         WriteTextLines(objectFile(names::kObjectNotes), m_notes->lines());
         if (m_sound)
             m_sound->rewind();
@@ -315,7 +280,16 @@ void ObjectEditor::save()
             m_media->writeSettings(settings);
         if (m_sound)
             m_sound->commit(objectFolder());
+    } catch (...) {
+        context.progress.hide();
+        throw;
     }
+    // A kind with a finishing text keeps the banner up with it while the placed icons are
+    // refreshed; the refresh hides it.
+    if (m_layout.finishingText.isEmpty())
+        context.progress.hide();
+    else
+        context.progress.setText(m_layout.finishingText);
     context.canvas.refreshPlacedIcons(context, KindPrefix(m_layout.kind), context.project.currentObjectName);
 }
 
@@ -338,27 +312,6 @@ void ObjectEditor::closeObject()
     closeMedia();
     if (m_services.objectTree != nullptr)
         m_services.objectTree->setEnabled(true);
-}
-
-void ObjectEditor::loadPicture(PictureView &view, const QString &filter)
-{
-    const QString path = m_services.context.dialogs.choosePictureToOpen(filter);
-    if (!path.isEmpty())
-        view.setPicture(ReadPicture(path));
-}
-
-void ObjectEditor::exportTexture()
-{
-    const QString path = m_services.context.dialogs.choosePictureSaveName(TextureSaveFilter(), m_textureView->picture());
-    if (!path.isEmpty())
-        WritePicture(m_textureView->picture(), path);
-}
-
-void ObjectEditor::loadSound()
-{
-    const QString path = m_services.context.dialogs.chooseOpenFile(m_layout.soundFilter);
-    if (!path.isEmpty())
-        m_sound->load(path);
 }
 
 } // namespace vornik

@@ -62,9 +62,6 @@ private:
     void save();
     void closeMedia();
     void closeObject();
-    void loadPicture(PictureView &view, const QString &filter);
-    void exportTexture();
-    void loadSound();
 
     EditorServices &m_services;
     EditorLayout m_layout;

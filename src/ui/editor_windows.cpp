@@ -3,10 +3,14 @@
 #include "core/catalogue/catalogue_operations.h"
 #include "core/catalogue/kinds.h"
 #include "core/media/qt_media_player.h"
+#include "editors/enemy_editor.h"
 #include "editors/light_zone_editors.h"
+#include "editors/media_editors.h"
 #include "editors/pickup_editors.h"
+#include "editors/player_editor.h"
 #include "editors/ticon_editor.h"
 #include "editors/tmask_editor.h"
+#include "editors/tvideo.h"
 #include "editors/wall_door_editors.h"
 #include "ui/tcreate_game.h"
 #include "ui/tloading.h"
@@ -40,9 +44,12 @@ EditorWindows::EditorWindows(const QString &installFolder, Dialogs *dialogs, She
     m_start->show();
 
     m_iconEditor = std::make_unique<TIcon_Editor>(m_dialogs, m_main.get());
+    m_video = std::make_unique<TVideo>(m_main.get());
+    m_services->videoWindow = m_video.get();
 
     m_loading = std::make_unique<TLoading>();
     m_progress.setTarget(m_loading.get());
+    makeObjectEditor<TP_Player>();
 
     m_options = std::make_unique<TOptions>(m_main->context(), m_main.get());
     makeObjectEditor<TP_Health>();
@@ -52,10 +59,13 @@ EditorWindows::EditorWindows(const QString &installFolder, Dialogs *dialogs, She
     makeObjectEditor<TP_Weapon>();
     makeObjectEditor<TP_Patron>();
     makeObjectEditor<TP_Brona>();
+    makeObjectEditor<TP_Vrag>();
     makeObjectEditor<TP_Wall>();
     makeObjectEditor<TP_Door>();
     makeObjectEditor<TP_Light>();
     makeObjectEditor<TP_Zone>();
+    makeObjectEditor<TP_Video>();
+    makeObjectEditor<TP_Audio>();
     m_information = std::make_unique<TMessag>(installFolder, m_dialogs, m_shell, m_main.get());
     m_export = std::make_unique<TCreate_Game>(m_main->context(), m_main.get());
 

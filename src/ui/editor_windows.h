@@ -22,6 +22,7 @@ class TMessag;
 class TCreate_Game;
 class TIcon_Editor;
 class TMask_Editor;
+class TVideo;
 class ObjectEditor;
 
 // Owns every window of the program. They are made once, in a fixed order, and live until the
@@ -44,6 +45,7 @@ public:
     TCreate_Game &exportWindow() const { return *m_export; }
     TIcon_Editor &iconEditor() const { return *m_iconEditor; }
     TMask_Editor &maskEditor() const { return *m_maskEditor; }
+    TVideo &videoWindow() const { return *m_video; }
     // The object editors in the order they were made, and the one of a kind (nullptr for a kind
     // whose editor does not exist yet).
     const std::vector<std::unique_ptr<ObjectEditor>> &objectEditors() const { return m_objectEditors; }
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<TMessag> m_information;
     std::unique_ptr<TCreate_Game> m_export;
     std::unique_ptr<TIcon_Editor> m_iconEditor;
+    std::unique_ptr<TVideo> m_video;
     std::unique_ptr<TMask_Editor> m_maskEditor;
     std::vector<std::unique_ptr<ObjectEditor>> m_objectEditors;
 };

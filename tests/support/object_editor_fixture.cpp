@@ -5,8 +5,11 @@
 #include "core/catalogue/kinds.h"
 #include "core/media/qt_media_player.h"
 #include "core/project/paths.h"
+#include "editors/enemy_editor.h"
 #include "editors/light_zone_editors.h"
+#include "editors/media_editors.h"
 #include "editors/pickup_editors.h"
+#include "editors/player_editor.h"
 #include "editors/wall_door_editors.h"
 
 #include <QtTest>
@@ -19,7 +22,8 @@ ObjectEditorFixture::ObjectEditorFixture()
                .objectTree = &objectTree,
                .editIcon = [this](PictureView &icon) { iconEditor.open(icon); },
                .editMask = [this](PictureView &mask, std::function<void()> refresh) { maskEditor.open(mask, std::move(refresh)); },
-               .makePlayer = [] { return std::unique_ptr<MediaPlayer>(std::make_unique<QtMediaPlayer>()); }}
+               .makePlayer = [] { return std::unique_ptr<MediaPlayer>(std::make_unique<QtMediaPlayer>()); },
+               .videoWindow = &videoWindow}
 {
     editor.openBareProject();
 }
@@ -35,6 +39,8 @@ QString ObjectEditorFixture::addObject(const QString &kind, const QString &name)
 std::unique_ptr<ObjectEditor> ObjectEditorFixture::makeEditor(const QString &kind)
 {
     namespace k = kinds;
+    if (kind == k::kPlayer)
+        return std::make_unique<TP_Player>(services);
     if (kind == k::kHealth)
         return std::make_unique<TP_Health>(services);
     if (kind == k::kCard)
@@ -45,6 +51,8 @@ std::unique_ptr<ObjectEditor> ObjectEditorFixture::makeEditor(const QString &kin
         return std::make_unique<TP_Patron>(services);
     if (kind == k::kArmour)
         return std::make_unique<TP_Brona>(services);
+    if (kind == k::kEnemy)
+        return std::make_unique<TP_Vrag>(services);
     if (kind == k::kWall)
         return std::make_unique<TP_Wall>(services);
     if (kind == k::kDoor)
@@ -53,6 +61,10 @@ std::unique_ptr<ObjectEditor> ObjectEditorFixture::makeEditor(const QString &kin
         return std::make_unique<TP_Light>(services);
     if (kind == k::kZone)
         return std::make_unique<TP_Zone>(services);
+    if (kind == k::kVideo)
+        return std::make_unique<TP_Video>(services);
+    if (kind == k::kAudio)
+        return std::make_unique<TP_Audio>(services);
     return nullptr;
 }
 

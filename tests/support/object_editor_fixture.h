@@ -4,6 +4,7 @@
 #include "editors/object_editor.h"
 #include "editors/ticon_editor.h"
 #include "editors/tmask_editor.h"
+#include "editors/tvideo.h"
 #include "support/test_editor.h"
 
 #include <QWidget>
@@ -13,7 +14,8 @@
 namespace vornik::test {
 
 // An open project over a temporary installation, the icon and mask editors, a stand-in for the
-// main window's object tree, and the real sound player: what the object editors work with.
+// main window's object tree, the playback window and the real media player: what the object
+// editors work with.
 struct ObjectEditorFixture {
     ObjectEditorFixture();
 
@@ -30,6 +32,7 @@ struct ObjectEditorFixture {
     QWidget objectTree;
     TIcon_Editor iconEditor{editor.dialogs, nullptr};
     TMask_Editor maskEditor{editor.dialogs, nullptr};
+    TVideo videoWindow;
     EditorServices services;
 };
 

@@ -62,6 +62,7 @@ void TestObjectEditorWindows::openedFromTheObjectTree_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("titlePrefix");
     namespace k = kinds;
+    QTest::newRow("player") << k::kPlayer << "Настройка игрока: ";
     QTest::newRow("health") << k::kHealth << "Настройка аптечки: ";
     QTest::newRow("card") << k::kCard << "Настройка карты доступа: ";
     QTest::newRow("weapon") << k::kWeapon << "Настройка оружия: ";
@@ -71,6 +72,8 @@ void TestObjectEditorWindows::openedFromTheObjectTree_data()
     QTest::newRow("door") << k::kDoor << "Настройка двери: ";
     QTest::newRow("light") << k::kLight << "Настройка света: ";
     QTest::newRow("zone") << k::kZone << "Настройка зоны: ";
+    QTest::newRow("video") << k::kVideo << "Настройка видео: ";
+    QTest::newRow("audio") << k::kAudio << "Настройка аудио: ";
 }
 
 void TestObjectEditorWindows::openedFromTheObjectTree()

@@ -85,4 +85,11 @@ QString maskSizeOutOfRange(int size, int largest)
     return QStringLiteral("Размер маски должен быть от 1 до %1 точек: %2").arg(largest).arg(size);
 }
 
+QString notWholeNumber(const QString &field, const QString &page, const QString &text)
+{
+    const QString shown = text.isEmpty() ? QStringLiteral("оно пустое") : QStringLiteral("в нём \"%1\"").arg(text);
+    return QStringLiteral("Поле \"%1\" на странице \"%2\" должно содержать целое число, а %3. Ничего не сохранено.")
+        .arg(field, page, shown);
+}
+
 } // namespace vornik::messages

@@ -24,6 +24,8 @@ QString noMediaDeviceOpen();                      // "No MCI device open"
 // A character that Windows-1251 cannot hold, named with its code point.
 QString notInCodePage(QChar character);
 QString notInCodePage(char32_t codePoint);
+// A field the settings file keeps as a whole number holds other text; the save wrote nothing.
+QString notWholeNumber(const QString &field, const QString &page, const QString &text);
 // A width or height of a made mask outside 1 .. largest.
 QString maskSizeOutOfRange(int size, int largest);
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QVideoSink;
+
 namespace vornik {
 
 // The hidden player of one sound slot. It holds at most one file; the editors delete and
@@ -22,6 +24,9 @@ public:
     virtual void stop() = 0;
     // Stops and releases the file. Closing with no file open does nothing.
     virtual void close() = 0;
+    // Where the pictures of a video go, for this and every later file; nullptr shows none. The
+    // sink belongs to the window that shows it and must outlive the player's files.
+    virtual void setVideoOutput(QVideoSink *sink) = 0;
 };
 
 } // namespace vornik

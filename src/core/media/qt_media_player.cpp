@@ -35,6 +35,7 @@ void QtMediaPlayer::open(const QString &path)
     close();
     m_player = std::make_unique<QMediaPlayer>();
     m_player->setAudioOutput(&m_output);
+    m_player->setVideoSink(m_videoSink);
     m_player->setSource(QUrl::fromLocalFile(path));
     const QString reason = waitUntilLoaded();
     if (!reason.isEmpty()) {
@@ -64,6 +65,13 @@ void QtMediaPlayer::close()
     m_player->stop();
     m_player->setSource(QUrl());
     m_player.reset();
+}
+
+void QtMediaPlayer::setVideoOutput(QVideoSink *sink)
+{
+    m_videoSink = sink;
+    if (m_player)
+        m_player->setVideoSink(sink);
 }
 
 QString QtMediaPlayer::waitUntilLoaded()

@@ -21,6 +21,7 @@ public:
     void play() override;
     void stop() override;
     void close() override;
+    void setVideoOutput(QVideoSink *sink) override;
 
 private:
     // Waits until loading has settled or the time is up; returns the reason when the file cannot
@@ -29,6 +30,7 @@ private:
 
     QAudioOutput m_output;
     std::unique_ptr<QMediaPlayer> m_player;
+    QVideoSink *m_videoSink = nullptr;
 };
 
 } // namespace vornik

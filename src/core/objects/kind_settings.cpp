@@ -35,6 +35,15 @@ SettingField CardLevel()
     return field;
 }
 
+// When a video or audio object starts playing.
+SettingField PlayTrigger()
+{
+    return ListSetting(QString(), kActionSection, QStringLiteral("1"),
+                       {QStringLiteral("Проиграть при столкновении с врагом"),
+                        QStringLiteral("Проиграть при столкновении с игроком"),
+                        QStringLiteral("Сразу начать проигрывание")});
+}
+
 QHash<QString, std::vector<SettingField>> MakeTables()
 {
     namespace k = kinds;
@@ -46,6 +55,10 @@ QHash<QString, std::vector<SettingField>> MakeTables()
          {ListSetting(QStringLiteral("Для оружия номер (1-9):"), kPickupSection, QStringLiteral("zdo"), Weapons()),
           TextSetting(QStringLiteral("Добавляет патронов:"), kPickupSection, QStringLiteral("bro"), QStringLiteral("32"))}},
         {k::kArmour, {TextSetting(QStringLiteral("Броню прибавляет на:"), kPickupSection, QStringLiteral("bro"), QStringLiteral("100"))}},
+        {k::kEnemy,
+         {TextSetting(QStringLiteral("Здоровье"), kPickupSection, QStringLiteral("zdo"), QStringLiteral("100")),
+          TextSetting(QStringLiteral("Частота стрельбы:"), kPickupSection, QStringLiteral("bro"), QStringLiteral("30")),
+          TextSetting(QStringLiteral("Наносимы урон игроку:"), kPickupSection, QStringLiteral("yro"), QStringLiteral("10"))}},
         {k::kDoor,
          {ListSetting(QStringLiteral("Уровень карты доступа"), kPickupSection, QStringLiteral("zdo"),
                       QStringList{QStringLiteral("Без карты доступа")} + Levels())}},
@@ -60,6 +73,11 @@ QHash<QString, std::vector<SettingField>> MakeTables()
         {k::kZone,
          {ListSetting(QString(), kActionSection, QStringLiteral("1"),
                       {QStringLiteral("Следующая карта"), QStringLiteral("Игра пройдена")})}},
+        {k::kVideo, {PlayTrigger()}},
+        {k::kAudio,
+         {PlayTrigger(),
+          ListSetting(QString(), kActionSection, QStringLiteral("2"),
+                      {QStringLiteral("Проиграть 1 раз"), QStringLiteral("Проигрывать постоянно")})}},
     };
 }
 

@@ -22,6 +22,11 @@ QString weaponPicture(int weapon, int picture)
     return QStringLiteral("Оружие_%1_%2.png").arg(weapon).arg(picture);
 }
 
+QString weaponSound(int weapon)
+{
+    return QStringLiteral("Оружие%1").arg(weapon);
+}
+
 QStringList menuPictures()
 {
     return {kMenuBackground, kMenuContinue, kMenuNewGame, kMenuSave, kMenuLoad, kMenuExit};

@@ -96,6 +96,11 @@ inline const QString kPlayerHealthIcon = QStringLiteral("Иконка здоро
 inline const QString kPlayerCardIcon = QStringLiteral("Иконка доступ.bmp");
 inline const QString kPlayerAmmoIcon = QStringLiteral("Иконка патроны.bmp");
 inline const QString kPlayerCrosshairIcon = QStringLiteral("Иконка прицел.bmp");
+// Base names of the player's sound slots, in the object folder and in the staging folder.
+inline const QString kWalkSound = QStringLiteral("Ходьба");
+inline const QString kDamageSound = QStringLiteral("Урон");
+// "ОружиеN": weapon N's shot.
+QString weaponSound(int weapon);
 
 // The menu pictures a new project receives, in the order they are copied.
 QStringList menuPictures();

@@ -49,6 +49,8 @@ public:
         checkHeld();
         release();
     }
+    // A sound slot never gives its player a picture to show.
+    void setVideoOutput(QVideoSink *) override {}
 
     const QString &held() const { return m_held; }
     void checkHeld()

@@ -1,0 +1,128 @@
+#include "editors/media_groups.h"
+
+#include "core/interaction/dialogs.h"
+#include "core/interaction/error_guard.h"
+#include "core/media/sound_slot.h"
+#include "core/objects/picture_file.h"
+#include "core/project/editor_context.h"
+#include "core/project/open_project.h"
+#include "core/project/paths.h"
+#include "editors/texture_formats.h"
+#include "widgets/picture_view.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vornik {
+
+namespace {
+
+const QString kLoad = QStringLiteral("Загрузить");
+const QString kChange = QStringLiteral("Изменить");
+const QString kExport = QStringLiteral("Сохранить");
+constexpr QSize kIconArea(32, 32);
+
+// Connects the button to the handler, run behind the error guard.
+void OnClick(QPushButton *button, EditorContext &context, std::function<void()> handler)
+{
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [&context, handler = std::move(handler)] { RunGuarded(context.dialogs, handler); });
+}
+
+} // namespace
+
+void LoadChosenPicture(EditorContext &context, PictureView &view, const QString &filter)
+{
+    const QString path = context.dialogs.choosePictureToOpen(filter);
+    if (!path.isEmpty())
+        view.setPicture(ReadPicture(path));
+}
+
+PictureGroup MakeIconGroup(const QString &caption, EditorContext &context,
+                           const std::function<void(PictureView &)> &editIcon, QWidget *parent)
+{
+    PictureGroup made;
+    made.group = new QGroupBox(caption, parent);
+    auto *layout = new QHBoxLayout(made.group);
+    made.view = new PictureView(PictureView::Fit::Stretch, kIconArea, made.group);
+    layout->addWidget(made.view, 0, Qt::AlignTop);
+    auto *buttons = new QVBoxLayout;
+    auto *load = new QPushButton(kLoad, made.group);
+    auto *change = new QPushButton(kChange, made.group);
+    buttons->addWidget(load);
+    buttons->addWidget(change);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    made.extra = layout;
+    PictureView *view = made.view;
+    OnClick(load, context, [&context, view] { LoadChosenPicture(context, *view, kBitmapFilter); });
+    OnClick(change, context, [editIcon, view] {
+        if (editIcon)
+            editIcon(*view);
+    });
+    return made;
+}
+
+PictureGroup MakeTextureGroup(const QString &caption, QSize area, EditorContext &context, QWidget *parent,
+                              std::function<void(const QString &path)> readPicked)
+{
+    PictureGroup made;
+    made.group = new QGroupBox(caption, parent);
+    auto *layout = new QVBoxLayout(made.group);
+    made.view = new PictureView(PictureView::Fit::ShrinkOnChessboard, area, made.group);
+    layout->addWidget(made.view, 0, Qt::AlignHCenter);
+    auto *buttons = new QHBoxLayout;
+    auto *load = new QPushButton(kLoad, made.group);
+    auto *exportButton = new QPushButton(kExport, made.group);
+    buttons->addWidget(load);
+    buttons->addWidget(exportButton);
+    layout->addLayout(buttons);
+    layout->addStretch();
+    made.extra = buttons;
+    PictureView *view = made.view;
+    if (readPicked)
+        OnClick(load, context, [&context, readPicked = std::move(readPicked)] {
+            const QString path = context.dialogs.choosePictureToOpen(TextureOpenFilter());
+            if (!path.isEmpty())
+                readPicked(path);
+        });
+    else
+        OnClick(load, context, [&context, view] { LoadChosenPicture(context, *view, TextureOpenFilter()); });
+    OnClick(exportButton, context, [&context, view] {
+        const QString path = context.dialogs.choosePictureSaveName(TextureSaveFilter(), view->picture());
+        if (!path.isEmpty())
+            WritePicture(view->picture(), path);
+    });
+    return made;
+}
+
+QGroupBox *MakeSoundGroup(const QString &caption, SoundSlot &slot, EditorContext &context, const QString &filter,
+                          QWidget *parent)
+{
+    auto *group = new QGroupBox(caption, parent);
+    auto *layout = new QGridLayout(group);
+    auto *play = new QPushButton(QStringLiteral("Проиграть"), group);
+    auto *stop = new QPushButton(QStringLiteral("Стоп"), group);
+    auto *load = new QPushButton(kLoad, group);
+    auto *remove = new QPushButton(QStringLiteral("Удалить"), group);
+    layout->addWidget(play, 0, 0);
+    layout->addWidget(stop, 0, 1);
+    layout->addWidget(load, 1, 0);
+    layout->addWidget(remove, 1, 1);
+    OnClick(play, context, [&slot] { slot.play(); });
+    OnClick(stop, context, [&slot] { slot.stop(); });
+    OnClick(load, context, [&slot, &context, filter] {
+        const QString path = context.dialogs.chooseOpenFile(filter);
+        if (!path.isEmpty())
+            slot.load(path);
+    });
+    OnClick(remove, context, [&slot, &context] {
+        slot.remove(ObjectFolderPath(context.project.projectFolder, context.project.currentObjectName));
+    });
+    return group;
+}
+
+} // namespace vornik

@@ -1,0 +1,26 @@
+#include "editors/player_editor.h"
+
+#include "core/catalogue/kinds.h"
+#include "editors/player_media.h"
+
+namespace vornik {
+
+TP_Player::TP_Player(EditorServices &services, QWidget *parent)
+    : ObjectEditor(services,
+                   {.kind = kinds::kPlayer,
+                    .caption = QStringLiteral("Настройка игрока:"),
+                    .iconGroup = QStringLiteral("Иконка"),
+                    .notesText = QStringLiteral("Любая ваша информация о игроке"),
+                    // Under the pages the notes keep a few lines, so the window fits 1024 by 768.
+                    .notesHeight = 100,
+                    .media = [](EditorServices &services) { return std::make_unique<PlayerMedia>(services); }},
+                   parent)
+{
+}
+
+PlayerMedia &TP_Player::player() const
+{
+    return static_cast<PlayerMedia &>(*media());
+}
+
+} // namespace vornik

@@ -1,0 +1,406 @@
+// The enemy editor over a project made from the templates: its two texture slots, each a still
+// picture or an animated GIF, the flags that tell the engine which, and its settings.
+
+#include "core/catalogue/kinds.h"
+#include "core/objects/picture_file.h"
+#include "core/project/names.h"
+#include "core/project/paths.h"
+#include "core/text/text_file.h"
+#include "editors/enemy_editor.h"
+#include "editors/enemy_textures.h"
+#include "editors/settings_block.h"
+#include "support/object_editor_fixture.h"
+#include "support/solid_frames_gif.h"
+#include "widgets/picture_view.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vornik;
+using namespace vornik::test;
+
+namespace {
+
+const QString kFirst = QStringLiteral("Солдат");
+const QString kSecond = QStringLiteral("Статуя");
+const QString kWalkGroup = QStringLiteral("Текстура (ходьбы)");
+const QString kShootGroup = QStringLiteral("Текстура (стрельбы)");
+const QString kMaskGroup = QStringLiteral("Маска (для определения столкновений):");
+const QList<QRgb> kThreeColours = {qRgb(250, 0, 0), qRgb(0, 250, 0), qRgb(0, 0, 250)};
+// Long enough for many ticks of the 100 ms preview on a busy machine.
+constexpr int kWaitMs = 5000;
+
+QImage Pattern(int width, int height, int seed)
+{
+    QImage picture(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgba((x * 7 + seed) % 256, (y * 11 + seed) % 256, (x + y + seed) % 256, 128 + x % 128));
+    return picture;
+}
+
+bool SamePixels(const QImage &actual, const QImage &expected)
+{
+    return actual.convertToFormat(QImage::Format_ARGB32) == expected.convertToFormat(QImage::Format_ARGB32);
+}
+
+QStringList Mas(int width, int height)
+{
+    return {"[mas]", "wid=" + QString::number(width), "hei=" + QString::number(height),
+            "xse=" + QString::number(width / 2), "yse=" + QString::number(height / 2)};
+}
+
+QStringList Flags(int walking, int shooting)
+{
+    return {"[param]", "a1=" + QString::number(walking), "a2=" + QString::number(shooting)};
+}
+
+struct EnemyFixture {
+    EnemyFixture() : window(fixture.makeEditor(kinds::kEnemy)) {}
+
+    EnemyTextureSlot &slot(int index) const { return static_cast<TP_Vrag &>(*window).textures().slot(index); }
+    void open(const QString &name) { fixture.open(*window, kinds::kEnemy, name); }
+    QString file(const QString &name, const QString &file) const { return fixture.objectFile(name, file); }
+    QStringList settingsLines(const QString &name) const { return ReadTextLines(file(name, names::kObjectSettings)); }
+    // The section the flags are written in, last of the settings file.
+    QStringList flagLines(const QString &name) const { return settingsLines(name).mid(settingsLines(name).size() - 3); }
+    // A file to pick, at a path under the scratch folder (folders made as needed).
+    QString pick(const QString &relativePath, const QByteArray &bytes) const
+    {
+        const QString path = scratch.filePath(relativePath);
+        QDir().mkpath(QFileInfo(path).path());
+        WriteFileBytes(path, bytes);
+        return path;
+    }
+    QString pickPicture(const QString &relativePath, const QImage &picture) const
+    {
+        const QString path = pick(relativePath, {});
+        picture.save(path, "PNG");
+        return path;
+    }
+    void click(const QString &group, const QString &text) const
+    {
+        // Without a group: the window's own button across the bottom.
+        QWidget *parent = window.get();
+        for (QGroupBox *box : window->findChildren<QGroupBox *>())
+            if (!group.isEmpty() && box->title() == group)
+                parent = box;
+        QPushButton *found = nullptr;
+        for (QPushButton *button : parent->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+            if (button->text() == text && (parent != window.get() || group.isEmpty()))
+                found = button;
+        QVERIFY2(found != nullptr, qPrintable(group + " / " + text));
+        QTest::mouseClick(found, Qt::LeftButton);
+    }
+    void load(const QString &group, const QString &path)
+    {
+        fixture.editor.dialogs.fileAnswers.push_back(path);
+        click(group, QStringLiteral("Загрузить"));
+    }
+    void save() const { click({}, QStringLiteral("Сохранить")); }
+    QStringList &asked() { return fixture.editor.dialogs.asked; }
+
+    QTemporaryDir scratch;
+    ObjectEditorFixture fixture;
+    std::unique_ptr<ObjectEditor> window;
+};
+
+// The frames the slot's view shows from now on, each as the counter that drew it and the colour
+// of its first pixel, until `count` were shown.
+QList<QPair<int, QRgb>> ShownFrames(const EnemyTextureSlot &slot, int count)
+{
+    QList<QPair<int, QRgb>> shown;
+    const QMetaObject::Connection watch = QObject::connect(&slot.view(), &PictureView::pictureChanged, [&] {
+        shown.append({slot.frameCounter(), slot.view().picture().pixel(0, 0)});
+    });
+    if (!QTest::qWaitFor([&] { return shown.size() >= count; }, kWaitMs))
+        qWarning("only %d frames were shown", int(shown.size()));
+    QObject::disconnect(watch);
+    return shown.mid(0, count);
+}
+
+} // namespace
+
+class TestEnemyEditor : public QObject {
+    Q_OBJECT
+
+private slots:
+    void window();
+    void templateEnemyAnimatesAndSavesItsGifsAsRead();
+    void missingFlagsMeanBothGifs();
+    void pickedTextureTakesItsSlot_data();
+    void pickedTextureTakesItsSlot();
+    void threeFrameGifCycles();
+    void stillEnemyAfterAnimatedOne();
+    void unreadableTextures();
+};
+
+void TestEnemyEditor::window()
+{
+    EnemyFixture f;
+    ObjectEditor &window = *f.window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Настройка врага:"));
+    QVERIFY(window.minimumSize() != window.maximumSize());
+    QStringList groups;
+    for (const QGroupBox *group : window.findChildren<QGroupBox *>())
+        groups << group->title();
+    groups.sort();
+    QStringList expected{"Иконка", kMaskGroup, kWalkGroup, kShootGroup, "Звук стрельбы:", "Настройка", "Личный блокнот:"};
+    expected.sort();
+    QCOMPARE(groups, expected);
+    QCOMPARE(window.textureView(), nullptr);
+    QStringList labels;
+    for (const QLabel *label : window.settings()->findChildren<QLabel *>())
+        labels << label->text();
+    QCOMPARE(labels, QStringList({"Здоровье", "Частота стрельбы:", "Наносимы урон игроку:"}));
+    for (int slot = 0; slot < EnemyTextures::kSlotCount; ++slot)
+        QCOMPARE(f.slot(slot).view().size(), QSize(128, 128));
+
+    f.fixture.addObject(kinds::kEnemy, kFirst);
+    f.open(kFirst);
+    QCOMPARE(window.windowTitle(), "Настройка врага: " + kFirst);
+    f.asked().clear();
+    f.load("Звук стрельбы:", QString());
+    QCOMPARE(f.asked(), QStringList({"open:Поддерживаемые форматы|*.mp3;*.wav;*.wave;*.mid;*.midi;*.wma"}));
+    f.load(kShootGroup, QString());
+    QVERIFY(f.asked().last().startsWith("openpicture:Common Graphic Files|"));
+    QVERIFY(f.slot(1).isGif());
+}
+
+void TestEnemyEditor::templateEnemyAnimatesAndSavesItsGifsAsRead()
+{
+    EnemyFixture f;
+    f.fixture.addObject(kinds::kEnemy, kFirst);
+    const QByteArray walking = ReadFileBytes(f.file(kFirst, names::kEnemyWalkGif));
+    const QByteArray shooting = ReadFileBytes(f.file(kFirst, names::kEnemyShootGif));
+
+    f.open(kFirst);
+    QCOMPARE(f.asked().filter("message:"), QStringList());
+    QList<QImage> firstFrames;
+    for (int index = 0; index < EnemyTextures::kSlotCount; ++index) {
+        const EnemyTextureSlot &slot = f.slot(index);
+        QVERIFY(slot.isGif());
+        QVERIFY(slot.isAnimating());
+        QCOMPARE(slot.frameCounter(), 0);
+        firstFrames << slot.view().picture();
+        QVERIFY(!firstFrames.last().isNull());
+    }
+    // The template's frames differ, so each preview soon shows another picture than its first.
+    for (int index = 0; index < EnemyTextures::kSlotCount; ++index)
+        QVERIFY(QTest::qWaitFor([&] { return f.slot(index).view().picture() != firstFrames[index]; }, kWaitMs));
+    const QList<QLineEdit *> fields = {qobject_cast<QLineEdit *>(f.window->settings()->control(0)),
+                                       qobject_cast<QLineEdit *>(f.window->settings()->control(1)),
+                                       qobject_cast<QLineEdit *>(f.window->settings()->control(2))};
+    QCOMPARE(fields[0]->text() + "," + fields[1]->text() + "," + fields[2]->text(), QStringLiteral("100,30,10"));
+    fields[0]->setText("250");
+    fields[1]->setText("часто");
+    fields[2]->setText("5");
+    f.load(kMaskGroup, f.pickPicture("маска.bmp", Pattern(33, 17, 3)));
+    // Without a settings file the save's own order shows.
+    QFile::remove(f.file(kFirst, names::kObjectSettings));
+
+    f.save();
+    QCOMPARE(f.asked().filter("message:"), QStringList());
+    QCOMPARE(f.settingsLines(kFirst), Mas(33, 17) + QStringList({"[hel]", "zdo=250", "bro=часто", "yro=5"}) + Flags(1, 1));
+    QCOMPARE(ReadFileBytes(f.file(kFirst, names::kEnemyWalkGif)), walking);
+    QCOMPARE(ReadFileBytes(f.file(kFirst, names::kEnemyShootGif)), shooting);
+    QVERIFY(!QFile::exists(f.file(kFirst, names::kEnemyWalkPng)));
+    QVERIFY(!QFile::exists(f.file(kFirst, names::kEnemyShootPng)));
+    // The preview goes on after the save and while the window is hidden.
+    f.window->close();
+    QVERIFY(f.slot(0).isAnimating());
+    QVERIFY(f.slot(1).isAnimating());
+}
+
+void TestEnemyEditor::missingFlagsMeanBothGifs()
+{
+    EnemyFixture f;
+    f.fixture.addObject(kinds::kEnemy, kFirst);
+    f.fixture.addObject(kinds::kEnemy, kSecond);
+    WriteTextLines(f.file(kSecond, names::kObjectSettings), {"[param]", "a1=0", "a2=0"});
+    Pattern(8, 8, 1).save(f.file(kSecond, names::kEnemyWalkPng), "PNG");
+    Pattern(8, 8, 2).save(f.file(kSecond, names::kEnemyShootPng), "PNG");
+    const QStringList stored[] = {Mas(32, 32) + QStringList({"[hel]", "zdo=1"}),
+                                  Mas(32, 32) + QStringList({"[hel]", "zdo=1", "[param]", "a1=", "a2=два"})};
+    for (const QStringList &lines : stored) {
+        // The still enemy first, so the flags cannot be left over from the one opened before.
+        f.open(kSecond);
+        QVERIFY(!f.slot(0).isGif());
+        WriteTextLines(f.file(kFirst, names::kObjectSettings), lines);
+        f.open(kFirst);
+        QCOMPARE(f.asked().filter("message:"), QStringList());
+        for (int index = 0; index < EnemyTextures::kSlotCount; ++index) {
+            QVERIFY(f.slot(index).isGif());
+            QVERIFY(f.slot(index).isAnimating());
+        }
+        f.save();
+        QCOMPARE(f.flagLines(kFirst), Flags(1, 1));
+    }
+}
+
+void TestEnemyEditor::pickedTextureTakesItsSlot_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<bool>("gif");
+    QTest::addColumn<QStringList>("flags");
+
+    QTest::newRow("png into the walking slot") << kWalkGroup << "шаг.png" << false << Flags(0, 1);
+    QTest::newRow("png into the shooting slot") << kShootGroup << "выстрел.png" << false << Flags(1, 0);
+    QTest::newRow("gif into the shooting slot") << kShootGroup << "выстрел.gif" << true << Flags(1, 1);
+    QTest::newRow("upper-case GIF") << kWalkGroup << "Ходьба.GIF" << true << Flags(1, 1);
+    QTest::newRow("gif in a folder with a dot") << kWalkGroup << "a.b/x.gif" << true << Flags(1, 1);
+    QTest::newRow("png in a folder named like a gif") << kWalkGroup << "кадры.gif/x.png" << false << Flags(0, 1);
+    QTest::newRow("png with a dot in its name") << kShootGroup << "враг.v2.png" << false << Flags(1, 0);
+}
+
+void TestEnemyEditor::pickedTextureTakesItsSlot()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, picked);
+    QFETCH(bool, gif);
+    QFETCH(QStringList, flags);
+    EnemyFixture f;
+    f.fixture.addObject(kinds::kEnemy, kFirst);
+    const int index = group == kWalkGroup ? 0 : 1;
+    const QString animated = f.file(kFirst, index == 0 ? names::kEnemyWalkGif : names::kEnemyShootGif);
+    const QString still = f.file(kFirst, index == 0 ? names::kEnemyWalkPng : names::kEnemyShootPng);
+    const QByteArray templateGif = ReadFileBytes(animated);
+    const QByteArray pickedGif = SolidFramesGif(kThreeColours, {6, 4});
+    const QImage pickedStill = Pattern(40, 30, 7);
+    f.open(kFirst);
+
+    f.load(group, gif ? f.pick(picked, pickedGif) : f.pickPicture(picked, pickedStill));
+    EnemyTextureSlot &slot = f.slot(index);
+    QCOMPARE(slot.isGif(), gif);
+    QCOMPARE(slot.isAnimating(), gif);
+    QVERIFY(SamePixels(slot.view().picture(), gif ? ReadPicture(f.scratch.filePath(picked), "gif") : pickedStill));
+    QVERIFY(f.slot(1 - index).isAnimating());
+    // Nothing is written before "Сохранить".
+    QCOMPARE(ReadFileBytes(animated), templateGif);
+    QVERIFY(!QFile::exists(still));
+
+    f.save();
+    QCOMPARE(f.asked().filter("message:"), QStringList());
+    QCOMPARE(f.flagLines(kFirst), flags);
+    if (gif) {
+        QCOMPARE(ReadFileBytes(animated), pickedGif);
+        QVERIFY(!QFile::exists(still));
+    } else {
+        QVERIFY(SamePixels(ReadPicture(still, "PNG"), pickedStill));
+        QCOMPARE(ReadFileBytes(animated), templateGif);
+    }
+
+    f.open(kFirst);
+    QCOMPARE(f.slot(index).isGif(), gif);
+    QCOMPARE(f.slot(index).isAnimating(), gif);
+    if (!gif)
+        QVERIFY(SamePixels(f.slot(index).view().picture(), pickedStill));
+}
+
+void TestEnemyEditor::threeFrameGifCycles()
+{
+    EnemyFixture f;
+    f.fixture.addObject(kinds::kEnemy, kFirst);
+    f.open(kFirst);
+    f.load(kShootGroup, f.pick("три.gif", SolidFramesGif(kThreeColours, {5, 3})));
+    const EnemyTextureSlot &slot = f.slot(1);
+    QCOMPARE(slot.frameCounter(), 0);
+    QCOMPARE(slot.view().picture().pixel(0, 0), kThreeColours[0]);
+
+    const QList<QPair<int, QRgb>> shown = ShownFrames(slot, 5);
+    const QList<QPair<int, QRgb>> expected = {{0, kThreeColours[0]}, {1, kThreeColours[1]}, {2, kThreeColours[2]},
+                                              {0, kThreeColours[0]}, {1, kThreeColours[1]}};
+    QCOMPARE(shown, expected);
+
+    // The texture's "Сохранить" exports the frame shown at that moment, whole.
+    const QString exported = f.scratch.filePath("кадр.png");
+    f.fixture.editor.dialogs.fileAnswers.push_back(exported);
+    f.click(kShootGroup, "Сохранить");
+    QVERIFY(f.asked().last().startsWith("savepicture:"));
+    const QImage written = ReadPicture(exported);
+    QCOMPARE(written.size(), QSize(5, 3));
+    QImage frame(written.size(), QImage::Format_RGB32);
+    frame.fill(written.pixel(0, 0));
+    QVERIFY(kThreeColours.contains(written.pixel(0, 0)));
+    QVERIFY(SamePixels(written, frame));
+}
+
+void TestEnemyEditor::stillEnemyAfterAnimatedOne()
+{
+    EnemyFixture f;
+    f.fixture.addObject(kinds::kEnemy, kFirst);
+    f.fixture.addObject(kinds::kEnemy, kSecond);
+    const QImage walking = Pattern(20, 24, 4);
+    const QImage shooting = Pattern(24, 20, 5);
+    walking.save(f.file(kSecond, names::kEnemyWalkPng), "PNG");
+    shooting.save(f.file(kSecond, names::kEnemyShootPng), "PNG");
+    const QString settings = f.file(kSecond, names::kObjectSettings);
+    WriteTextLines(settings, Mas(32, 32) + QStringList({"[hel]", "zdo=100", "bro=30", "yro=10"}) + Flags(0, 0));
+    const QByteArray secondGif = ReadFileBytes(f.file(kSecond, names::kEnemyWalkGif));
+
+    f.open(kFirst);
+    QVERIFY(f.slot(0).isAnimating());
+    f.open(kSecond);
+    QCOMPARE(f.asked().filter("message:"), QStringList());
+    const QImage images[] = {walking, shooting};
+    for (int index = 0; index < EnemyTextures::kSlotCount; ++index) {
+        QVERIFY(!f.slot(index).isGif());
+        QVERIFY(!f.slot(index).isAnimating());
+        QVERIFY(SamePixels(f.slot(index).view().picture(), images[index]));
+    }
+    // No frame of the first enemy comes back later.
+    QSignalSpy repaints(&f.slot(0).view(), &PictureView::pictureChanged);
+    QTest::qWait(350);
+    QCOMPARE(repaints.count(), 0);
+
+    f.save();
+    QVERIFY(SamePixels(ReadPicture(f.file(kSecond, names::kEnemyWalkPng), "PNG"), walking));
+    QVERIFY(SamePixels(ReadPicture(f.file(kSecond, names::kEnemyShootPng), "PNG"), shooting));
+    QCOMPARE(ReadFileBytes(f.file(kSecond, names::kEnemyWalkGif)), secondGif);
+    QCOMPARE(f.flagLines(kSecond), Flags(0, 0));
+}
+
+void TestEnemyEditor::unreadableTextures()
+{
+    EnemyFixture f;
+    f.fixture.addObject(kinds::kEnemy, kFirst);
+    f.fixture.addObject(kinds::kEnemy, kSecond);
+    const QString brokenGif = f.file(kSecond, names::kEnemyShootGif);
+    WriteFileBytes(brokenGif, "not a picture");
+    f.open(kFirst);
+    const QByteArray walking = ReadFileBytes(f.file(kFirst, names::kEnemyWalkGif));
+
+    // A picked GIF that cannot be read leaves the slot as it was.
+    f.load(kWalkGroup, f.pick("сломан.gif", "GIF89a"));
+    QCOMPARE(f.asked().filter("message:").size(), 1);
+    QVERIFY(f.slot(0).isGif());
+    QVERIFY(f.slot(0).isAnimating());
+    f.save();
+    QCOMPARE(ReadFileBytes(f.file(kFirst, names::kEnemyWalkGif)), walking);
+    QCOMPARE(f.flagLines(kFirst), Flags(1, 1));
+
+    // An enemy whose texture cannot be read shows none of the one before, and a save writes no
+    // texture into its folder.
+    f.asked().clear();
+    f.open(kSecond);
+    const QStringList messages = f.asked().filter("message:");
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].contains(names::kEnemyShootGif));
+    for (int index = 0; index < EnemyTextures::kSlotCount; ++index) {
+        QVERIFY(f.slot(index).view().isEmpty());
+        QVERIFY(!f.slot(index).isAnimating());
+    }
+    f.save();
+    QCOMPARE(ReadFileBytes(brokenGif), QByteArray("not a picture"));
+    QCOMPARE(f.flagLines(kSecond), Flags(1, 1));
+}
+
+QTEST_MAIN(TestEnemyEditor)
+#include "tst_enemy_editor.moc"
