@@ -21,8 +21,13 @@ TempInstall::TempInstall()
     QDirIterator files(source, QDir::Files);
     while (m_valid && files.hasNext()) {
         files.next();
-        m_valid = QFile::copy(files.filePath(), systemFile(files.fileName()));
+        // The built installation's recent list holds whatever projects were opened with it; a
+        // test starts from the empty list of a fresh installation.
+        if (files.fileName() != names::kRecentProjects)
+            m_valid = QFile::copy(files.filePath(), systemFile(files.fileName()));
     }
+    QFile recent(systemFile(names::kRecentProjects));
+    m_valid = m_valid && recent.open(QIODevice::WriteOnly);
 }
 
 QString TempInstall::installFolder() const
