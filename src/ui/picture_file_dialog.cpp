@@ -1,5 +1,7 @@
 #include "ui/picture_file_dialog.h"
 
+#include "ui/dialog_above_all.h"
+
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QImageReader>
@@ -40,7 +42,7 @@ QLabel *AddPreview(QFileDialog &dialog)
 
 QString Run(QFileDialog &dialog)
 {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ExecAboveAll(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }

@@ -1,5 +1,6 @@
 #include "ui/qt_dialogs.h"
 
+#include "ui/dialog_above_all.h"
 #include "ui/picture_file_dialog.h"
 
 #include <QApplication>
@@ -13,7 +14,21 @@ namespace vornik {
 
 namespace {
 const QString kBoxTitle = QStringLiteral("Vornik FPS");
+// Wide enough for the box's title and a long name.
+constexpr int kInputBoxWidth = 360;
+
+QString ChooseFile(QWidget *owner, const QString &filter, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(owner, QString(), QString(), QtFileFilter(filter));
+    dialog.setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptOpen)
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    if (ExecAboveAll(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
+
+} // namespace
 
 QtDialogs::QtDialogs(QWidget *parent)
     : m_parent(parent)
@@ -31,24 +46,27 @@ bool QtDialogs::askYesNo(const QString &text)
     QMessageBox box(QMessageBox::NoIcon, kBoxTitle, text, QMessageBox::Yes | QMessageBox::No, owner());
     box.setEscapeButton(QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return ExecAboveAll(box) == QMessageBox::Yes;
 }
 
 QString QtDialogs::inputText(const QString &title, const QString &prompt, const QString &defaultText)
 {
-    bool accepted = false;
-    const QString answer = QInputDialog::getText(owner(), title, prompt, QLineEdit::Normal, defaultText, &accepted);
-    return accepted ? answer : defaultText;
+    QInputDialog box(owner());
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    box.setMinimumWidth(kInputBoxWidth);
+    return ExecAboveAll(box) == QDialog::Accepted ? box.textValue() : defaultText;
 }
 
 QString QtDialogs::chooseOpenFile(const QString &filter)
 {
-    return QFileDialog::getOpenFileName(owner(), QString(), QString(), QtFileFilter(filter));
+    return ChooseFile(owner(), filter, QFileDialog::AcceptOpen);
 }
 
 QString QtDialogs::chooseSaveFile(const QString &filter)
 {
-    return QFileDialog::getSaveFileName(owner(), QString(), QString(), QtFileFilter(filter));
+    return ChooseFile(owner(), filter, QFileDialog::AcceptSave);
 }
 
 QString QtDialogs::choosePictureToOpen(const QString &filter)
@@ -63,16 +81,16 @@ QString QtDialogs::choosePictureSaveName(const QString &filter, const QImage &pi
 
 std::optional<QColor> QtDialogs::chooseColour(const QColor &initial)
 {
-    const QColor chosen = QColorDialog::getColor(initial, owner());
-    if (!chosen.isValid())
+    QColorDialog box(initial, owner());
+    if (ExecAboveAll(box) != QDialog::Accepted)
         return std::nullopt;
-    return chosen;
+    return box.selectedColor();
 }
 
 void QtDialogs::showMessage(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, kBoxTitle, text, QMessageBox::Ok, owner());
-    box.exec();
+    ExecAboveAll(box);
 }
 
 QString QtFileFilter(const QString &filter)
