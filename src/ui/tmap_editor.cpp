@@ -108,6 +108,7 @@ void TMap_Editor::buildLayout()
     objectsLayout->setSpacing(0);
     objectsLayout->addWidget(navyLabel(QStringLiteral(" Объекты проекта:"), objectsPart));
     m_objectTreeView = new TreeListView(m_objectTree, objectsPart);
+    m_objectTreeView->setRightClickSelects(true);
     objectsLayout->addWidget(m_objectTreeView);
     lists->addWidget(mapsPart);
     lists->addWidget(objectsPart);
@@ -137,6 +138,8 @@ void TMap_Editor::buildLayout()
     auto *gridLayout = new QFormLayout(grid);
     gridLayout->setContentsMargins(4, 0, 4, 2);
     gridLayout->setVerticalSpacing(1);
+    // The fields keep their width, so a wide window does not stretch the group.
+    gridLayout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_gridHeight = new QLineEdit(m_controller.gridHeightText(), grid);
     m_gridWidth = new QLineEdit(m_controller.gridWidthText(), grid);
     for (QLineEdit *field : {m_gridHeight, m_gridWidth})

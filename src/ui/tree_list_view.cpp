@@ -61,15 +61,17 @@ QTreeWidgetItem *TreeListView::rowOf(int itemIndex) const
 
 void TreeListView::mousePressEvent(QMouseEvent *event)
 {
-    // Only a left click moves the selection, so the selected map stays the current one.
-    if (event->button() != Qt::LeftButton)
+    const bool left = event->button() == Qt::LeftButton;
+    if (!left && !(event->button() == Qt::RightButton && m_rightClickSelects))
         return;
     QTreeWidget::mousePressEvent(event);
     const int index = itemIndexOf(itemAt(event->position().toPoint()));
-    if (index > 0) {
-        m_list.setSelected(index);
+    if (index <= 0)
+        return;
+    m_list.setSelected(index);
+    // Only a left click is a click on the line: a right click just picks what the menu acts on.
+    if (left)
         emit lineClicked();
-    }
 }
 
 void TreeListView::mouseDoubleClickEvent(QMouseEvent *event)

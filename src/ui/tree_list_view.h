@@ -17,6 +17,9 @@ public:
     TreeListView(TreeList &list, QWidget *parent = nullptr);
 
     TreeList &list() const { return m_list; }
+    // A right click also moves the selection, so that the context menu acts on the line under the
+    // pointer. Off by default: a map list keeps its selection on the map the canvas shows.
+    void setRightClickSelects(bool selects) { m_rightClickSelects = selects; }
     void refresh();
     // The item index of a row, 0 for none.
     int itemIndexOf(const QTreeWidgetItem *row) const;
@@ -33,6 +36,7 @@ protected:
 
 private:
     TreeList &m_list;
+    bool m_rightClickSelects = false;
     std::vector<QTreeWidgetItem *> m_rows;   // by item index - 1
 };
 

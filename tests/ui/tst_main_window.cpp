@@ -1,5 +1,7 @@
+#include "core/treelist/tree_list.h"
 #include "support/fakes.h"
 #include "support/temp_install.h"
+#include "support/ui_driver.h"
 #include "ui/tmap_editor.h"
 #include "ui/tree_list_view.h"
 
@@ -47,6 +49,7 @@ private slots:
     void commandsWithoutProject_data();
     void commandsWithoutProject();
     void contextMenus();
+    void rightClickPicksTheObjectLineOnly();
 };
 
 void TestMainWindow::startsWithoutProject()
@@ -138,6 +141,32 @@ void TestMainWindow::contextMenus()
     for (const QAction *action : fixture.window.objectTreeMenu()->actions())
         objectItems << (action->isSeparator() ? QString("—") : action->text());
     QCOMPARE(objectItems, QStringList({"Добавить", "Удалить", "—", "Свойства"}));
+}
+
+// The object tree's menu acts on the line under the pointer; the map list's selection stays on
+// the map the canvas shows, whatever row is right-clicked.
+void TestMainWindow::rightClickPicksTheObjectLineOnly()
+{
+    MainWindowFixture fixture;
+    EditorContext &context = fixture.window.context();
+    context.mapList.addSibling(0, "Первая");
+    context.mapList.addSibling(0, "Вторая");
+    context.mapList.setSelected(1);
+    fixture.window.projectOpened();
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+
+    const int walls = context.objectTree.findText("Стены");
+    QMenu *menu = openContextMenu(fixture.window.objectTreeView(), walls);
+    QVERIFY(menu == fixture.window.objectTreeMenu());
+    menu->close();
+    QCOMPARE(context.objectTree.selected(), walls);
+    QVERIFY(!context.canvas.armed());
+
+    menu = openContextMenu(fixture.window.mapListView(), 2);
+    QVERIFY(menu == fixture.window.mapListMenu());
+    menu->close();
+    QCOMPARE(context.mapList.selected(), 1);
 }
 
 QTEST_MAIN(TestMainWindow)
