@@ -15,6 +15,8 @@ TLOGO::TLOGO()
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(SplashPicture().size());
     m_timer.setSingleShot(true);
+    // A coarse timer may fire up to a twentieth early; the splash keeps its full two seconds.
+    m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(kShowMilliseconds);
     connect(&m_timer, &QTimer::timeout, this, &QWidget::hide);
     m_timer.start();

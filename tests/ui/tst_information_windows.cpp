@@ -1,4 +1,5 @@
-// The windows that only inform: "Полезная информация " with "Start.ini", the credits, the progress banner.
+// The windows that only inform: "Полезная информация " with "Start.ini", the credits, the progress banner
+// and the splash.
 #include "core/error/messages.h"
 #include "core/project/names.h"
 #include "core/project/paths.h"
@@ -8,10 +9,12 @@
 #include "ui/link_label.h"
 #include "ui/site_addresses.h"
 #include "ui/tloading.h"
+#include "ui/tlogo.h"
 #include "ui/tmessag.h"
 #include "ui/tprogrammers.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -44,6 +47,7 @@ private slots:
     void closedWritesNothing();
     void linksOpenTheSite();
     void progressBanner();
+    void splashWaitsWithTheEventsRunning();
 };
 
 void TestInformationWindows::shownAtStart_data()
@@ -163,6 +167,23 @@ void TestInformationWindows::progressBanner()
     banner.hide();
     QVERIFY(!banner.isVisible());
     QCOMPARE(banner.text(), QString("Загрузка карты..."));
+}
+
+// The splash stays up for its time while events go on being handled, then hides itself.
+void TestInformationWindows::splashWaitsWithTheEventsRunning()
+{
+    TLOGO splash;
+    QCOMPARE(splash.size(), QSize(640, 400));
+    QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    bool shownWhileWaiting = false;
+    QTimer::singleShot(100, &splash, [&] { shownWhileWaiting = splash.isVisible(); });
+    QElapsedTimer clock;
+    clock.start();
+    splash.showForItsTime();
+    QVERIFY(shownWhileWaiting);
+    QVERIFY(clock.elapsed() >= TLOGO::kShowMilliseconds - 5);
+    QVERIFY(!splash.isVisible());
 }
 
 QTEST_MAIN(TestInformationWindows)
