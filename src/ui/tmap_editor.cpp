@@ -138,12 +138,13 @@ void TMap_Editor::buildLayout()
     auto *gridLayout = new QFormLayout(grid);
     gridLayout->setContentsMargins(4, 0, 4, 2);
     gridLayout->setVerticalSpacing(1);
-    // The fields keep their width, so a wide window does not stretch the group.
-    gridLayout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_gridHeight = new QLineEdit(m_controller.gridHeightText(), grid);
     m_gridWidth = new QLineEdit(m_controller.gridWidthText(), grid);
-    for (QLineEdit *field : {m_gridHeight, m_gridWidth})
+    // Fixed in policy too, or the group would take a share of a wide window's room.
+    for (QLineEdit *field : {m_gridHeight, m_gridWidth}) {
         field->setFixedWidth(36);
+        field->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
     gridLayout->addRow(QStringLiteral("Высота:"), m_gridHeight);
     gridLayout->addRow(QStringLiteral("Ширина:"), m_gridWidth);
     topLayout->addWidget(grid);
