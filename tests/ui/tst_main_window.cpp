@@ -2,6 +2,7 @@
 #include "support/fakes.h"
 #include "support/temp_install.h"
 #include "support/ui_driver.h"
+#include "ui/canvas_widget.h"
 #include "ui/tmap_editor.h"
 #include "ui/tree_list_view.h"
 
@@ -50,6 +51,8 @@ private slots:
     void commandsWithoutProject();
     void contextMenus();
     void rightClickPicksTheObjectLineOnly();
+    void canvasTimerRunsWhileActive();
+    void placementRememberedBetweenRuns();
 };
 
 void TestMainWindow::startsWithoutProject()
@@ -167,6 +170,48 @@ void TestMainWindow::rightClickPicksTheObjectLineOnly()
     QVERIFY(menu == fixture.window.mapListMenu());
     menu->close();
     QCOMPARE(context.mapList.selected(), 1);
+}
+
+void TestMainWindow::canvasTimerRunsWhileActive()
+{
+    MainWindowFixture fixture;
+    fixture.window.show();
+    fixture.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+    QVERIFY(fixture.window.canvas()->timerRunning());
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!fixture.window.canvas()->timerRunning());
+
+    fixture.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+    QVERIFY(fixture.window.canvas()->timerRunning());
+}
+
+// Closing remembers where the window was; the next run opens it there instead of maximised.
+void TestMainWindow::placementRememberedBetweenRuns()
+{
+    const QRect placed(40, 50, 700, 500);
+    TempInstall install;
+    FakeDialogs dialogs;
+    FakeProgress progress;
+    FakeShell shell;
+    {
+        TMap_Editor first(install.installFolder(), dialogs, progress, shell);
+        QVERIFY(first.windowState().testFlag(Qt::WindowMaximized));
+        first.setWindowState(Qt::WindowNoState);
+        first.setGeometry(placed);
+        first.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first));
+        dialogs.yesNoAnswers.push_back(true);
+        QVERIFY(first.close());
+    }
+    TMap_Editor second(install.installFolder(), dialogs, progress, shell);
+    QVERIFY(!second.windowState().testFlag(Qt::WindowMaximized));
+    QCOMPARE(second.geometry(), placed);
 }
 
 QTEST_MAIN(TestMainWindow)
