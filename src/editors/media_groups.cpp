@@ -49,13 +49,19 @@ PictureGroup MakeIconGroup(const QString &caption, EditorContext &context,
     auto *layout = new QHBoxLayout(made.group);
     made.view = new PictureView(PictureView::Fit::Stretch, kIconArea, made.group);
     layout->addWidget(made.view, 0, Qt::AlignTop);
-    auto *buttons = new QVBoxLayout;
-    auto *load = new QPushButton(kLoad, made.group);
-    auto *change = new QPushButton(kChange, made.group);
+    // The buttons share one column; the row keeps to the left when a wide window gives the group
+    // more room.
+    auto *column = new QWidget(made.group);
+    column->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    auto *buttons = new QVBoxLayout(column);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    auto *load = new QPushButton(kLoad, column);
+    auto *change = new QPushButton(kChange, column);
     buttons->addWidget(load);
     buttons->addWidget(change);
     buttons->addStretch();
-    layout->addLayout(buttons);
+    layout->addWidget(column);
+    layout->setAlignment(Qt::AlignLeft);
     made.extra = layout;
     PictureView *view = made.view;
     OnClick(load, context, [&context, view] { LoadChosenPicture(context, *view, kBitmapFilter); });
