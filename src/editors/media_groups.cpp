@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vornik {
 
 namespace {
@@ -49,18 +51,17 @@ PictureGroup MakeIconGroup(const QString &caption, EditorContext &context,
     auto *layout = new QHBoxLayout(made.group);
     made.view = new PictureView(PictureView::Fit::Stretch, kIconArea, made.group);
     layout->addWidget(made.view, 0, Qt::AlignTop);
-    // The buttons share one column; the row keeps to the left when a wide window gives the group
-    // more room.
-    auto *column = new QWidget(made.group);
-    column->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    auto *buttons = new QVBoxLayout(column);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    auto *load = new QPushButton(kLoad, column);
-    auto *change = new QPushButton(kChange, column);
-    buttons->addWidget(load);
-    buttons->addWidget(change);
+    auto *buttons = new QVBoxLayout;
+    auto *load = new QPushButton(kLoad, made.group);
+    auto *change = new QPushButton(kChange, made.group);
+    // One width for both, kept when a wide window gives the group more room; the row keeps left.
+    const int width = std::max(load->sizeHint().width(), change->sizeHint().width());
+    for (QPushButton *button : {load, change}) {
+        button->setFixedWidth(width);
+        buttons->addWidget(button);
+    }
     buttons->addStretch();
-    layout->addWidget(column);
+    layout->addLayout(buttons);
     layout->setAlignment(Qt::AlignLeft);
     made.extra = layout;
     PictureView *view = made.view;

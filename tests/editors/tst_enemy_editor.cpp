@@ -9,6 +9,7 @@
 #include "editors/enemy_editor.h"
 #include "editors/enemy_textures.h"
 #include "editors/settings_block.h"
+#include "support/editor_controls.h"
 #include "support/object_editor_fixture.h"
 #include "support/solid_frames_gif.h"
 #include "widgets/picture_view.h"
@@ -86,15 +87,7 @@ struct EnemyFixture {
     }
     void click(const QString &group, const QString &text) const
     {
-        // Without a group: the window's own button across the bottom.
-        QWidget *parent = window.get();
-        for (QGroupBox *box : window->findChildren<QGroupBox *>())
-            if (!group.isEmpty() && box->title() == group)
-                parent = box;
-        QPushButton *found = nullptr;
-        for (QPushButton *button : parent->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
-            if (button->text() == text && (parent != window.get() || group.isEmpty()))
-                found = button;
+        QPushButton *found = Button(*window, group, text);
         QVERIFY2(found != nullptr, qPrintable(group + " / " + text));
         QTest::mouseClick(found, Qt::LeftButton);
     }

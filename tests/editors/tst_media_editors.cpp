@@ -13,6 +13,7 @@
 #include "editors/settings_block.h"
 #include "editors/tvideo.h"
 #include "editors/video_media.h"
+#include "support/editor_controls.h"
 #include "support/editor_windows_fixture.h"
 #include "support/object_editor_fixture.h"
 #include "support/sine_wave.h"
@@ -68,26 +69,6 @@ QStringList Mas(QSize size)
 {
     return {"[mas]", "wid=" + QString::number(size.width()), "hei=" + QString::number(size.height()),
             "xse=" + QString::number(size.width() / 2), "yse=" + QString::number(size.height() / 2)};
-}
-
-QGroupBox *Group(QWidget &window, const QString &caption)
-{
-    for (QGroupBox *group : window.findChildren<QGroupBox *>())
-        if (group->title() == caption)
-            return group;
-    return nullptr;
-}
-
-// The button of a group, or with no group the window's own "Сохранить" across the bottom.
-QPushButton *Button(QWidget &window, const QString &groupCaption, const QString &text)
-{
-    QWidget *parent = groupCaption.isEmpty() ? &window : Group(window, groupCaption);
-    if (parent == nullptr)
-        return nullptr;
-    for (QPushButton *button : parent->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
-        if (button->text() == text)
-            return button;
-    return nullptr;
 }
 
 bool Near(QRgb pixel, QColor colour)

@@ -10,6 +10,7 @@
 #include "core/text/text_file.h"
 #include "editors/icon_zoom_grid.h"
 #include "editors/settings_block.h"
+#include "support/editor_controls.h"
 #include "support/object_editor_fixture.h"
 #include "support/sine_wave.h"
 #include "widgets/notes_field.h"
@@ -110,26 +111,6 @@ void SetValues(const ObjectEditor &window, const QStringList &values)
     QCOMPARE(window.settings() ? window.settings()->count() : 0, values.size());
     for (int i = 0; i < values.size(); ++i)
         SetValue(window.settings()->control(i), values[i]);
-}
-
-QGroupBox *Group(QWidget &window, const QString &caption)
-{
-    for (QGroupBox *group : window.findChildren<QGroupBox *>())
-        if (group->title() == caption)
-            return group;
-    return nullptr;
-}
-
-// The button of a group, or with no group the window's own "Сохранить" across the bottom.
-QPushButton *Button(QWidget &window, const QString &groupCaption, const QString &text)
-{
-    QWidget *parent = groupCaption.isEmpty() ? &window : Group(window, groupCaption);
-    if (parent == nullptr)
-        return nullptr;
-    for (QPushButton *button : parent->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
-        if (button->text() == text)
-            return button;
-    return nullptr;
 }
 
 const QString kIcon = QStringLiteral("Иконка:");

@@ -13,6 +13,7 @@
 #include "editors/player_media.h"
 #include "editors/screen_icons.h"
 #include "editors/weapon_page.h"
+#include "support/editor_controls.h"
 #include "support/object_editor_fixture.h"
 #include "support/sine_wave.h"
 #include "widgets/notes_field.h"
@@ -118,25 +119,6 @@ QStringList Lines(const PlayerSettings &settings)
     for (int i = 1; i <= 5; ++i)
         lines << QString("color%1=%2").arg(i).arg(settings.colours[i - 1]);
     return lines;
-}
-
-QGroupBox *Group(QWidget &root, const QString &caption)
-{
-    for (QGroupBox *group : root.findChildren<QGroupBox *>())
-        if (group->title() == caption)
-            return group;
-    return nullptr;
-}
-
-QPushButton *Button(QWidget &root, const QString &groupCaption, const QString &text)
-{
-    QWidget *parent = groupCaption.isEmpty() ? &root : Group(root, groupCaption);
-    if (parent == nullptr)
-        return nullptr;
-    for (QPushButton *button : parent->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
-        if (button->text() == text)
-            return button;
-    return nullptr;
 }
 
 const QString kWalkGroup = QStringLiteral("Звук ходьбы игрока:");
