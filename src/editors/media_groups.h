@@ -21,6 +21,10 @@ class SoundSlot;
 // Icons and masks are picked among bitmaps only.
 inline const QString kBitmapFilter = QStringLiteral("Bitmaps (*.bmp)|*.bmp");
 
+// The area of a texture view, and the format of the texture files whatever their pictures hold.
+inline constexpr QSize kTextureArea(128, 128);
+inline constexpr const char *kTextureFormat = "PNG";
+
 // Reads the picture the user picks into the view; a cancelled choice leaves the view as it is.
 void LoadChosenPicture(EditorContext &context, PictureView &view, const QString &filter);
 
