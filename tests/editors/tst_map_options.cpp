@@ -15,6 +15,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -162,6 +164,14 @@ void TestMapOptions::showReadsTheCurrentMap()
     QCOMPARE(f.window.windowTitle(), QStringLiteral("Свойства карты"));
     QVERIFY(f.window.windowFlags().testFlag(Qt::Tool));
     QVERIFY(f.window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QStringList captions;
+    for (const QGroupBox *group : f.window.findChildren<QGroupBox *>())
+        captions << group->title();
+    for (const QLabel *label : f.window.findChildren<QLabel *>())
+        captions << label->text();
+    captions.sort();
+    QCOMPARE(captions, QStringList({"Высота:", "Размеры:", "Текстура пола:", "Текстура потолка:", "Фоновый трек:",
+                                    "Ширина:"}));
 
     f.window.open();
     QVERIFY(f.window.isVisible());
@@ -222,6 +232,8 @@ void TestMapOptions::trackLoadedAndSaved()
     f.window.open();
 
     f.load(kTrack, f.pickSound(picked));
+    QCOMPARE(f.editor.dialogs.asked.first(),
+             QStringLiteral("open:Поддерживаемые форматы|*.mp3;*.wav;*.wave;*.mid;*.midi;*.wma"));
     const QString staged = JoinPath(f.editor.install.stagingFolder(), kFirst + "." + picked.section('.', -1));
     QCOMPARE(f.window.track().pendingFile(), staged);
     QCOMPARE(f.window.track().currentFile(), staged);
