@@ -14,7 +14,6 @@ namespace vornik {
 namespace {
 
 const QString kFlagSection = QStringLiteral("param");
-constexpr QSize kTextureArea(128, 128);
 // The preview's pace; the delays stored in the GIF are not followed.
 constexpr int kFrameIntervalMs = 100;
 constexpr const char *kStillFormat = "PNG";

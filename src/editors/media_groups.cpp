@@ -107,8 +107,12 @@ PictureGroup MakeTextureGroup(const QString &caption, QSize area, EditorContext 
 }
 
 QGroupBox *MakeSoundGroup(const QString &caption, SoundSlot &slot, EditorContext &context, const QString &filter,
-                          QWidget *parent)
+                          QWidget *parent, std::function<QString()> soundFolder)
 {
+    if (!soundFolder)
+        soundFolder = [&context] {
+            return ObjectFolderPath(context.project.projectFolder, context.project.currentObjectName);
+        };
     auto *group = new QGroupBox(caption, parent);
     auto *layout = new QGridLayout(group);
     auto *play = new QPushButton(QStringLiteral("Проиграть"), group);
@@ -126,9 +130,7 @@ QGroupBox *MakeSoundGroup(const QString &caption, SoundSlot &slot, EditorContext
         if (!path.isEmpty())
             slot.load(path);
     });
-    OnClick(remove, context, [&slot, &context] {
-        slot.remove(ObjectFolderPath(context.project.projectFolder, context.project.currentObjectName));
-    });
+    OnClick(remove, context, [&slot, soundFolder = std::move(soundFolder)] { slot.remove(soundFolder()); });
     return group;
 }
 

@@ -21,6 +21,10 @@ class SoundSlot;
 // Icons and masks are picked among bitmaps only.
 inline const QString kBitmapFilter = QStringLiteral("Bitmaps (*.bmp)|*.bmp");
 
+// The area of a texture view, and the format of the texture files whatever their pictures hold.
+inline constexpr QSize kTextureArea(128, 128);
+inline constexpr const char *kTextureFormat = "PNG";
+
 // Reads the picture the user picks into the view; a cancelled choice leaves the view as it is.
 void LoadChosenPicture(EditorContext &context, PictureView &view, const QString &filter);
 
@@ -42,8 +46,9 @@ PictureGroup MakeTextureGroup(const QString &caption, QSize area, EditorContext 
                               std::function<void(const QString &path)> readPicked = {});
 
 // A sound slot's "Проиграть", "Стоп", "Загрузить" (a sound picked with the filter) and "Удалить"
-// (the current object's sounds of the slot, at once).
+// (the slot's sounds, at once). "Удалить" asks soundFolder where the slot's sounds are as it runs
+// (it may refuse by throwing); without one they are in the current object's folder.
 QGroupBox *MakeSoundGroup(const QString &caption, SoundSlot &slot, EditorContext &context, const QString &filter,
-                          QWidget *parent);
+                          QWidget *parent, std::function<QString()> soundFolder = {});
 
 } // namespace vornik

@@ -47,9 +47,6 @@ const QString kSave = QStringLiteral("Сохранить");
 const std::array<QString, 4> kMaskCaptions = {QStringLiteral("Ширина:"), QStringLiteral("Высота:"),
                                               QStringLiteral("Середина Х:"), QStringLiteral("Середина У:")};
 constexpr QSize kMaskArea(64, 64);
-constexpr QSize kTextureArea(128, 128);
-// The texture file is PNG whatever its picture holds.
-constexpr const char *kTextureFormat = "PNG";
 
 } // namespace
 

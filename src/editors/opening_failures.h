@@ -20,6 +20,8 @@ public:
     void readPicture(PictureView &view, const QString &path, const char *format = nullptr);
     // Runs the step; a failure is kept (a sound slot keeps the file it could not open).
     void attempt(const std::function<void()> &step);
+    // The failures' messages, in the order the files were tried.
+    const QStringList &messages() const { return m_messages; }
     // Throws one VornikError listing the failures, one per line, when there were any.
     void report() const;
     // Empties the views whose files could not be read, so none shows another object's picture.

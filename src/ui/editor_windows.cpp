@@ -9,6 +9,7 @@
 #include "editors/pickup_editors.h"
 #include "editors/player_editor.h"
 #include "editors/ticon_editor.h"
+#include "editors/tmap_options.h"
 #include "editors/tmask_editor.h"
 #include "editors/tvideo.h"
 #include "editors/wall_door_editors.h"
@@ -52,6 +53,8 @@ EditorWindows::EditorWindows(const QString &installFolder, Dialogs *dialogs, She
     makeObjectEditor<TP_Player>();
 
     m_options = std::make_unique<TOptions>(m_main->context(), m_main.get());
+    m_mapOptions = std::make_unique<TMap_Options>(m_main->context(), m_main.get(), m_main->mapListView(),
+                                                  m_services->makePlayer());
     makeObjectEditor<TP_Health>();
     m_maskEditor = std::make_unique<TMask_Editor>(m_dialogs, m_main.get());
     m_credits = std::make_unique<TProgrammers>(m_shell, m_main.get());
@@ -79,6 +82,7 @@ EditorWindows::EditorWindows(const QString &installFolder, Dialogs *dialogs, She
             m_start->close();
     };
     windows.showOptions = [this] { m_options->open(); };
+    windows.showMapProperties = [this] { m_mapOptions->open(); };
     windows.showExport = [this] { m_export->open(); };
     windows.showCredits = [this] { m_credits->open(); };
     windows.showObjectEditor = [this](const PropertiesRequest &request) { openObjectEditor(request); };

@@ -17,6 +17,7 @@ struct PropertiesRequest;
 class TNW;
 class TLoading;
 class TOptions;
+class TMap_Options;
 class TProgrammers;
 class TMessag;
 class TCreate_Game;
@@ -40,6 +41,7 @@ public:
     TNW &startWindow() const { return *m_start; }
     TLoading &progressWindow() const { return *m_loading; }
     TOptions &optionsWindow() const { return *m_options; }
+    TMap_Options &mapOptionsWindow() const { return *m_mapOptions; }
     TProgrammers &creditsWindow() const { return *m_credits; }
     TMessag &informationWindow() const { return *m_information; }
     TCreate_Game &exportWindow() const { return *m_export; }
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<TNW> m_start;
     std::unique_ptr<TLoading> m_loading;
     std::unique_ptr<TOptions> m_options;
+    std::unique_ptr<TMap_Options> m_mapOptions;
     std::unique_ptr<TProgrammers> m_credits;
     std::unique_ptr<TMessag> m_information;
     std::unique_ptr<TCreate_Game> m_export;

@@ -5,7 +5,7 @@
 #include "editors/object_editor.h"
 #include "editors/ticon_editor.h"
 #include "editors/tmask_editor.h"
-#include "support/editor_windows_fixture.h"
+#include "support/project_session.h"
 #include "support/ui_driver.h"
 #include "support/window_checks.h"
 #include "ui/tmap_editor.h"
@@ -23,28 +23,7 @@ using namespace vornik::test;
 
 namespace {
 
-struct Session : EditorWindowsFixture {
-    Session()
-    {
-        windows.startWindow().close();
-        dialogs.fileAnswers.push_back(install.projectPath("Игра"));
-        dialogs.inputAnswers.push_back("Первая");
-        QVERIFY(chooseMenuItem(&main(), "Файл", "Новый проект"));
-    }
-    TMap_Editor &main() const { return windows.mainWindow(); }
-    TreeList &tree() const { return main().context().objectTree; }
-    TreeListView *treeView() const { return main().objectTreeView(); }
-    // "Добавить" through the context menu of the kind's category line, which the click selects.
-    void add(const QString &kind, const QString &name)
-    {
-        const int line = tree().findText(FindKind(kind)->category);
-        QVERIFY(clickRow(treeView(), line));
-        QMenu *menu = openContextMenu(treeView(), line);
-        QVERIFY(menu != nullptr);
-        dialogs.inputAnswers.push_back(name);
-        QVERIFY(clickMenuItem(menu, "Добавить"));
-    }
-};
+using Session = ProjectSession;
 
 } // namespace
 

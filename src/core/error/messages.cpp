@@ -47,9 +47,24 @@ QString cannotOpenSound(const QString &path, const QString &reason)
     return QStringLiteral("Не удалось открыть звуковой файл: %1\n%2").arg(path, reason);
 }
 
+namespace {
+
+QString filesUnread(const QString &owner, const QStringList &failures)
+{
+    return QStringLiteral("Не все файлы %1 удалось прочитать, их поля в окне очищены:\n").arg(owner)
+           + failures.join(u'\n');
+}
+
+} // namespace
+
 QString objectFilesUnread(const QStringList &failures)
 {
-    return QStringLiteral("Не все файлы объекта удалось прочитать, их поля в окне очищены:\n") + failures.join(u'\n');
+    return filesUnread(QStringLiteral("объекта"), failures);
+}
+
+QString mapFilesUnread(const QStringList &failures)
+{
+    return filesUnread(QStringLiteral("карты"), failures);
 }
 
 QString soundOpenTimedOut(int seconds)
@@ -83,6 +98,20 @@ QString notInCodePage(char32_t codePoint)
 QString maskSizeOutOfRange(int size, int largest)
 {
     return QStringLiteral("Размер маски должен быть от 1 до %1 точек: %2").arg(largest).arg(size);
+}
+
+QString canvasSizeBelowOne(int width, int height)
+{
+    return QStringLiteral("Ширина и высота карты должны быть не меньше 1, а указано %1 на %2. Ничего не сохранено.")
+        .arg(width)
+        .arg(height);
+}
+
+QString shownMapNotCurrent(const QString &shownMap)
+{
+    return QStringLiteral("Окно показывает свойства карты \"%1\", но текущая карта уже другая. Ничего не изменено: "
+                          "закройте окно и откройте свойства карты снова.")
+        .arg(shownMap);
 }
 
 QString notWholeNumber(const QString &field, const QString &page, const QString &text)

@@ -16,8 +16,9 @@ QString invalidOutlineIndex();
 QString invalidBitmap();                          // "Bitmap image is not valid"
 // A sound the media player could not open, with the media layer's reason.
 QString cannotOpenSound(const QString &path, const QString &reason);
-// The files of an object that its editor could not read, one failure per line.
+// The files of an object, or of a map, that its window could not read, one failure per line.
 QString objectFilesUnread(const QStringList &failures);
+QString mapFilesUnread(const QStringList &failures);
 QString soundOpenTimedOut(int seconds);           // the media layer did not answer in time
 QString soundNotPlayable();                       // the media layer refused it without a reason
 QString noMediaDeviceOpen();                      // "No MCI device open"
@@ -28,5 +29,9 @@ QString notInCodePage(char32_t codePoint);
 QString notWholeNumber(const QString &field, const QString &page, const QString &text);
 // A width or height of a made mask outside 1 .. largest.
 QString maskSizeOutOfRange(int size, int largest);
+// A map canvas size of width by height where one of them is below 1; the save wrote nothing.
+QString canvasSizeBelowOne(int width, int height);
+// The map properties window shows another map than the current one; the step changed nothing.
+QString shownMapNotCurrent(const QString &shownMap);
 
 } // namespace vornik::messages

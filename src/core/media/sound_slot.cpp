@@ -15,9 +15,9 @@ SoundSlot::SoundSlot(QString baseName, QString installFolder, std::unique_ptr<Me
 {
 }
 
-void SoundSlot::open(const QString &objectFolder)
+void SoundSlot::open(const QString &folder)
 {
-    const QString found = FindSoundFile(objectBase(objectFolder));
+    const QString found = FindSoundFile(ownBase(folder));
     if (!found.isEmpty())
         openCurrent(found);
 }
@@ -58,19 +58,19 @@ void SoundSlot::load(const QString &pickedPath)
     openCurrent(staged);
 }
 
-void SoundSlot::remove(const QString &objectFolder)
+void SoundSlot::remove(const QString &folder)
 {
     m_player->close();
-    DeleteSoundFiles(objectBase(objectFolder));
+    DeleteSoundFiles(ownBase(folder));
     m_current.clear();
     m_pending.clear();
 }
 
-void SoundSlot::commit(const QString &objectFolder)
+void SoundSlot::commit(const QString &folder)
 {
     if (m_pending.isEmpty() || !QFile::exists(m_pending))
         return;
-    const QString base = objectBase(objectFolder);
+    const QString base = ownBase(folder);
     const QString copy = base + QLatin1Char('.') + ExtensionOf(m_pending).toLower();
     m_player->close();
     DeleteSoundFiles(base);
@@ -91,9 +91,9 @@ void SoundSlot::close()
     m_pending.clear();
 }
 
-QString SoundSlot::objectBase(const QString &objectFolder) const
+QString SoundSlot::ownBase(const QString &folder) const
 {
-    return JoinPath(objectFolder, m_baseName);
+    return JoinPath(folder, m_baseName);
 }
 
 QString SoundSlot::stagedBase() const

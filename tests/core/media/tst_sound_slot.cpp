@@ -182,6 +182,7 @@ private slots:
     void removeDeletesTheObjectSoundAtOnce();
     void loadThenCloseLeavesTheObjectAsItWas();
     void closeRemovesEveryStagedFileOfTheSlot();
+    void baseNameFollowsWhatTheSlotIsOpenedFor();
 };
 
 void TestSoundSlot::openFindsTheObjectSoundWithoutPlaying()
@@ -530,6 +531,33 @@ void TestSoundSlot::closeRemovesEveryStagedFileOfTheSlot()
 
     verifyEmpty(f);
     QCOMPARE(filesIn(f.staging()), QStringList{"Ходьба.wav"});
+    verifyPlayer(f);
+}
+
+void TestSoundSlot::baseNameFollowsWhatTheSlotIsOpenedFor()
+{
+    SlotFixture f;
+    const QString first = JoinPath(f.object, "Карта1.wav");
+    const QString second = JoinPath(f.object, "Карта2.mp3");
+    writeBytes(first, "first");
+    writeBytes(second, "second");
+    f.slot.setBaseName("Карта1");
+    f.slot.open(f.object);
+    verifyObjectSound(f, first);
+    f.slot.load(f.pick("Новый.wma", "new"));
+    verifyStaged(f, StagingPath(f.install, "Карта1.wma"));
+
+    // Renamed before closing: the file staged under the earlier name goes all the same.
+    f.slot.setBaseName("Карта2");
+    f.slot.close();
+    QCOMPARE(filesIn(f.staging()), QStringList());
+    f.slot.open(f.object);
+    verifyObjectSound(f, second);
+    f.slot.load(f.pick("Другой.wav", "other"));
+    f.slot.commit(f.object);
+    QCOMPARE(filesIn(f.object), QStringList({"Карта1.wav", "Карта2.wav"}));
+    QCOMPARE(bytesOf(first), QByteArray("first"));
+    QCOMPARE(bytesOf(JoinPath(f.object, "Карта2.wav")), QByteArray("other"));
     verifyPlayer(f);
 }
 
