@@ -22,8 +22,12 @@ QtDialogs::QtDialogs(QWidget *parent)
 
 QWidget *QtDialogs::owner() const
 {
-    QWidget *active = QApplication::activeWindow();
-    return active != nullptr ? active : m_parent;
+    // Right after a file choice closes no window is active until the window system gives the focus
+    // back; a box asked for then belongs to the window that asked for the choice. Over the main
+    // window it would bring the main window up over an ordinary window such as the lose screen.
+    if (QWidget *active = QApplication::activeWindow())
+        m_lastActive = active;
+    return m_lastActive != nullptr && m_lastActive->isVisible() ? m_lastActive.data() : m_parent;
 }
 
 bool QtDialogs::askYesNo(const QString &text)
