@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace vornik {
@@ -81,13 +82,17 @@ void QtDialogs::showMessage(const QString &text)
 
 QString QtFileFilter(const QString &filter)
 {
+    // Qt takes the patterns from the last brackets of an entry: a description that ends with its
+    // patterns, like "Bitmaps (*.bmp)", is kept as it is; one that ends with other brackets, like
+    // "JPEG Bitmap (JPG)", gets its patterns after them.
+    static const QRegularExpression endsWithPatterns(QStringLiteral(R"(\([^()]*\*[^()]*\)\s*$)"));
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList entries;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString patterns = QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' '));
-        // A description that already shows its patterns, like "Bitmaps (*.bmp)", is kept as it is.
-        entries << (parts.at(i).contains(QLatin1Char('(')) ? parts.at(i)
-                                                           : parts.at(i) + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+        entries << (endsWithPatterns.match(parts.at(i)).hasMatch()
+                        ? parts.at(i)
+                        : parts.at(i) + QStringLiteral(" (") + patterns + QLatin1Char(')'));
     }
     return entries.join(QStringLiteral(";;"));
 }

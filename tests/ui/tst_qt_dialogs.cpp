@@ -1,4 +1,4 @@
-// Which window the real boxes appear over.
+// The real boxes: the filters in Qt's form, and which window a box appears over.
 #include "ui/qt_dialogs.h"
 
 #include <QApplication>
@@ -30,9 +30,30 @@ class TestQtDialogs : public QObject {
     Q_OBJECT
 
 private slots:
+    void filtersInQtForm_data();
+    void filtersInQtForm();
     void boxWithNoWindowActive_data();
     void boxWithNoWindowActive();
 };
+
+void TestQtDialogs::filtersInQtForm_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("qtForm");
+    QTest::newRow("patterns added") << "Bitmaps|*.bmp" << "Bitmaps (*.bmp)";
+    QTest::newRow("several patterns") << "Sounds|*.mp3;*.wav" << "Sounds (*.mp3 *.wav)";
+    QTest::newRow("patterns already shown") << "JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg"
+                                            << "JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)";
+    QTest::newRow("other brackets") << "JPEG Bitmap (JPG)|*.jpg;*.jpeg|All Files|*"
+                                    << "JPEG Bitmap (JPG) (*.jpg *.jpeg);;All Files (*)";
+}
+
+void TestQtDialogs::filtersInQtForm()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, qtForm);
+    QCOMPARE(QtFileFilter(filter), qtForm);
+}
 
 void TestQtDialogs::boxWithNoWindowActive_data()
 {
