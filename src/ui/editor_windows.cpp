@@ -13,6 +13,8 @@
 #include "editors/tmask_editor.h"
 #include "editors/tvideo.h"
 #include "editors/wall_door_editors.h"
+#include "screens/end_screen_editors.h"
+#include "screens/tmenu_editor.h"
 #include "ui/tcreate_game.h"
 #include "ui/tloading.h"
 #include "ui/tmap_editor.h"
@@ -69,8 +71,11 @@ EditorWindows::EditorWindows(const QString &installFolder, Dialogs *dialogs, She
     makeObjectEditor<TP_Zone>();
     makeObjectEditor<TP_Video>();
     makeObjectEditor<TP_Audio>();
+    m_winScreen = std::make_unique<Tend_game>(m_main->context(), m_main.get());
+    m_menuEditor = std::make_unique<TMenu_editor>(m_main->context(), m_main.get());
     m_information = std::make_unique<TMessag>(installFolder, m_dialogs, m_shell, m_main.get());
     m_export = std::make_unique<TCreate_Game>(m_main->context(), m_main.get());
+    m_loseScreen = std::make_unique<TForm8>(m_main->context());
 
     TMap_Editor::Windows &windows = m_main->windows();
     windows.showStartWindow = [this] {
@@ -85,6 +90,9 @@ EditorWindows::EditorWindows(const QString &installFolder, Dialogs *dialogs, She
     windows.showMapProperties = [this] { m_mapOptions->open(); };
     windows.showExport = [this] { m_export->open(); };
     windows.showCredits = [this] { m_credits->open(); };
+    windows.showMenuEditor = [this] { m_menuEditor->open(); };
+    windows.showWinScreen = [this] { m_winScreen->open(); };
+    windows.showLoseScreen = [this] { m_loseScreen->open(); };
     windows.showObjectEditor = [this](const PropertiesRequest &request) { openObjectEditor(request); };
 }
 

@@ -25,6 +25,9 @@ class TIcon_Editor;
 class TMask_Editor;
 class TVideo;
 class ObjectEditor;
+class Tend_game;
+class TMenu_editor;
+class TForm8;
 
 // Owns every window of the program. They are made once, in a fixed order, and live until the
 // program ends; they are shown and hidden, never destroyed on the way.
@@ -48,6 +51,9 @@ public:
     TIcon_Editor &iconEditor() const { return *m_iconEditor; }
     TMask_Editor &maskEditor() const { return *m_maskEditor; }
     TVideo &videoWindow() const { return *m_video; }
+    Tend_game &winScreenEditor() const { return *m_winScreen; }
+    TMenu_editor &menuEditor() const { return *m_menuEditor; }
+    TForm8 &loseScreenEditor() const { return *m_loseScreen; }
     // The object editors in the order they were made, and the one of a kind (nullptr for a kind
     // whose editor does not exist yet).
     const std::vector<std::unique_ptr<ObjectEditor>> &objectEditors() const { return m_objectEditors; }
@@ -76,6 +82,9 @@ private:
     std::unique_ptr<TIcon_Editor> m_iconEditor;
     std::unique_ptr<TVideo> m_video;
     std::unique_ptr<TMask_Editor> m_maskEditor;
+    std::unique_ptr<Tend_game> m_winScreen;
+    std::unique_ptr<TMenu_editor> m_menuEditor;
+    std::unique_ptr<TForm8> m_loseScreen;
     std::vector<std::unique_ptr<ObjectEditor>> m_objectEditors;
 };
 

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <QRegularExpression>
 
 namespace vornik {
 
@@ -40,6 +41,15 @@ QLabel *AddPreview(QFileDialog &dialog)
     return preview;
 }
 
+// The extension of the format's first pattern: "jpg" for "JPEG Bitmap (JPG) (*.jpg *.jpeg)", none
+// for all files.
+QString FirstExtension(const QString &nameFilter)
+{
+    static const QRegularExpression firstPattern(QStringLiteral(R"(\(\*\.(\w+))"));
+    const QRegularExpressionMatch match = firstPattern.match(nameFilter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 QString Run(QFileDialog &dialog)
 {
     if (ExecAboveAll(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -69,6 +79,11 @@ QString RunPictureSaveDialog(QWidget *owner, const QString &qtFilter, const QIma
     QFileDialog dialog(owner, QString(), QString(), qtFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     ShowPreview(AddPreview(dialog), picture);
+    // A name typed without an extension takes the chosen format's: the picture is written in the
+    // format its name's extension names.
+    const auto followFormat = [&dialog](const QString &nameFilter) { dialog.setDefaultSuffix(FirstExtension(nameFilter)); };
+    followFormat(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFormat);
     return Run(dialog);
 }
 

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace vornik {
@@ -37,8 +38,12 @@ QtDialogs::QtDialogs(QWidget *parent)
 
 QWidget *QtDialogs::owner() const
 {
-    QWidget *active = QApplication::activeWindow();
-    return active != nullptr ? active : m_parent;
+    // Right after a file choice closes no window is active until the window system gives the focus
+    // back; a box asked for then belongs to the window that asked for the choice. Over the main
+    // window it would bring the main window up over an ordinary window such as the lose screen.
+    if (QWidget *active = QApplication::activeWindow())
+        m_lastActive = active;
+    return m_lastActive != nullptr && m_lastActive->isVisible() ? m_lastActive.data() : m_parent;
 }
 
 bool QtDialogs::askYesNo(const QString &text)
@@ -95,13 +100,17 @@ void QtDialogs::showMessage(const QString &text)
 
 QString QtFileFilter(const QString &filter)
 {
+    // Qt takes the patterns from the last brackets of an entry: a description that ends with its
+    // patterns, like "Bitmaps (*.bmp)", is kept as it is; one that ends with other brackets, like
+    // "JPEG Bitmap (JPG)", gets its patterns after them.
+    static const QRegularExpression endsWithPatterns(QStringLiteral(R"(\([^()]*\*[^()]*\)\s*$)"));
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList entries;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString patterns = QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' '));
-        // A description that already shows its patterns, like "Bitmaps (*.bmp)", is kept as it is.
-        entries << (parts.at(i).contains(QLatin1Char('(')) ? parts.at(i)
-                                                           : parts.at(i) + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+        entries << (endsWithPatterns.match(parts.at(i)).hasMatch()
+                        ? parts.at(i)
+                        : parts.at(i) + QStringLiteral(" (") + patterns + QLatin1Char(')'));
     }
     return entries.join(QStringLiteral(";;"));
 }

@@ -2,6 +2,8 @@
 
 #include "core/interaction/dialogs.h"
 
+#include <QPointer>
+
 class QWidget;
 
 namespace vornik {
@@ -28,6 +30,8 @@ private:
     QWidget *owner() const;
 
     QWidget *m_parent;
+    // The window last found active, for the moments when none is.
+    mutable QPointer<QWidget> m_lastActive;
 };
 
 // "Описание|*.a;*.b|Другое|*.c" in Qt's own filter form: "Описание (*.a *.b);;Другое (*.c)".

@@ -17,9 +17,16 @@ PictureView::PictureView(Fit fit, QSize area, QWidget *parent)
     setFixedSize(area);
 }
 
+PictureView::PictureView(Fit fit, QWidget *parent)
+    : QWidget(parent), m_fit(fit)
+{
+}
+
 void PictureView::setPicture(const QImage &picture)
 {
     m_picture = picture;
+    if (m_fit == Fit::OwnSize && !picture.isNull())
+        setFixedSize(picture.size());
     update();
     emit pictureChanged();
 }
@@ -32,23 +39,29 @@ void PictureView::clear()
 QRect PictureView::targetRect() const
 {
     const QSize own = m_picture.size();
+    QSize shown = own;
     switch (m_fit) {
     case Fit::Stretch:
+    case Fit::OwnSize:
         return rect();
     case Fit::Centre:
-        return QRect(QPoint((width() - own.width()) / 2, (height() - own.height()) / 2), own);
-    case Fit::ShrinkOnChessboard: {
-        const QSize shown = own.width() > width() || own.height() > height() ? own.scaled(size(), Qt::KeepAspectRatio) : own;
-        return QRect(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
+        break;
+    case Fit::ShrinkOnChessboard:
+        if (own.width() > width() || own.height() > height())
+            shown = own.scaled(size(), Qt::KeepAspectRatio);
+        break;
+    case Fit::FitOnChessboard:
+        shown = own.scaled(size(), Qt::KeepAspectRatio);
+        break;
     }
-    }
-    return rect();
+    return QRect(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
 }
 
 void PictureView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_fit == Fit::ShrinkOnChessboard) {
+    const bool chessboard = m_fit == Fit::ShrinkOnChessboard || m_fit == Fit::FitOnChessboard;
+    if (chessboard) {
         for (int y = 0; y < height(); y += kChessSquare)
             for (int x = 0; x < width(); x += kChessSquare)
                 painter.fillRect(x, y, kChessSquare, kChessSquare,
@@ -56,7 +69,7 @@ void PictureView::paintEvent(QPaintEvent *)
     }
     if (m_picture.isNull())
         return;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, m_fit == Fit::ShrinkOnChessboard);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, chessboard);
     painter.drawImage(targetRect(), m_picture);
 }
 

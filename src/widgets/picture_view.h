@@ -5,7 +5,7 @@
 
 namespace vornik {
 
-// A picture control of the editors: it holds one picture (possibly none) and shows it in a fixed
+// A picture control of the editors: it holds one picture (possibly none) and shows it in its
 // area. The icon and mask editors take such a control as the picture they edit and hand back.
 class PictureView : public QWidget {
     Q_OBJECT
@@ -16,9 +16,16 @@ public:
         Centre,             // shown at its own size in the middle, cut off at the edges (masks)
         ShrinkOnChessboard, // a larger picture is shrunk to fit, keeping its proportions, over a
                             // chessboard that shows transparency (textures)
+        FitOnChessboard,    // shrunk or enlarged to fit, keeping its proportions, over the
+                            // chessboard (full-screen pictures)
+        OwnSize,            // the control takes the picture's size; the area holds until the first
+                            // picture (menu buttons)
     };
 
+    // A control of a fixed area.
     PictureView(Fit fit, QSize area, QWidget *parent = nullptr);
+    // A control that its layout or window sizes.
+    explicit PictureView(Fit fit, QWidget *parent = nullptr);
 
     const QImage &picture() const { return m_picture; }
     bool isEmpty() const { return m_picture.isNull(); }

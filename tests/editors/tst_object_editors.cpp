@@ -12,6 +12,7 @@
 #include "editors/settings_block.h"
 #include "support/editor_controls.h"
 #include "support/object_editor_fixture.h"
+#include "support/picture_samples.h"
 #include "support/sine_wave.h"
 #include "widgets/notes_field.h"
 #include "widgets/picture_view.h"
@@ -47,27 +48,12 @@ void WriteBytes(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-// A picture whose every pixel differs from its neighbours, so a lost or moved pixel shows.
-QImage Pattern(int width, int height, int seed)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            picture.setPixel(x, y, qRgb((x * 7 + seed) % 256, (y * 11 + seed) % 256, (x + y + seed) % 256));
-    return picture;
-}
-
 QImage TranslucentPattern(int width, int height)
 {
     QImage picture = Pattern(width, height, 40).convertToFormat(QImage::Format_ARGB32);
     for (int x = 0; x < width; ++x)
         picture.setPixel(x, 0, qRgba(200, 10, 10, 128));
     return picture;
-}
-
-bool SamePixels(const QImage &actual, const QImage &expected)
-{
-    return actual.convertToFormat(QImage::Format_ARGB32) == expected.convertToFormat(QImage::Format_ARGB32);
 }
 
 QStringList Mas(int width, int height)

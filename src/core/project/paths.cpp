@@ -81,6 +81,11 @@ QString MenuFolderPath(const QString &projectFolder)
     return ResourcesPath(projectFolder, names::kMenuFolder);
 }
 
+QString MenuPicturePath(const QString &projectFolder, const QString &picture)
+{
+    return JoinPath(MenuFolderPath(projectFolder), picture);
+}
+
 QString ObjectsFolderPath(const QString &projectFolder)
 {
     return ResourcesPath(projectFolder, names::kObjectsFolder);

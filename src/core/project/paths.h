@@ -34,6 +34,7 @@ QString MapListPath(const QString &projectFolder);
 QString InformationPath(const QString &projectFolder);
 QString MapsFolderPath(const QString &projectFolder);
 QString MenuFolderPath(const QString &projectFolder);
+QString MenuPicturePath(const QString &projectFolder, const QString &picture);
 QString ObjectsFolderPath(const QString &projectFolder);
 QString TracksFolderPath(const QString &projectFolder);
 QString ObjectFolderPath(const QString &projectFolder, const QString &objectName);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+
+namespace vornik::test {
+
+// A picture whose every pixel differs from its neighbours, so a lost or moved pixel shows; the
+// seed tells pictures of the same size apart.
+QImage Pattern(int width, int height, int seed);
+
+// Whether the two pictures hold the same pixels, whatever their formats.
+bool SamePixels(const QImage &actual, const QImage &expected);
+
+} // namespace vornik::test

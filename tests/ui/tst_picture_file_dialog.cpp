@@ -1,0 +1,61 @@
+// The picture save choice: a name typed without an extension takes the chosen format's.
+#include "editors/texture_formats.h"
+#include "ui/picture_file_dialog.h"
+#include "ui/qt_dialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QTimer>
+#include <QtTest>
+
+using namespace vornik;
+
+class TestPictureFileDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typedNameTakesTheChosenFormat_data();
+    void typedNameTakesTheChosenFormat();
+};
+
+void TestPictureFileDialog::typedNameTakesTheChosenFormat_data()
+{
+    QTest::addColumn<QString>("format");   // how the chosen format's entry begins; empty: the first
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("first format, JPEG") << "" << "копия" << "копия.jpg";
+    QTest::newRow("PNG chosen") << "Portable Network Graphics" << "копия" << "копия.png";
+    QTest::newRow("own extension kept") << "Portable Network Graphics" << "копия.bmp" << "копия.bmp";
+}
+
+void TestPictureFileDialog::typedNameTakesTheChosenFormat()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QTemporaryDir folder;
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+
+    bool formatFound = format.isEmpty();
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        // The user steps through the list of formats with the arrow key.
+        auto *formats = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        while (!formatFound && formats != nullptr && formats->currentIndex() + 1 < formats->count()) {
+            QTest::keyClick(formats, Qt::Key_Down);
+            formatFound = formats->currentText().startsWith(format);
+        }
+        dialog->selectFile(folder.filePath(typed));
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    const QString path = RunPictureSaveDialog(nullptr, QtFileFilter(TextureSaveFilter()), picture);
+    QVERIFY(formatFound);
+    QCOMPARE(path, folder.filePath(chosen));
+}
+
+QTEST_MAIN(TestPictureFileDialog)
+#include "tst_picture_file_dialog.moc"
