@@ -10,7 +10,10 @@
 #include "editors/enemy_textures.h"
 #include "editors/settings_block.h"
 #include "support/editor_controls.h"
+#include "support/editor_driver.h"
+#include "support/expected_files.h"
 #include "support/object_editor_fixture.h"
+#include "support/picture_samples.h"
 #include "support/solid_frames_gif.h"
 #include "widgets/picture_view.h"
 
@@ -37,71 +40,17 @@ const QList<QRgb> kThreeColours = {qRgb(250, 0, 0), qRgb(0, 250, 0), qRgb(0, 0, 
 // Long enough for many ticks of the 100 ms preview on a busy machine.
 constexpr int kWaitMs = 5000;
 
-QImage Pattern(int width, int height, int seed)
-{
-    QImage picture(width, height, QImage::Format_ARGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            picture.setPixel(x, y, qRgba((x * 7 + seed) % 256, (y * 11 + seed) % 256, (x + y + seed) % 256, 128 + x % 128));
-    return picture;
-}
-
-bool SamePixels(const QImage &actual, const QImage &expected)
-{
-    return actual.convertToFormat(QImage::Format_ARGB32) == expected.convertToFormat(QImage::Format_ARGB32);
-}
-
-QStringList Mas(int width, int height)
-{
-    return {"[mas]", "wid=" + QString::number(width), "hei=" + QString::number(height),
-            "xse=" + QString::number(width / 2), "yse=" + QString::number(height / 2)};
-}
-
 QStringList Flags(int walking, int shooting)
 {
     return {"[param]", "a1=" + QString::number(walking), "a2=" + QString::number(shooting)};
 }
 
-struct EnemyFixture {
-    EnemyFixture() : window(fixture.makeEditor(kinds::kEnemy)) {}
+struct EnemyFixture : EditorDriver {
+    EnemyFixture() : EditorDriver(kinds::kEnemy) {}
 
     EnemyTextureSlot &slot(int index) const { return static_cast<TP_Vrag &>(*window).textures().slot(index); }
-    void open(const QString &name) { fixture.open(*window, kinds::kEnemy, name); }
-    QString file(const QString &name, const QString &file) const { return fixture.objectFile(name, file); }
-    QStringList settingsLines(const QString &name) const { return ReadTextLines(file(name, names::kObjectSettings)); }
     // The section the flags are written in, last of the settings file.
     QStringList flagLines(const QString &name) const { return settingsLines(name).mid(settingsLines(name).size() - 3); }
-    // A file to pick, at a path under the scratch folder (folders made as needed).
-    QString pick(const QString &relativePath, const QByteArray &bytes) const
-    {
-        const QString path = scratch.filePath(relativePath);
-        QDir().mkpath(QFileInfo(path).path());
-        WriteFileBytes(path, bytes);
-        return path;
-    }
-    QString pickPicture(const QString &relativePath, const QImage &picture) const
-    {
-        const QString path = pick(relativePath, {});
-        picture.save(path, "PNG");
-        return path;
-    }
-    void click(const QString &group, const QString &text) const
-    {
-        QPushButton *found = Button(*window, group, text);
-        QVERIFY2(found != nullptr, qPrintable(group + " / " + text));
-        QTest::mouseClick(found, Qt::LeftButton);
-    }
-    void load(const QString &group, const QString &path)
-    {
-        fixture.editor.dialogs.fileAnswers.push_back(path);
-        click(group, QStringLiteral("Загрузить"));
-    }
-    void save() const { click({}, QStringLiteral("Сохранить")); }
-    QStringList &asked() { return fixture.editor.dialogs.asked; }
-
-    QTemporaryDir scratch;
-    ObjectEditorFixture fixture;
-    std::unique_ptr<ObjectEditor> window;
 };
 
 // The frames the slot's view shows from now on, each as the counter that drew it and the colour
@@ -194,13 +143,13 @@ void TestEnemyEditor::templateEnemyAnimatesAndSavesItsGifsAsRead()
     fields[0]->setText("250");
     fields[1]->setText("часто");
     fields[2]->setText("5");
-    f.load(kMaskGroup, f.pickPicture("маска.bmp", Pattern(33, 17, 3)));
+    f.load(kMaskGroup, f.pickPicture("маска.bmp", TranslucentPattern(33, 17, 3), "PNG"));
     // Without a settings file the save's own order shows.
     QFile::remove(f.file(kFirst, names::kObjectSettings));
 
     f.save();
     QCOMPARE(f.asked().filter("message:"), QStringList());
-    QCOMPARE(f.settingsLines(kFirst), Mas(33, 17) + QStringList({"[hel]", "zdo=250", "bro=часто", "yro=5"}) + Flags(1, 1));
+    QCOMPARE(f.settingsLines(kFirst), masLines(33, 17) + QStringList({"[hel]", "zdo=250", "bro=часто", "yro=5"}) + Flags(1, 1));
     QCOMPARE(ReadFileBytes(f.file(kFirst, names::kEnemyWalkGif)), walking);
     QCOMPARE(ReadFileBytes(f.file(kFirst, names::kEnemyShootGif)), shooting);
     QVERIFY(!QFile::exists(f.file(kFirst, names::kEnemyWalkPng)));
@@ -217,10 +166,10 @@ void TestEnemyEditor::missingFlagsMeanBothGifs()
     f.fixture.addObject(kinds::kEnemy, kFirst);
     f.fixture.addObject(kinds::kEnemy, kSecond);
     WriteTextLines(f.file(kSecond, names::kObjectSettings), {"[param]", "a1=0", "a2=0"});
-    Pattern(8, 8, 1).save(f.file(kSecond, names::kEnemyWalkPng), "PNG");
-    Pattern(8, 8, 2).save(f.file(kSecond, names::kEnemyShootPng), "PNG");
-    const QStringList stored[] = {Mas(32, 32) + QStringList({"[hel]", "zdo=1"}),
-                                  Mas(32, 32) + QStringList({"[hel]", "zdo=1", "[param]", "a1=", "a2=два"})};
+    TranslucentPattern(8, 8, 1).save(f.file(kSecond, names::kEnemyWalkPng), "PNG");
+    TranslucentPattern(8, 8, 2).save(f.file(kSecond, names::kEnemyShootPng), "PNG");
+    const QStringList stored[] = {masLines(32, 32) + QStringList({"[hel]", "zdo=1"}),
+                                  masLines(32, 32) + QStringList({"[hel]", "zdo=1", "[param]", "a1=", "a2=два"})};
     for (const QStringList &lines : stored) {
         // The still enemy first, so the flags cannot be left over from the one opened before.
         f.open(kSecond);
@@ -266,10 +215,10 @@ void TestEnemyEditor::pickedTextureTakesItsSlot()
     const QString still = f.file(kFirst, index == 0 ? names::kEnemyWalkPng : names::kEnemyShootPng);
     const QByteArray templateGif = ReadFileBytes(animated);
     const QByteArray pickedGif = SolidFramesGif(kThreeColours, {6, 4});
-    const QImage pickedStill = Pattern(40, 30, 7);
+    const QImage pickedStill = TranslucentPattern(40, 30, 7);
     f.open(kFirst);
 
-    f.load(group, gif ? f.pick(picked, pickedGif) : f.pickPicture(picked, pickedStill));
+    f.load(group, gif ? f.pick(picked, pickedGif) : f.pickPicture(picked, pickedStill, "PNG"));
     EnemyTextureSlot &slot = f.slot(index);
     QCOMPARE(slot.isGif(), gif);
     QCOMPARE(slot.isAnimating(), gif);
@@ -330,12 +279,12 @@ void TestEnemyEditor::stillEnemyAfterAnimatedOne()
     EnemyFixture f;
     f.fixture.addObject(kinds::kEnemy, kFirst);
     f.fixture.addObject(kinds::kEnemy, kSecond);
-    const QImage walking = Pattern(20, 24, 4);
-    const QImage shooting = Pattern(24, 20, 5);
+    const QImage walking = TranslucentPattern(20, 24, 4);
+    const QImage shooting = TranslucentPattern(24, 20, 5);
     walking.save(f.file(kSecond, names::kEnemyWalkPng), "PNG");
     shooting.save(f.file(kSecond, names::kEnemyShootPng), "PNG");
     const QString settings = f.file(kSecond, names::kObjectSettings);
-    WriteTextLines(settings, Mas(32, 32) + QStringList({"[hel]", "zdo=100", "bro=30", "yro=10"}) + Flags(0, 0));
+    WriteTextLines(settings, masLines(32, 32) + QStringList({"[hel]", "zdo=100", "bro=30", "yro=10"}) + Flags(0, 0));
     const QByteArray secondGif = ReadFileBytes(f.file(kSecond, names::kEnemyWalkGif));
 
     f.open(kFirst);

@@ -14,7 +14,9 @@
 #include "editors/tvideo.h"
 #include "editors/video_media.h"
 #include "support/editor_controls.h"
+#include "support/editor_driver.h"
 #include "support/editor_windows_fixture.h"
+#include "support/expected_files.h"
 #include "support/object_editor_fixture.h"
 #include "support/sine_wave.h"
 #include "support/tiny_avi.h"
@@ -52,25 +54,6 @@ QByteArray Clip(QColor colour)
     return TinyAvi(kClipSize, 30, 10, colour);
 }
 
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QStringList Mas(QSize size)
-{
-    return {"[mas]", "wid=" + QString::number(size.width()), "hei=" + QString::number(size.height()),
-            "xse=" + QString::number(size.width() / 2), "yse=" + QString::number(size.height() / 2)};
-}
-
 bool Near(QRgb pixel, QColor colour)
 {
     const int tolerance = 40;
@@ -105,53 +88,22 @@ private:
     bool m_open = false;
 };
 
-// One kind's editor over a project: the scratch folder holds the files the user picks.
-struct MediaFixture {
-    explicit MediaFixture(const QString &kind) : kind(kind), window(fixture.makeEditor(kind)) {}
+// One kind's editor over a project, with the video's own files and playback window.
+struct MediaFixture : EditorDriver {
+    explicit MediaFixture(const QString &kind) : EditorDriver(kind) {}
     // The editor with a recording player in place of the real one.
-    MediaFixture(const QString &kind, QStringList &playerCalls) : kind(kind)
+    MediaFixture(const QString &kind, QStringList &playerCalls)
+        : EditorDriver(kind, [&playerCalls](ObjectEditorFixture &made) {
+            made.services.makePlayer = [&playerCalls] { return std::make_unique<RecordingPlayer>(playerCalls); };
+        })
     {
-        fixture.services.makePlayer = [&playerCalls] { return std::make_unique<RecordingPlayer>(playerCalls); };
-        window = fixture.makeEditor(kind);
     }
 
-    QString pick(const QString &name, const QByteArray &bytes) const
-    {
-        const QString path = scratch.filePath(name);
-        WriteBytes(path, bytes);
-        return path;
-    }
-    void click(const QString &group, const QString &text) const
-    {
-        QPushButton *button = Button(*window, group, text);
-        QVERIFY2(button != nullptr, qPrintable(group + " / " + text));
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-    void load(const QString &group, const QString &path)
-    {
-        fixture.editor.dialogs.fileAnswers.push_back(path);
-        click(group, QStringLiteral("Загрузить"));
-    }
-    void save() const { click({}, QStringLiteral("Сохранить")); }
-    void open(const QString &name) { fixture.open(*window, kind, name); }
-    QString file(const QString &name, const QString &file) const { return fixture.objectFile(name, file); }
     QString objectVideo(const QString &name) const { return file(name, names::kObjectVideo); }
     QString stagedVideo() const { return StagingPath(fixture.editor.install.installFolder(), names::kObjectVideo); }
-    QStringList stagedFiles() const { return QDir(fixture.editor.install.stagingFolder()).entryList(QDir::Files); }
-    QStringList soundFiles(const QString &name) const
-    {
-        return QDir(ObjectFolderPath(fixture.editor.project.projectFolder, name))
-            .entryList({names::kSoundSlot + ".*"}, QDir::Files, QDir::Name);
-    }
-    QStringList messages() const { return fixture.editor.dialogs.asked.filter("message:"); }
     const VideoSlot &video() const { return dynamic_cast<VideoMedia &>(*window->media()).slot(); }
     TVideo &playback() { return fixture.videoWindow; }
     void clickPlayback() { QTest::mouseClick(&playback(), Qt::LeftButton, {}, playback().rect().center()); }
-
-    QString kind;
-    QTemporaryDir scratch;
-    ObjectEditorFixture fixture;
-    std::unique_ptr<ObjectEditor> window;
 };
 
 } // namespace
@@ -272,7 +224,7 @@ void TestMediaEditors::settingsSavedAfterMaskAndShownAgain()
     }
     f.save();
     const QSize mask = ReadPicture(f.file(kFirst, names::kObjectMask)).size();
-    QCOMPARE(ReadTextLines(f.file(kFirst, names::kObjectSettings)), Mas(mask) + kindLines);
+    QCOMPARE(ReadTextLines(f.file(kFirst, names::kObjectSettings)), masLines(mask.width(), mask.height()) + kindLines);
 
     f.open(kSecond);
     for (int i = 0; i < values.size(); ++i)
@@ -288,7 +240,7 @@ void TestMediaEditors::audioSoundOfAnyKnownExtension()
     // The dialog offers no ".wave", but a name typed into it still goes the whole way.
     MediaFixture f(kinds::kAudio);
     const QString folder = f.fixture.addObject(kinds::kAudio, kFirst);
-    WriteBytes(JoinPath(folder, "Звук.mp3"), SineWave(330, 100));
+    WriteFileBytes(JoinPath(folder, "Звук.mp3"), SineWave(330, 100));
     f.open(kFirst);
     SoundSlot &slot = *f.window->sound();
     QCOMPARE(slot.currentFile(), JoinPath(folder, "Звук.mp3"));
@@ -300,7 +252,7 @@ void TestMediaEditors::audioSoundOfAnyKnownExtension()
     f.click(kSoundGroup, "Стоп");
     f.save();
     QCOMPARE(f.soundFiles(kFirst), QStringList({"Звук.wave"}));
-    QCOMPARE(FileBytes(JoinPath(folder, "Звук.wave")), SineWave(440, 200));
+    QCOMPARE(fileBytes(JoinPath(folder, "Звук.wave")), SineWave(440, 200));
     QCOMPARE(f.stagedFiles(), QStringList());
     f.window->close();
 
@@ -343,7 +295,7 @@ void TestMediaEditors::videoLoadedAndDropped()
     MediaFixture f(kinds::kVideo);
     f.fixture.addObject(kinds::kVideo, kFirst);
     const QByteArray own = Clip(kObjectClipColour);
-    WriteBytes(f.objectVideo(kFirst), own);
+    WriteFileBytes(f.objectVideo(kFirst), own);
     f.open(kFirst);
     QCOMPARE(f.video().currentFile(), f.objectVideo(kFirst));
     QCOMPARE(f.video().pendingFile(), QString());
@@ -352,13 +304,13 @@ void TestMediaEditors::videoLoadedAndDropped()
     QCOMPARE(f.stagedFiles(), QStringList({names::kObjectVideo}));
     QCOMPARE(f.video().pendingFile(), f.stagedVideo());
     QCOMPARE(f.video().currentFile(), f.stagedVideo());
-    QCOMPARE(FileBytes(f.stagedVideo()), Clip(kPickedClipColour));
+    QCOMPARE(fileBytes(f.stagedVideo()), Clip(kPickedClipColour));
     // A second pick replaces the first staged clip.
     f.load(kVideoGroup, f.pick("второй.avi", Clip(Qt::green)));
-    QCOMPARE(FileBytes(f.stagedVideo()), Clip(Qt::green));
+    QCOMPARE(fileBytes(f.stagedVideo()), Clip(Qt::green));
     f.window->close();
 
-    QCOMPARE(FileBytes(f.objectVideo(kFirst)), own);
+    QCOMPARE(fileBytes(f.objectVideo(kFirst)), own);
     QCOMPARE(f.stagedFiles(), QStringList());
     QCOMPARE(f.video().currentFile(), QString());
     QCOMPARE(f.video().pendingFile(), QString());
@@ -369,7 +321,7 @@ void TestMediaEditors::videoLoadedAndSaved()
 {
     MediaFixture f(kinds::kVideo);
     f.fixture.addObject(kinds::kVideo, kFirst);
-    WriteBytes(f.objectVideo(kFirst), Clip(kObjectClipColour));
+    WriteFileBytes(f.objectVideo(kFirst), Clip(kObjectClipColour));
     f.open(kFirst);
     f.load(kVideoGroup, f.pick("ролик.avi", Clip(kPickedClipColour)));
     f.fixture.editor.progress.calls.clear();
@@ -377,7 +329,7 @@ void TestMediaEditors::videoLoadedAndSaved()
     f.save();
     QCOMPARE(f.fixture.editor.progress.calls.mid(0, 2), QStringList({"text:Подготовка сохранения", "show"}));
     QVERIFY(!f.fixture.editor.progress.visible);
-    QCOMPARE(FileBytes(f.objectVideo(kFirst)), Clip(kPickedClipColour));
+    QCOMPARE(fileBytes(f.objectVideo(kFirst)), Clip(kPickedClipColour));
     QCOMPARE(f.stagedFiles(), QStringList());
     QCOMPARE(f.video().currentFile(), f.objectVideo(kFirst));
     QCOMPARE(f.video().pendingFile(), QString());
@@ -389,7 +341,7 @@ void TestMediaEditors::videoLoadedAndSaved()
     f.click(kVideoGroup, "Стоп");
     QVERIFY(!f.playback().isVisible());
     f.window->close();
-    QCOMPARE(FileBytes(f.objectVideo(kFirst)), Clip(kPickedClipColour));
+    QCOMPARE(fileBytes(f.objectVideo(kFirst)), Clip(kPickedClipColour));
     QCOMPARE(f.messages(), QStringList());
 }
 
@@ -397,7 +349,7 @@ void TestMediaEditors::videoRemovedAtOnce()
 {
     MediaFixture f(kinds::kVideo);
     f.fixture.addObject(kinds::kVideo, kFirst);
-    WriteBytes(f.objectVideo(kFirst), Clip(kObjectClipColour));
+    WriteFileBytes(f.objectVideo(kFirst), Clip(kObjectClipColour));
     f.open(kFirst);
     f.load(kVideoGroup, f.pick("ролик.avi", Clip(kPickedClipColour)));
 
@@ -436,7 +388,7 @@ void TestMediaEditors::playbackWindowShowsTheClip()
 {
     MediaFixture f(kinds::kVideo);
     f.fixture.addObject(kinds::kVideo, kFirst);
-    WriteBytes(f.objectVideo(kFirst), Clip(kObjectClipColour));
+    WriteFileBytes(f.objectVideo(kFirst), Clip(kObjectClipColour));
     TVideo &playback = f.playback();
     QCOMPARE(playback.windowTitle(), QStringLiteral("Проигрывание видео (для закрытия нажмите на экран :) )"));
     QCOMPARE(playback.size(), QSize(590, 373));
@@ -482,7 +434,7 @@ void TestMediaEditors::closingWhilePlayingLeavesTheWindow()
     QStringList calls;
     MediaFixture f(kinds::kVideo, calls);
     f.fixture.addObject(kinds::kVideo, kFirst);
-    WriteBytes(f.objectVideo(kFirst), Clip(kObjectClipColour));
+    WriteFileBytes(f.objectVideo(kFirst), Clip(kObjectClipColour));
     f.open(kFirst);
     f.click(kVideoGroup, "Проиграть");
     QVERIFY(f.playback().isVisible());

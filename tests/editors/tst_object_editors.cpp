@@ -11,6 +11,8 @@
 #include "editors/icon_zoom_grid.h"
 #include "editors/settings_block.h"
 #include "support/editor_controls.h"
+#include "support/editor_driver.h"
+#include "support/expected_files.h"
 #include "support/object_editor_fixture.h"
 #include "support/picture_samples.h"
 #include "support/sine_wave.h"
@@ -34,33 +36,6 @@ namespace {
 
 const QString kFirst = QStringLiteral("Первый");
 const QString kSecond = QStringLiteral("Второй");
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QImage TranslucentPattern(int width, int height)
-{
-    QImage picture = Pattern(width, height, 40).convertToFormat(QImage::Format_ARGB32);
-    for (int x = 0; x < width; ++x)
-        picture.setPixel(x, 0, qRgba(200, 10, 10, 128));
-    return picture;
-}
-
-QStringList Mas(int width, int height)
-{
-    return {"[mas]", "wid=" + QString::number(width), "hei=" + QString::number(height),
-            "xse=" + QString::number(width / 2), "yse=" + QString::number(height / 2)};
-}
 
 QString ShownValue(QWidget *control)
 {
@@ -103,54 +78,15 @@ const QString kIcon = QStringLiteral("Иконка:");
 const QString kMask = QStringLiteral("Маска (для определения столкновений):");
 const QString kSoundGroup = QStringLiteral("Звук при поднятии:");
 
-// One kind's editor over a project: the scratch folder holds the files the user picks.
-struct KindFixture {
-    explicit KindFixture(const QString &kind) : kind(kind), window(fixture.makeEditor(kind)) {}
+// One kind's editor over a project, with the way to name its groups.
+struct KindFixture : EditorDriver {
+    using EditorDriver::EditorDriver;
 
-    QString pick(const QString &name, const QImage &picture) const
-    {
-        const QString path = scratch.filePath(name);
-        picture.save(path);
-        return path;
-    }
-    QString pickSound(const QString &name) const
-    {
-        const QString path = scratch.filePath(name);
-        WriteBytes(path, SineWave(440, 200));
-        return path;
-    }
-    void click(const QString &group, const QString &text) const
-    {
-        QPushButton *button = Button(*window, group, text);
-        QVERIFY2(button != nullptr, qPrintable(group + " / " + text));
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-    void load(const QString &group, const QString &path)
-    {
-        fixture.editor.dialogs.fileAnswers.push_back(path);
-        click(group, QStringLiteral("Загрузить"));
-    }
-    void save() const { click({}, QStringLiteral("Сохранить")); }
     // Some kinds caption their groups without the colon.
     QString caption(const QString &withColon) const
     {
         return Group(*window, withColon) ? withColon : withColon.chopped(1);
     }
-    void open(const QString &name) { fixture.open(*window, kind, name); }
-    QString file(const QString &name, const QString &file) const { return fixture.objectFile(name, file); }
-    QStringList settingsLines(const QString &name) const { return ReadTextLines(file(name, names::kObjectSettings)); }
-    QStringList soundFiles(const QString &name) const
-    {
-        return QDir(ObjectFolderPath(fixture.editor.project.projectFolder, name))
-            .entryList({names::kSoundSlot + ".*"}, QDir::Files, QDir::Name);
-    }
-    QStringList stagedFiles() const { return QDir(fixture.editor.install.stagingFolder()).entryList(QDir::Files); }
-    QStringList &asked() { return fixture.editor.dialogs.asked; }
-
-    QString kind;
-    QTemporaryDir scratch;
-    ObjectEditorFixture fixture;
-    std::unique_ptr<ObjectEditor> window;
 };
 
 } // namespace
@@ -292,15 +228,15 @@ void TestObjectEditors::saveWritesTheObjectAndReopeningShowsIt()
     f.fixture.addObject(kind, kSecond);
     const QImage icon = Pattern(24, 20, 1);
     const QImage mask = Pattern(33, 17, 2);
-    const QImage texture = TranslucentPattern(40, 30);
+    const QImage texture = TranslucentPattern(40, 30, 40);
 
     f.open(kFirst);
     QCOMPARE(ShownValues(window), templateValues);
-    f.load(f.caption("Иконка:"), f.pick("иконка.bmp", icon));
-    f.load(kMask, f.pick("маска.bmp", mask));
+    f.load(f.caption("Иконка:"), f.pickPicture("иконка.bmp", icon));
+    f.load(kMask, f.pickPicture("маска.bmp", mask));
     QCOMPARE(window.maskInformation(), QStringList({"Ширина: 33", "Высота: 17", "Середина Х: 16", "Середина У: 8"}));
     if (window.textureView() != nullptr) {
-        f.load(f.caption("Текстура:"), f.pick("текстура.png", texture));
+        f.load(f.caption("Текстура:"), f.pickPicture("текстура.png", texture));
         QVERIFY(SamePixels(window.textureView()->picture(), texture));
     }
     SetValues(window, values);
@@ -311,7 +247,7 @@ void TestObjectEditors::saveWritesTheObjectAndReopeningShowsIt()
     QCOMPARE(f.asked().filter("message:"), QStringList());
     QCOMPARE(f.fixture.editor.progress.calls.mid(0, 2), QStringList({"text:Подготовка сохранения", "show"}));
     QVERIFY(!f.fixture.editor.progress.visible);
-    QCOMPARE(f.settingsLines(kFirst), Mas(33, 17) + kindLines);
+    QCOMPARE(f.settingsLines(kFirst), masLines(33, 17) + kindLines);
     QVERIFY(SamePixels(ReadPicture(f.file(kFirst, names::kObjectIcon)), icon));
     QVERIFY(SamePixels(ReadPicture(f.file(kFirst, names::kObjectMask)), mask));
     QCOMPARE(ReadTextLines(f.file(kFirst, names::kObjectNotes)), QStringList({"строка один", "строка два"}));
@@ -364,7 +300,7 @@ void TestObjectEditors::missingKeysKeepWhatIsShown()
     f.fixture.addObject(kind, kFirst);
     f.fixture.addObject(kind, kSecond);
     // The second object's settings file holds the mask section only; the first's none at all.
-    WriteTextLines(f.file(kSecond, names::kObjectSettings), Mas(32, 32));
+    WriteTextLines(f.file(kSecond, names::kObjectSettings), masLines(32, 32));
 
     f.open(kSecond);
     QCOMPARE(ShownValues(*f.window), keylessFirstTimeShows);
@@ -392,19 +328,19 @@ void TestObjectEditors::storedValuesAsRead_data()
 
     namespace k = kinds;
     QTest::newRow("door level outside the list") << k::kDoor << QStringList{"[hel]", "zdo=12"} << QStringList{"-1"}
-                                                 << QStringList{"[hel]", "zdo=-1"} + Mas(32, 32);
+                                                 << QStringList{"[hel]", "zdo=-1"} + masLines(32, 32);
     QTest::newRow("weapon number not an integer") << k::kWeapon << QStringList{"[hel]", "zdo=шесть"}
-                                                  << QStringList{"0"} << QStringList{"[hel]", "zdo=0"} + Mas(32, 32);
+                                                  << QStringList{"0"} << QStringList{"[hel]", "zdo=0"} + masLines(32, 32);
     QTest::newRow("card level of an older file") << k::kCard << QStringList{"[pro]", "uro=4"} << QStringList{"4"}
-                                                 << QStringList{"[pro]", "uro=4"} + Mas(32, 32)
+                                                 << QStringList{"[pro]", "uro=4"} + masLines(32, 32)
                                                         + QStringList{"[par]", "uro=4"};
     QTest::newRow("card level: the own section wins")
         << k::kCard << QStringList{"[pro]", "uro=4", "[par]", "uro=6"} << QStringList{"6"}
-        << QStringList{"[pro]", "uro=4", "[par]", "uro=6"} + Mas(32, 32);
+        << QStringList{"[pro]", "uro=4", "[par]", "uro=6"} + masLines(32, 32);
     QTest::newRow("light: any non-zero blinks") << k::kLight
                                                 << QStringList{"[hel]", "zdo=", "bro=5 5", "ch=7", "col=3"}
                                                 << QStringList{"", "5 5", "1", "3"}
-                                                << QStringList{"[hel]", "zdo=", "bro=5 5", "ch=1", "col=3"} + Mas(32, 32);
+                                                << QStringList{"[hel]", "zdo=", "bro=5 5", "ch=1", "col=3"} + masLines(32, 32);
 }
 
 void TestObjectEditors::storedValuesAsRead()
@@ -430,7 +366,7 @@ void TestObjectEditors::wallKeepsOtherSections()
     WriteTextLines(f.file(kFirst, names::kObjectSettings), {"[engine]", "solid=1", "[mas]", "wid=1", "extra=x"});
 
     f.open(kFirst);
-    f.load(kMask, f.pick("маска.bmp", Pattern(33, 17, 3)));
+    f.load(kMask, f.pickPicture("маска.bmp", Pattern(33, 17, 3)));
     f.save();
     QCOMPARE(f.settingsLines(kFirst),
              QStringList({"[engine]", "solid=1", "[mas]", "wid=33", "extra=x", "hei=17", "xse=16", "yse=8"}));
@@ -450,21 +386,21 @@ void TestObjectEditors::kindsWithoutTextureOrSoundLeaveThoseFiles()
     KindFixture f(kind);
     const QString folder = f.fixture.addObject(kind, kFirst);
     const QString sound = JoinPath(folder, "Звук.wav");
-    WriteBytes(sound, "not a sound");
+    WriteFileBytes(sound, "not a sound");
     const QString texture = f.file(kFirst, names::kObjectTexture);
     const bool hasTexture = QFile::exists(texture);
     if (!hasTexture)
-        WriteBytes(texture, "not a picture");
-    const QByteArray textureBefore = FileBytes(texture);
+        WriteFileBytes(texture, "not a picture");
+    const QByteArray textureBefore = fileBytes(texture);
 
     f.open(kFirst);
     QCOMPARE(f.window->sound(), nullptr);
     QCOMPARE(f.window->textureView() != nullptr, hasTexture);
     f.save();
     QCOMPARE(f.asked().filter("message:"), QStringList());
-    QCOMPARE(FileBytes(sound), QByteArray("not a sound"));
+    QCOMPARE(fileBytes(sound), QByteArray("not a sound"));
     if (!hasTexture)
-        QCOMPARE(FileBytes(texture), textureBefore);
+        QCOMPARE(fileBytes(texture), textureBefore);
     f.window->close();
     QVERIFY(QFile::exists(sound));
 }
@@ -477,7 +413,7 @@ void TestObjectEditors::unreadFilesEmptyTheirControls()
     const QString missingIcon = f.file(kSecond, names::kObjectIcon);
     const QString brokenMask = f.file(kSecond, names::kObjectMask);
     QFile::remove(missingIcon);
-    WriteBytes(brokenMask, "not a bitmap");
+    WriteFileBytes(brokenMask, "not a bitmap");
     f.open(kFirst);
     f.asked().clear();
 
@@ -495,23 +431,23 @@ void TestObjectEditors::unreadFilesEmptyTheirControls()
     // The first object's icon and mask never reach the second's folder.
     f.save();
     QVERIFY(!QFile::exists(missingIcon));
-    QCOMPARE(FileBytes(brokenMask), QByteArray("not a bitmap"));
-    QCOMPARE(f.settingsLines(kSecond), Mas(0, 0) + QStringList({"[hel]", "zdo=100"}));
+    QCOMPARE(fileBytes(brokenMask), QByteArray("not a bitmap"));
+    QCOMPARE(f.settingsLines(kSecond), masLines(0, 0) + QStringList({"[hel]", "zdo=100"}));
 }
 
 void TestObjectEditors::closingWithoutSavingDropsChanges()
 {
     KindFixture f(kinds::kArmour);
     f.fixture.addObject(kinds::kArmour, kFirst);
-    const QByteArray iconBefore = FileBytes(f.file(kFirst, names::kObjectIcon));
+    const QByteArray iconBefore = fileBytes(f.file(kFirst, names::kObjectIcon));
     f.open(kFirst);
     const QImage shownIcon = f.window->iconView().picture();
-    f.load(kIcon, f.pick("иконка.bmp", Pattern(16, 16, 9)));
+    f.load(kIcon, f.pickPicture("иконка.bmp", Pattern(16, 16, 9)));
     SetValues(*f.window, {"1"});
     f.window->notes().setPlainText("черновик");
     f.window->close();
 
-    QCOMPARE(FileBytes(f.file(kFirst, names::kObjectIcon)), iconBefore);
+    QCOMPARE(fileBytes(f.file(kFirst, names::kObjectIcon)), iconBefore);
     f.open(kFirst);
     QVERIFY(SamePixels(f.window->iconView().picture(), shownIcon));
     QCOMPARE(ShownValues(*f.window), QStringList({"100"}));
@@ -539,7 +475,7 @@ void TestObjectEditors::savedIconReachesPlacedCopies()
     map.add({128, 0}, "[" + kind + "]" + kFirst, old);
 
     f.open(kFirst);
-    f.load(kIcon, f.pick("иконка.bmp", Pattern(20, 12, 6)));
+    f.load(kIcon, f.pickPicture("иконка.bmp", Pattern(20, 12, 6)));
     f.save();
     QCOMPARE(map.entry(0).size(), QSize(20, 12));
     QCOMPARE(map.entry(2).size(), QSize(20, 12));
@@ -592,7 +528,7 @@ void TestObjectEditors::textureLoadCancelAndExport()
 {
     KindFixture f(kinds::kWeapon);
     f.fixture.addObject(kinds::kWeapon, kFirst);
-    const QByteArray textureBefore = FileBytes(f.file(kFirst, names::kObjectTexture));
+    const QByteArray textureBefore = fileBytes(f.file(kFirst, names::kObjectTexture));
     f.open(kFirst);
     const QImage shown = f.window->textureView()->picture();
     QVERIFY(!shown.isNull());
@@ -610,7 +546,7 @@ void TestObjectEditors::textureLoadCancelAndExport()
     QCOMPARE(exportedFile.read(2), QByteArray("BM"));
     // A bitmap keeps the colours, not the transparency.
     QCOMPARE(ReadPicture(exported).convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
-    QCOMPARE(FileBytes(f.file(kFirst, names::kObjectTexture)), textureBefore);
+    QCOMPARE(fileBytes(f.file(kFirst, names::kObjectTexture)), textureBefore);
     QCOMPARE(f.asked().filter("message:"), QStringList());
 }
 
@@ -619,7 +555,7 @@ void TestObjectEditors::soundFoundByTheExtensionOrder()
     KindFixture f(kinds::kHealth);
     const QString folder = f.fixture.addObject(kinds::kHealth, kFirst);
     for (const QString name : {"Звук.mp3", "Звук.wma", "Звук.wav"})
-        WriteBytes(JoinPath(folder, name), SineWave(330, 100));
+        WriteFileBytes(JoinPath(folder, name), SineWave(330, 100));
 
     f.open(kFirst);
     QCOMPARE(f.window->sound()->currentFile(), JoinPath(folder, "Звук.wma"));
@@ -647,7 +583,7 @@ void TestObjectEditors::soundLoadedAndSaved()
     QFETCH(QString, saved);
     KindFixture f(kinds::kHealth);
     const QString folder = f.fixture.addObject(kinds::kHealth, kFirst);
-    WriteBytes(JoinPath(folder, "Звук.mp3"), SineWave(330, 100));
+    WriteFileBytes(JoinPath(folder, "Звук.mp3"), SineWave(330, 100));
     f.open(kFirst);
 
     f.load(kSoundGroup, f.pickSound(picked));
@@ -660,7 +596,7 @@ void TestObjectEditors::soundLoadedAndSaved()
 
     f.save();
     QCOMPARE(f.soundFiles(kFirst), QStringList({saved}));
-    QCOMPARE(FileBytes(JoinPath(folder, saved)), SineWave(440, 200));
+    QCOMPARE(fileBytes(JoinPath(folder, saved)), SineWave(440, 200));
     QCOMPARE(f.stagedFiles(), QStringList());
     QCOMPARE(slot.currentFile(), JoinPath(folder, saved));
     QCOMPARE(slot.pendingFile(), QString());
@@ -675,7 +611,7 @@ void TestObjectEditors::soundLoadedAndDropped()
     KindFixture f(kinds::kDoor);
     const QString folder = f.fixture.addObject(kinds::kDoor, kFirst);
     const QByteArray own = SineWave(330, 100);
-    WriteBytes(JoinPath(folder, "Звук.mp3"), own);
+    WriteFileBytes(JoinPath(folder, "Звук.mp3"), own);
     f.open(kFirst);
 
     f.load("Открытие/закрытие:", f.pickSound("скрип.wav"));
@@ -685,7 +621,7 @@ void TestObjectEditors::soundLoadedAndDropped()
 
     QCOMPARE(f.stagedFiles(), QStringList());
     QCOMPARE(f.soundFiles(kFirst), QStringList({"Звук.mp3"}));
-    QCOMPARE(FileBytes(JoinPath(folder, "Звук.mp3")), own);
+    QCOMPARE(fileBytes(JoinPath(folder, "Звук.mp3")), own);
     QCOMPARE(f.window->sound()->currentFile(), QString());
     QCOMPARE(f.window->sound()->pendingFile(), QString());
 }
@@ -694,8 +630,8 @@ void TestObjectEditors::soundRemovedAtOnce()
 {
     KindFixture f(kinds::kAmmo);
     const QString folder = f.fixture.addObject(kinds::kAmmo, kFirst);
-    WriteBytes(JoinPath(folder, "Звук.mp3"), SineWave(330, 100));
-    WriteBytes(JoinPath(folder, "Звук.wave"), SineWave(330, 100));
+    WriteFileBytes(JoinPath(folder, "Звук.mp3"), SineWave(330, 100));
+    WriteFileBytes(JoinPath(folder, "Звук.wave"), SineWave(330, 100));
     f.open(kFirst);
     f.load(kSoundGroup, f.pickSound("патрон.wav"));
 

@@ -14,6 +14,8 @@
 #include "editors/screen_icons.h"
 #include "editors/weapon_page.h"
 #include "support/editor_controls.h"
+#include "support/editor_driver.h"
+#include "support/expected_files.h"
 #include "support/object_editor_fixture.h"
 #include "support/picture_samples.h"
 #include "support/sine_wave.h"
@@ -39,19 +41,6 @@ namespace {
 
 const QString kFirst = QStringLiteral("Герой");
 const QString kSecond = QStringLiteral("Напарник");
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 // The numbers of one weapon page as the settings file keeps them.
 struct Weapon {
@@ -114,27 +103,16 @@ const QString kDamageTextureGroup = QStringLiteral("Текстура при ур
 const QString kIdleGroup = QStringLiteral("Оружие не задействовано (без анимации) 640*480");
 
 // The player's editor over a project; the scratch folder holds the files the user picks.
-struct PlayerFixture {
-    PlayerFixture() : window(fixture.makeEditor(kinds::kPlayer)) {}
+struct PlayerFixture : EditorDriver {
+    PlayerFixture() : EditorDriver(kinds::kPlayer) {}
 
     TP_Player &player() const { return static_cast<TP_Player &>(*window); }
     PlayerMedia &media() const { return player().player(); }
     QString add(const QString &name) { return fixture.addObject(kinds::kPlayer, name); }
-    void open(const QString &name) { fixture.open(*window, kinds::kPlayer, name); }
 
-    QString pick(const QString &name, const QImage &picture) const
-    {
-        const QString path = scratch.filePath(name);
-        picture.save(path);
-        return path;
-    }
-    QString pickSound(const QString &name) const
-    {
-        const QString path = scratch.filePath(name);
-        WriteBytes(path, SineWave(440, 200));
-        return path;
-    }
-    // A click on a button of a group on the page shown (the window's own "Сохранить" without one).
+    using EditorDriver::click;
+    using EditorDriver::load;
+    // A click on a button of a group on the page shown.
     void click(QWidget &page, const QString &group, const QString &text) const
     {
         media().pages().setCurrentWidget(&page);
@@ -149,23 +127,12 @@ struct PlayerFixture {
     }
     QWidget &globalPage() const { return *media().pages().widget(0); }
     QWidget &screenPage() const { return *media().pages().widget(10); }
-    void save() const
-    {
-        QPushButton *button = Button(*window, {}, QStringLiteral("Сохранить"));
-        QVERIFY(button != nullptr);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
 
-    QString file(const QString &name, const QString &file) const { return fixture.objectFile(name, file); }
-    QStringList settingsLines(const QString &name) const { return ReadTextLines(file(name, names::kObjectSettings)); }
     QStringList objectSounds(const QString &name) const
     {
         return QDir(ObjectFolderPath(fixture.editor.project.projectFolder, name))
             .entryList({"*.wav", "*.WAV", "*.mp3"}, QDir::Files, QDir::Name);
     }
-    QStringList stagedFiles() const { return QDir(fixture.editor.install.stagingFolder()).entryList(QDir::Files); }
-    QStringList messages() const { return fixture.editor.dialogs.asked.filter("message:"); }
-
     PlayerSettings shown() const
     {
         PlayerSettings settings{window->maskView().picture().size(), media().healthField().text(),
@@ -194,10 +161,6 @@ struct PlayerFixture {
         for (int i = 0; i < 5; ++i)
             media().screenIcons().icon(i).colours->setCurrentIndex(settings.colours[i]);
     }
-
-    QTemporaryDir scratch;
-    ObjectEditorFixture fixture;
-    std::unique_ptr<ObjectEditor> window;
 };
 
 PlayerSettings TemplateSettings(QSize mask)
@@ -296,10 +259,10 @@ void TestPlayerEditor::saveWritesEverythingAndReopeningShowsIt()
 
     f.open(kFirst);
     const QSize templateMask = window.maskView().picture().size();
-    f.load(window, "Маска (для определения столкновений):", f.pick("маска.bmp", mask));
-    f.load(f.screenPage(), "Иконка Брони (32*32)", f.pick("броня.bmp", armourIcon));
-    f.load(f.screenPage(), kDamageTextureGroup, f.pick("урон.jpg", damage));
-    f.load(f.media().weapon(6), "Оружие стреляет (без анимации) 640*480", f.pick("выстрел.bmp", firing));
+    f.load(window, "Маска (для определения столкновений):", f.pickPicture("маска.bmp", mask));
+    f.load(f.screenPage(), "Иконка Брони (32*32)", f.pickPicture("броня.bmp", armourIcon));
+    f.load(f.screenPage(), kDamageTextureGroup, f.pickPicture("урон.jpg", damage));
+    f.load(f.media().weapon(6), "Оружие стреляет (без анимации) 640*480", f.pickPicture("выстрел.bmp", firing));
     PlayerSettings changed = TemplateSettings(QSize(33, 17));
     changed.health = "250";
     changed.armour = "-5";
@@ -315,7 +278,7 @@ void TestPlayerEditor::saveWritesEverythingAndReopeningShowsIt()
     QCOMPARE(f.settingsLines(kFirst), Lines(changed));
     QVERIFY(SamePixels(ReadPicture(f.file(kFirst, names::kObjectMask)), mask));
     QVERIFY(SamePixels(ReadPicture(f.file(kFirst, names::kPlayerArmourIcon)), armourIcon));
-    QCOMPARE(FileBytes(f.file(kFirst, names::kPlayerArmourIcon)).left(2), QByteArray("BM"));
+    QCOMPARE(fileBytes(f.file(kFirst, names::kPlayerArmourIcon)).left(2), QByteArray("BM"));
     // The damage and weapon pictures are PNG whatever they were loaded from.
     QVERIFY(SamePixels(ReadPicture(f.file(kFirst, names::kDamageOverlay), "PNG"),
                        ReadPicture(f.scratch.filePath("урон.jpg"))));
@@ -367,7 +330,7 @@ void TestPlayerEditor::numbersMustBeWhole()
                                  names::kPlayerHealthIcon, names::kDamageOverlay, names::weaponPicture(1, 1)};
     std::vector<QByteArray> before;
     for (const QString &name : watched)
-        before.push_back(FileBytes(JoinPath(folder, name)));
+        before.push_back(fileBytes(JoinPath(folder, name)));
     f.load(f.globalPage(), kWalkGroup, f.pickSound("шаги.wav"));
     f.window->notes().setPlainText("не сохранится");
     f.media().healthField().setText("120");
@@ -379,7 +342,7 @@ void TestPlayerEditor::numbersMustBeWhole()
     QCOMPARE(f.messages(), QStringList({"message:" + messages::notWholeNumber(fieldCaption, page, text)}));
     // Nothing of the object is written: no file, no key, no sound.
     for (qsizetype i = 0; i < watched.size(); ++i)
-        QVERIFY2(FileBytes(JoinPath(folder, watched[i])) == before[std::size_t(i)], qPrintable(watched[i]));
+        QVERIFY2(fileBytes(JoinPath(folder, watched[i])) == before[std::size_t(i)], qPrintable(watched[i]));
     QCOMPARE(f.objectSounds(kFirst), QStringList());
     QCOMPARE(f.media().walkSound().pendingFile(), JoinPath(f.fixture.editor.install.stagingFolder(), "Ходьба.wav"));
     QVERIFY(!f.fixture.editor.progress.visible);
@@ -532,7 +495,7 @@ void TestPlayerEditor::weaponSoundLoadedAndSaved()
     f.save();
     QCOMPARE(f.messages(), QStringList());
     QCOMPARE(f.objectSounds(kFirst), QStringList({"Оружие3.wav"}));
-    QCOMPARE(FileBytes(JoinPath(folder, "Оружие3.wav")), SineWave(440, 200));
+    QCOMPARE(fileBytes(JoinPath(folder, "Оружие3.wav")), SineWave(440, 200));
     QCOMPARE(f.stagedFiles(), QStringList());
     QCOMPARE(third.sound().currentFile(), JoinPath(folder, "Оружие3.wav"));
     QCOMPARE(third.sound().pendingFile(), QString());
@@ -549,8 +512,8 @@ void TestPlayerEditor::soundsFoundAndRemovedPerSlot()
     PlayerFixture f;
     const QString folder = f.add(kFirst);
     for (const QString name : {"Ходьба.mp3", "Ходьба.wav", "Урон.mp3", "Урон.wma", "Оружие8.wav", "Оружие9.mp3"})
-        WriteBytes(JoinPath(folder, name), SineWave(330, 100));
-    const QByteArray damagePicture = FileBytes(JoinPath(folder, names::kDamageOverlay));
+        WriteFileBytes(JoinPath(folder, name), SineWave(330, 100));
+    const QByteArray damagePicture = fileBytes(JoinPath(folder, names::kDamageOverlay));
 
     f.open(kFirst);
     QCOMPARE(f.media().walkSound().currentFile(), JoinPath(folder, "Ходьба.wav"));
@@ -569,7 +532,7 @@ void TestPlayerEditor::soundsFoundAndRemovedPerSlot()
     f.click(f.globalPage(), kDamageGroup, "Удалить");
     QVERIFY(!QFile::exists(JoinPath(folder, "Урон.mp3")));
     QVERIFY(!QFile::exists(JoinPath(folder, "Урон.wma")));
-    QCOMPARE(FileBytes(JoinPath(folder, names::kDamageOverlay)), damagePicture);
+    QCOMPARE(fileBytes(JoinPath(folder, names::kDamageOverlay)), damagePicture);
     QCOMPARE(f.media().walkSound().currentFile(), JoinPath(folder, "Ходьба.wav"));
 
     // Removing is done at once: closing without saving does not bring the sounds back.
@@ -584,7 +547,7 @@ void TestPlayerEditor::closingWithoutSavingLeavesNothingStaged()
 {
     PlayerFixture f;
     const QString folder = f.add(kFirst);
-    WriteBytes(JoinPath(folder, "Оружие9.mp3"), SineWave(330, 100));
+    WriteFileBytes(JoinPath(folder, "Оружие9.mp3"), SineWave(330, 100));
     f.open(kFirst);
 
     f.load(f.globalPage(), kWalkGroup, f.pickSound("шаги.wav"));

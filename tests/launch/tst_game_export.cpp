@@ -42,8 +42,8 @@ void TestGameExport::init()
 
 void TestGameExport::installEngine(const QByteArray &version)
 {
-    for (const QString &name : {"3d.exe", "Engine_files.dll", "gm8.gmk"})
-        WriteFileBytes(m_editor->install.systemFile(name), name.toUtf8() + " " + version);
+    for (const char *name : {"3d.exe", "Engine_files.dll", "gm8.gmk"})
+        WriteFileBytes(m_editor->install.systemFile(name), QByteArray(name) + " " + version);
 }
 
 void TestGameExport::exports_data()

@@ -55,7 +55,7 @@ void TestPaths::joinsWithOneSeparator()
 void TestPaths::projectFiles()
 {
     // A project opened from its file keeps the trailing separator; paths come out the same.
-    for (const QString folder : {QStringLiteral("/Игры/Тест/"), QStringLiteral("/Игры/Тест")}) {
+    for (const QString &folder : {QStringLiteral("/Игры/Тест/"), QStringLiteral("/Игры/Тест")}) {
         QCOMPARE(MapListPath(folder), QString("/Игры/Тест/Ресурсы/Карты.list"));
         QCOMPARE(ObjectListPath(folder), QString("/Игры/Тест/Ресурсы/Объекты.list"));
         QCOMPARE(ProjectSettingsPath(folder), QString("/Игры/Тест/Игра.fps"));

@@ -164,7 +164,7 @@ void TestProjectLifecycle::newProjectFromTemplates()
     }
     expected.sort();
     QCOMPARE(filesUnder(folder), expected);
-    for (const QString &empty : {"Ресурсы/Объекты", "Ресурсы/Треки"})
+    for (const char *empty : {"Ресурсы/Объекты", "Ресурсы/Треки"})
         QVERIFY(QDir(JoinPath(folder, empty)).exists());
 
     QCOMPARE(ReadFileBytes(JoinPath(folder, "Игра.fps")), ReadFileBytes(system("Игра.fps")));
