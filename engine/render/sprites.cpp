@@ -64,9 +64,9 @@ void drawSprite(const World &world, const Camera &camera, const WallColumns &wal
     for (int column = firstColumn; column < lastColumn; ++column) {
         if (depth >= walls.depth[column])
             continue;
-        const int textureColumn = std::clamp(int((column - left) / width * texture.width()), 0, texture.width() - 1);
+        const int textureColumn = std::clamp(int((column + 0.5 - left) / width * texture.width()), 0, texture.width() - 1);
         for (int row = firstRow; row < lastRow; ++row) {
-            const int textureRow = std::clamp(int((row - top) / height * texture.height()), 0, texture.height() - 1);
+            const int textureRow = std::clamp(int((row + 0.5 - top) / height * texture.height()), 0, texture.height() - 1);
             const QRgb texel = texture.texel(textureColumn, textureRow);
             if (qAlpha(texel) >= kOpaqueEnough)
                 reinterpret_cast<QRgb *>(frame.scanLine(row))[column] = Shaded(texel, shade);

@@ -24,7 +24,9 @@ void drawColumn(const Texture &texture, int column, double top, double height, i
     const int last = std::min(frame.height(), int(std::ceil(top + height)));
     const double texelsPerRow = texture.height() / height;
     for (int row = first; row < last; ++row) {
-        const int textureRow = std::clamp(int((row - top) * texelsPerRow), 0, texture.height() - 1);
+        // Sampled at the pixel's middle: at the horizon a pixel's top edge falls exactly between
+        // two texel rows, and rounding would pick either one column by column.
+        const int textureRow = std::clamp(int((row + 0.5 - top) * texelsPerRow), 0, texture.height() - 1);
         reinterpret_cast<QRgb *>(frame.scanLine(row))[column] = Shaded(texture.texel(textureColumn, textureRow), shade);
     }
 }

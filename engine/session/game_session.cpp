@@ -22,6 +22,7 @@ namespace {
 // How long a reading problem stays on the screen, and how long a message of the game.
 constexpr int kProblemTicks = 10 * kTicksPerSecond;
 constexpr int kMessageTicks = 3 * kTicksPerSecond;
+constexpr int kEndScreenPauseTicks = kTicksPerSecond;
 
 } // namespace
 
@@ -61,6 +62,7 @@ void GameSession::finishMap(Outcome outcome)
     }
     m_level.reset();
     m_screen = outcome == Outcome::PlayerDied ? Screen::Lost : Screen::Won;
+    m_endShownTicks = 0;
 }
 
 void GameSession::leaveToMenu()
@@ -92,7 +94,7 @@ void GameSession::press(ScreenKey key)
         break;
     case Screen::Won:
     case Screen::Lost:
-        if (key == ScreenKey::Confirm || key == ScreenKey::Back)
+        if (m_endShownTicks >= kEndScreenPauseTicks && (key == ScreenKey::Confirm || key == ScreenKey::Back))
             leaveToMenu();
         break;
     case Screen::Nothing:
@@ -176,6 +178,8 @@ void GameSession::say(const QString &message)
 void GameSession::step(const PlayerInput &input)
 {
     m_board.tick();
+    if (m_screen == Screen::Won || m_screen == Screen::Lost)
+        ++m_endShownTicks;
     if (m_screen != Screen::Playing)
         return;
     TickEvents events;

@@ -25,7 +25,8 @@ enum class ScreenKey { Up, Down, Confirm, Back };
 //
 // The whole game starts at the menu and plays the map list in order; a map test plays its one map
 // at once. A zone ends the map and the next one begins; after the last map, or at a winning zone,
-// the game is won. Esc goes back to the menu, or ends a map test.
+// the game is won. Esc goes back to the menu, or ends a map test. The win and lose screens stay a
+// moment before a key takes them away, so a key still held from play does not.
 class GameSession {
 public:
     enum class Screen { Menu, Playing, Won, Lost, Nothing };
@@ -70,6 +71,7 @@ private:
     MenuPictures m_pictures;
     MessageBoard m_board;
     Screen m_screen = Screen::Menu;
+    int m_endShownTicks = 0;   // how long the win or lose screen has been up
     std::unique_ptr<Level> m_level;
     int m_mapIndex = 0;
     PlayerStock m_stockAtStart;

@@ -68,6 +68,8 @@ void GameWindow::paintEvent(QPaintEvent *)
 void GameWindow::keyPressEvent(QKeyEvent *event)
 {
     m_keys.press(event->key(), event->isAutoRepeat());
+    if (event->isAutoRepeat())
+        return;
     if (const std::optional<ScreenKey> key = ScreenKeyOf(event->key()))
         m_session.press(*key);
 }

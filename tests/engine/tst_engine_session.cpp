@@ -169,9 +169,14 @@ void TestEngineSession::deathShowsTheLoseScreen()
     GameSession session(maps.project.folder(), level);
     if (level == 0)
         session.press(ScreenKey::Confirm);
-    RunTicks(session, PlayerInput(), 500);
+    for (int tick = 0; tick < 500 && session.screen() == Screen::Playing; ++tick)
+        session.step(PlayerInput());
     QCOMPARE(session.screen(), Screen::Lost);
     QVERIFY(session.level() == nullptr);
+    // The screen stays a moment, whatever key is pressed.
+    session.press(ScreenKey::Confirm);
+    QCOMPARE(session.screen(), Screen::Lost);
+    RunTicks(session, PlayerInput(), 100);
     session.press(ScreenKey::Confirm);
     QCOMPARE(session.screen(), after);
     QCOMPARE(session.wantsToQuit(), quits);
