@@ -86,8 +86,11 @@ int main(int argc, char **argv)
     engine::GameSession session(project.folder(), 1);
     QImage frame(engine::kScreenSize, QImage::Format_RGB32);
     std::vector<double> frameMs;
+    // Walking in a circle and firing, so the enemies wake and the items are passed.
     engine::PlayerInput turning;
+    turning.forward = 1;
     turning.turn = 1;
+    turning.fire = true;
     for (int i = 0; i < kFrames; ++i) {
         session.step(turning);
         const auto start = Clock::now();
@@ -98,7 +101,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < kTicks; ++i)
         session.step(turning);
     const double tickUs = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kTicks;
-    std::printf("engine: frame 640x480 median %.2f ms, worst %.2f ms (%d frames turning in place); tick %.1f us\n",
+    std::printf("engine: frame 640x480 median %.2f ms, worst %.2f ms (%d frames walking in a circle); tick %.1f us\n",
                 median(frameMs), *std::max_element(frameMs.begin(), frameMs.end()), kFrames, tickUs);
     return 0;
 }
