@@ -15,13 +15,13 @@ namespace vornik::engine {
 
 class ProblemLog;
 
-struct EnemySpec {
+struct EnemyStats {
     int health = 0;
     int shotPauseTicks = 0;   // 0: the enemy never shoots
     int damage = 0;
 };
 
-struct LightSpec {
+struct LampSetup {
     QColor colour;
     double reach = 0;         // how far the light spreads, in world units
     double strength = 0;      // 1 adds the whole colour where the lamp stands
@@ -31,7 +31,7 @@ struct LightSpec {
 // When an audio object plays its sound.
 enum class AudioTrigger { EnemyTouch, PlayerTouch, AtOnce };
 
-struct AudioSpec {
+struct AudioSetup {
     AudioTrigger trigger = AudioTrigger::EnemyTouch;
     bool repeats = false;
 };
@@ -47,10 +47,10 @@ struct ObjectDefinition {
     QString sound;                                   // its "Звук.*"; empty when it has none
     int amount = 0;   // health and armour: points added; ammunition: rounds added
     int number = 0;   // weapon pickup and ammunition: weapon 1..9; card: level 1..9; door: level needed, 0 none
-    EnemySpec enemy;
-    LightSpec light;
+    EnemyStats enemy;
+    LampSetup light;
     bool winsGame = false;                           // zone: the game is won, not only the map
-    AudioSpec audio;
+    AudioSetup audio;
 };
 
 // Reads the object's folder; what is missing is reported and replaced by a default.

@@ -27,10 +27,10 @@ const std::array<QString, kScreenIconCount> &ScreenIconFiles()
     return files;
 }
 
-WeaponSpec readWeapon(const QString &folder, const SettingsReader &settings, int number, ProblemLog &problems)
+WeaponSetup readWeapon(const QString &folder, const SettingsReader &settings, int number, ProblemLog &problems)
 {
     namespace k = player_keys;
-    WeaponSpec weapon;
+    WeaponSetup weapon;
     weapon.used = settings.number(k::kWeaponFlags, QString::number(number), 0) == 1;
     if (!weapon.used)
         return weapon;
@@ -73,7 +73,7 @@ PlayerSetup FallbackPlayerSetup()
     PlayerSetup player;
     player.health = kStartHealth;
     player.footprint = QSizeF(kGridStep, kGridStep);
-    for (ScreenIconSpec &icon : player.icons)
+    for (ScreenIconSetup &icon : player.icons)
         icon.colour = TextColour(0);
     return player;
 }

@@ -13,7 +13,7 @@ namespace vornik::engine {
 
 class ProblemLog;
 
-struct WeaponSpec {
+struct WeaponSetup {
     bool used = false;        // "Использовать это оружие": the weapon exists in this game
     int damage = 0;
     int maxRounds = 0;
@@ -27,7 +27,7 @@ struct WeaponSpec {
 enum class ScreenIcon { Health, Ammo, Card, Crosshair, Armour };
 inline constexpr int kScreenIconCount = 5;
 
-struct ScreenIconSpec {
+struct ScreenIconSetup {
     QImage picture;           // its transparent colour already cleared
     QColor colour;            // of the number beside it
 };
@@ -37,14 +37,14 @@ struct PlayerSetup {
     int health = 0;
     int armour = 0;
     QSizeF footprint;
-    std::array<WeaponSpec, names::kWeaponCount> weapons;
-    std::array<ScreenIconSpec, kScreenIconCount> icons;
+    std::array<WeaponSetup, names::kWeaponCount> weapons;
+    std::array<ScreenIconSetup, kScreenIconCount> icons;
     QImage damageOverlay;
     QString walkSound;
     QString damageSound;
 
-    const WeaponSpec &weapon(int number) const { return weapons.at(number - 1); }
-    const ScreenIconSpec &icon(ScreenIcon which) const { return icons.at(static_cast<int>(which)); }
+    const WeaponSetup &weapon(int number) const { return weapons.at(number - 1); }
+    const ScreenIconSetup &icon(ScreenIcon which) const { return icons.at(static_cast<int>(which)); }
 };
 
 // Reads the player's object folder; what is missing is reported and takes a default. Only the

@@ -24,7 +24,7 @@ void drawWeapon(const World &world, QPainter &painter, const QRect &screen)
     const PlayerState &player = world.player;
     if (player.stock.weapon == 0)
         return;
-    const WeaponSpec &weapon = world.setup->weapon(player.stock.weapon);
+    const WeaponSetup &weapon = world.setup->weapon(player.stock.weapon);
     const QImage &picture = player.firingTicks > 0 && !weapon.firing.isNull() ? weapon.firing : weapon.idle;
     if (!picture.isNull())
         painter.drawImage(screen, picture);
@@ -42,7 +42,7 @@ void drawDamage(const World &world, QPainter &painter, const QRect &screen)
 
 void drawNumber(const World &world, QPainter &painter, QPoint at, ScreenIcon which, const QString &number)
 {
-    const ScreenIconSpec &icon = world.setup->icon(which);
+    const ScreenIconSetup &icon = world.setup->icon(which);
     if (!icon.picture.isNull())
         painter.drawImage(QRect(at, QSize(kIconSize, kIconSize)), icon.picture);
     const int textLeft = at.x() + kIconSize + kNumberGap;

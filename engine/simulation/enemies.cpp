@@ -63,13 +63,13 @@ void walk(const World &world, Enemy &enemy)
 
 void shoot(World &world, Enemy &enemy, TickEvents &events)
 {
-    const EnemySpec &spec = enemy.object->enemy;
-    if (!enemy.seesPlayer || enemy.reloadTicks > 0 || spec.shotPauseTicks == 0)
+    const EnemyStats &stats = enemy.object->enemy;
+    if (!enemy.seesPlayer || enemy.reloadTicks > 0 || stats.shotPauseTicks == 0)
         return;
-    enemy.reloadTicks = spec.shotPauseTicks;
+    enemy.reloadTicks = stats.shotPauseTicks;
     enemy.shootingTicks = kShootingShowTicks;
     events.play(enemy.object->sound);
-    HurtPlayer(world, spec.damage, events);
+    HurtPlayer(world, stats.damage, events);
 }
 
 void alert(const World &world, Enemy &enemy)

@@ -45,11 +45,11 @@ void Shoot(World &world, const PlayerInput &input, TickEvents &events)
         player.reloadTicks = kEmptyPauseTicks;
         return;
     }
-    const WeaponSpec &spec = world.setup->weapon(weapon);
+    const WeaponSetup &setup = world.setup->weapon(weapon);
     --rounds;
-    player.reloadTicks = std::max(1, spec.pauseTicks);
+    player.reloadTicks = std::max(1, setup.pauseTicks);
     player.firingTicks = std::min(kFiringTicks, player.reloadTicks);
-    events.play(spec.sound);
+    events.play(setup.sound);
 
     const QPointF ahead(std::cos(player.angle), std::sin(player.angle));
     const double reach = std::hypot(world.bounds.width(), world.bounds.height());
@@ -68,7 +68,7 @@ void Shoot(World &world, const PlayerInput &input, TickEvents &events)
         }
     }
     if (target != nullptr)
-        HurtEnemy(world, *target, spec.damage);
+        HurtEnemy(world, *target, setup.damage);
 }
 
 } // namespace vornik::engine

@@ -6,6 +6,8 @@
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 
+#include "core/text/text_file.h"
+
 #include <QtTest>
 
 using namespace vornik;
@@ -77,6 +79,8 @@ private slots:
     void enemyShootsThePlayer_data();
     void enemyShootsThePlayer();
     void enemyComesUpToThePlayer();
+    void soundObjects_data();
+    void soundObjects();
 };
 
 void TestEnginePlay::startsAtThePlayerLookingTheOpenWay()
@@ -296,6 +300,53 @@ void TestEnginePlay::enemyComesUpToThePlayer()
     const double distance = played->world().enemies.front().centre.x() - played->world().player.position.x();
     QVERIFY2(std::abs(distance - 2 * kCell) < 1, qPrintable(QString::number(distance)));
     QCOMPARE(played->world().player.stock.health, 100);
+}
+
+void TestEnginePlay::soundObjects_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QString>("repeat");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<bool>("walks");
+    QTest::addColumn<int>("startTick");   // -1: it does not start
+
+    // The player's body reaches it on the 57th tick of walking; the enemy's on the 150th of its.
+    QTest::newRow("at once, once") << "2" << "0" << "#P..S...#" << false << 0;
+    QTest::newRow("at once, over and over") << "2" << "1" << "#P..S...#" << false << 0;
+    QTest::newRow("when the player touches it") << "1" << "0" << "#P..S...#" << true << 57;
+    QTest::newRow("not for an enemy") << "1" << "0" << "#P..S..E#" << false << -1;
+    QTest::newRow("when an enemy touches it") << "0" << "0" << "#P..S..E#" << false << 150;
+    QTest::newRow("not for the player") << "0" << "0" << "#P..S...#" << true << -1;
+}
+
+void TestEnginePlay::soundObjects()
+{
+    QFETCH(QString, trigger);
+    QFETCH(QString, repeat);
+    QFETCH(QString, row);
+    QFETCH(bool, walks);
+    QFETCH(int, startTick);
+
+    auto played = play({"#########", row, "#########"}, [&](test::GameProject &project) {
+        project.setSetting("Сирена", "param", "1", trigger);
+        project.setSetting("Сирена", "param", "2", repeat);
+        WriteFileBytes(project.objectFile("Сирена", "Звук.wav"), "RIFF");
+    });
+    const QString sound = played->project.objectFile("Сирена", "Звук.wav");
+    GameSession &session = *played->session;
+    int started = -1;
+    for (int tick = 0; tick < 300; ++tick) {
+        session.step(Walking(walks ? 1 : 0));
+        for (const SoundCue &cue : session.takeEvents().sounds) {
+            if (cue.file != sound)
+                continue;
+            // Once, however long it is touched.
+            QCOMPARE(cue.loops, repeat == "1");
+            QCOMPARE(started, -1);
+            started = tick;
+        }
+    }
+    QVERIFY2(startTick < 0 ? started == -1 : std::abs(started - startTick) <= 2, qPrintable(QString::number(started)));
 }
 
 QTEST_MAIN(TestEnginePlay)

@@ -79,6 +79,8 @@ private slots:
     void openDoorShowsWhatIsBehind();
     void itemsStandBeforeWallsNotBehind();
     void lampTintsTheWall();
+    void enemyShowsTheTextureItsFlagNames_data();
+    void enemyShowsTheTextureItsFlagNames();
     void menuAsTheMenuEditorLaysItOut();
 };
 
@@ -147,6 +149,32 @@ void TestEngineView::lampTintsTheWall()
                            .pixelColor(kMiddle);
     QVERIFY2(lit.red() > plain.red() + 50, qPrintable(lit.name() + " " + plain.name()));
     QCOMPARE(lit.blue(), plain.blue());
+}
+
+void TestEngineView::enemyShowsTheTextureItsFlagNames_data()
+{
+    QTest::addColumn<QString>("isGif");
+    QTest::addColumn<bool>("red");
+
+    QTest::newRow("still picture") << "0" << true;
+    QTest::newRow("animated GIF") << "1" << false;
+}
+
+void TestEngineView::enemyShowsTheTextureItsFlagNames()
+{
+    QFETCH(QString, isGif);
+    QFETCH(bool, red);
+
+    // A red still picture beside the templates' animated soldier.
+    Coloured coloured;
+    QImage still(64, 64, QImage::Format_RGB32);
+    still.fill(Qt::red);
+    WritePicture(still, coloured.project.objectFile("Солдат", names::kEnemyWalkPng), "PNG");
+    coloured.project.setSetting("Солдат", "param", "a1", isGif);
+    const QImage frame = coloured.frameOf({"########",
+                                           "#P...EG#",
+                                           "########"});
+    QCOMPARE(columnHas(frame, kMiddle.x(), 1, 0, 0), red);
 }
 
 void TestEngineView::menuAsTheMenuEditorLaysItOut()

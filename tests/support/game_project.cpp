@@ -49,7 +49,7 @@ QHash<QChar, QString> GameProject::addObjectsOfEveryKind()
         {'C', addObject(k::kArmour, QStringLiteral("Броня"))},    {'A', addObject(k::kAmmo, QStringLiteral("Патроны"))},
         {'W', addObject(k::kWeapon, QStringLiteral("Автомат"))},  {'K', addObject(k::kCard, QStringLiteral("Ключ"))},
         {'E', addObject(k::kEnemy, QStringLiteral("Солдат"))},    {'Z', addObject(k::kZone, QStringLiteral("Выход"))},
-        {'L', addObject(k::kLight, QStringLiteral("Лампа"))},
+        {'L', addObject(k::kLight, QStringLiteral("Лампа"))},     {'S', addObject(k::kAudio, QStringLiteral("Сирена"))},
     };
 }
 
