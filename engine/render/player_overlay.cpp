@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace vornik::engine {
 
 namespace {
@@ -40,7 +42,8 @@ void drawDamage(const World &world, QPainter &painter, const QRect &screen)
     painter.setOpacity(1);
 }
 
-void drawNumber(const World &world, QPainter &painter, QPoint at, ScreenIcon which, const QString &number)
+// Draws an icon with its number; returns where the next one may begin.
+int drawNumber(const World &world, QPainter &painter, QPoint at, ScreenIcon which, const QString &number)
 {
     const ScreenIconSetup &icon = world.setup->icon(which);
     if (!icon.picture.isNull())
@@ -48,6 +51,8 @@ void drawNumber(const World &world, QPainter &painter, QPoint at, ScreenIcon whi
     const int textLeft = at.x() + kIconSize + kNumberGap;
     DrawScreenText(painter, QPoint(textLeft, at.y() + kIconSize - (kIconSize - kNumberPixels) / 2), number, icon.colour,
                    kNumberPixels);
+    // A long number pushes the next icon along rather than running under it.
+    return std::max(at.x() + kSlotWidth, textLeft + painter.fontMetrics().horizontalAdvance(number) + kMargin);
 }
 
 } // namespace
@@ -63,15 +68,12 @@ void DrawPlayerOverlay(const World &world, QPainter &painter, const QRect &scree
 
     const PlayerStock &stock = world.player.stock;
     const int top = screen.bottom() - kMargin - kIconSize;
-    QPoint at(screen.left() + kMargin, top);
-    drawNumber(world, painter, at, ScreenIcon::Health, QString::number(stock.health));
-    at.rx() += kSlotWidth;
-    drawNumber(world, painter, at, ScreenIcon::Armour, QString::number(stock.armour));
-    at.rx() += kSlotWidth;
-    drawNumber(world, painter, at, ScreenIcon::Ammo,
-               stock.weapon == 0 ? QStringLiteral("-") : QString::number(stock.roundsOf(stock.weapon)));
-    at.rx() += kSlotWidth;
-    drawNumber(world, painter, at, ScreenIcon::Card, QString::number(world.player.cardLevel));
+    int left = screen.left() + kMargin;
+    left = drawNumber(world, painter, QPoint(left, top), ScreenIcon::Health, QString::number(stock.health));
+    left = drawNumber(world, painter, QPoint(left, top), ScreenIcon::Armour, QString::number(stock.armour));
+    left = drawNumber(world, painter, QPoint(left, top), ScreenIcon::Ammo,
+                      stock.weapon == 0 ? QStringLiteral("-") : QString::number(stock.roundsOf(stock.weapon)));
+    drawNumber(world, painter, QPoint(left, top), ScreenIcon::Card, QString::number(world.player.cardLevel));
 }
 
 } // namespace vornik::engine
