@@ -13,15 +13,13 @@ namespace vornik {
 
 namespace {
 
-const QString kFlagSection = QStringLiteral("param");
 // The preview's pace; the delays stored in the GIF are not followed.
 constexpr int kFrameIntervalMs = 100;
-constexpr const char *kStillFormat = "PNG";
 
 } // namespace
 
-EnemyTextureSlot::EnemyTextureSlot(EnemyTextureFiles files, EditorContext &context)
-    : m_files(std::move(files)), m_context(context)
+EnemyTextureSlot::EnemyTextureSlot(QString caption, EnemyTextureFiles files, EditorContext &context)
+    : m_caption(std::move(caption)), m_files(std::move(files)), m_context(context)
 {
     m_timer.setInterval(kFrameIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &EnemyTextureSlot::tick);
@@ -29,7 +27,7 @@ EnemyTextureSlot::EnemyTextureSlot(EnemyTextureFiles files, EditorContext &conte
 
 QWidget *EnemyTextureSlot::makeGroup(QWidget *parent)
 {
-    const PictureGroup made = MakeTextureGroup(m_files.caption, kTextureArea, m_context, parent,
+    const PictureGroup made = MakeTextureGroup(m_caption, kTextureArea, m_context, parent,
                                                [this](const QString &path) { readPicked(path); });
     m_view = made.view;
     return made.group;
@@ -37,8 +35,7 @@ QWidget *EnemyTextureSlot::makeGroup(QWidget *parent)
 
 void EnemyTextureSlot::readFlag(const IniFile &settings)
 {
-    // A file without the flags is one of the first enemies, whose textures were both GIFs.
-    m_isGif = settings.readInteger(kFlagSection, m_files.flagKey, 1) != 0;
+    m_isGif = ReadEnemyTextureIsGif(settings, m_files);
 }
 
 void EnemyTextureSlot::readFile(const QString &objectFolder)
@@ -46,7 +43,7 @@ void EnemyTextureSlot::readFile(const QString &objectFolder)
     if (m_isGif)
         showAnimation(ReadGifAnimation(JoinPath(objectFolder, m_files.animatedFile)));
     else
-        showStill(ReadPicture(JoinPath(objectFolder, m_files.stillFile), kStillFormat));
+        showStill(ReadPicture(JoinPath(objectFolder, m_files.stillFile), kTextureFormat));
 }
 
 void EnemyTextureSlot::clear()
@@ -62,13 +59,13 @@ void EnemyTextureSlot::writeFile(const QString &objectFolder) const
         if (!m_animation.bytes.isEmpty())
             WriteFileBytes(JoinPath(objectFolder, m_files.animatedFile), m_animation.bytes);
     } else if (!m_view->isEmpty()) {
-        WritePicture(m_view->picture(), JoinPath(objectFolder, m_files.stillFile), kStillFormat);
+        WritePicture(m_view->picture(), JoinPath(objectFolder, m_files.stillFile), kTextureFormat);
     }
 }
 
 void EnemyTextureSlot::writeFlag(const IniFile &settings) const
 {
-    settings.writeInteger(kFlagSection, m_files.flagKey, m_isGif ? 1 : 0);
+    WriteEnemyTextureIsGif(settings, m_files, m_isGif);
 }
 
 void EnemyTextureSlot::readPicked(const QString &path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/objects/enemy_texture_files.h"
 #include "core/objects/gif_animation.h"
 
 #include <QObject>
@@ -14,22 +15,13 @@ struct EditorContext;
 class IniFile;
 class PictureView;
 
-// The files of one of the enemy's two textures: a still picture kept as PNG, or an animated GIF
-// kept as read. The flag key of the settings tells the game engine which of the two it uses.
-struct EnemyTextureFiles {
-    QString caption;
-    QString stillFile;
-    QString animatedFile;
-    QString flagKey;
-};
-
 // One texture slot of the enemy: its group, what it holds, and the preview that steps through the
 // GIF's frames, one every 100 ms, until a still picture takes its place.
 class EnemyTextureSlot : public QObject {
     Q_OBJECT
 
 public:
-    EnemyTextureSlot(EnemyTextureFiles files, EditorContext &context);
+    EnemyTextureSlot(QString caption, EnemyTextureFiles files, EditorContext &context);
 
     QWidget *makeGroup(QWidget *parent);
 
@@ -53,6 +45,7 @@ private:
     void showStill(const QImage &picture);
     void tick();
 
+    QString m_caption;
     EnemyTextureFiles m_files;
     EditorContext &m_context;
     PictureView *m_view = nullptr;

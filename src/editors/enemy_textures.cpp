@@ -1,17 +1,14 @@
 #include "editors/enemy_textures.h"
 
-#include "core/project/names.h"
+#include "core/objects/enemy_texture_files.h"
 
 namespace vornik {
 
 EnemyTextures::EnemyTextures(EditorContext &context)
 {
-    m_slots[0] = std::make_unique<EnemyTextureSlot>(
-        EnemyTextureFiles{QStringLiteral("Текстура (ходьбы)"), names::kEnemyWalkPng, names::kEnemyWalkGif, QStringLiteral("a1")},
-        context);
-    m_slots[1] = std::make_unique<EnemyTextureSlot>(
-        EnemyTextureFiles{QStringLiteral("Текстура (стрельбы)"), names::kEnemyShootPng, names::kEnemyShootGif, QStringLiteral("a2")},
-        context);
+    const auto &files = EnemyTextureFileSets();
+    m_slots[0] = std::make_unique<EnemyTextureSlot>(QStringLiteral("Текстура (ходьбы)"), files[0], context);
+    m_slots[1] = std::make_unique<EnemyTextureSlot>(QStringLiteral("Текстура (стрельбы)"), files[1], context);
 }
 
 QList<QWidget *> EnemyTextures::makeGroups(QWidget *parent)

@@ -21,7 +21,7 @@ public:
     void writeFiles(const QString &objectFolder) override;
     void writeSettings(const IniFile &settings) override;
 
-    static constexpr int kSlotCount = 2;
+    static constexpr int kSlotCount = kEnemyTextureCount;
     // Slot 0 walks, slot 1 shoots.
     EnemyTextureSlot &slot(int index) const { return *m_slots.at(index); }
 

@@ -3,6 +3,7 @@
 #include "core/interaction/progress.h"
 #include "core/media/sound_slot.h"
 #include "core/objects/picture_file.h"
+#include "core/objects/player_keys.h"
 #include "core/objects/setting_field.h"
 #include "core/project/editor_context.h"
 #include "core/project/names.h"
@@ -27,7 +28,6 @@ namespace {
 
 const QString kGlobalPage = QStringLiteral("Глобальные");
 const QString kScreenPage = QStringLiteral("Экран");
-const QString kPlayerSection = QStringLiteral("dan");
 constexpr QSize kDamageTextureArea(240, 180);
 // The damage picture is PNG whatever its picture holds.
 constexpr const char *kDamageTextureFormat = "PNG";
@@ -64,8 +64,8 @@ QWidget *PlayerMedia::makeGlobalPage()
     auto *layout = new QHBoxLayout(page);
     auto *numbers = new QGroupBox(QStringLiteral("Настройка"), page);
     auto *form = new QFormLayout(numbers);
-    const SettingField health = TextSetting(QStringLiteral("Здоровье"), kPlayerSection, QStringLiteral("zdo"), QStringLiteral("100"));
-    const SettingField armour = TextSetting(QStringLiteral("Броня"), kPlayerSection, QStringLiteral("bro"), QStringLiteral("0"));
+    const SettingField health = TextSetting(QStringLiteral("Здоровье"), player_keys::kSection, player_keys::kHealth, QStringLiteral("100"));
+    const SettingField armour = TextSetting(QStringLiteral("Броня"), player_keys::kSection, player_keys::kArmour, QStringLiteral("0"));
     m_health = m_numbers.add(health, kGlobalPage, numbers);
     m_armour = m_numbers.add(armour, kGlobalPage, numbers);
     form->addRow(health.label, m_health);

@@ -1,6 +1,7 @@
 #include "editors/screen_icons.h"
 
 #include "core/objects/picture_file.h"
+#include "core/objects/player_keys.h"
 #include "core/objects/setting_field.h"
 #include "core/project/names.h"
 #include "core/project/paths.h"
@@ -18,7 +19,6 @@ namespace vornik {
 
 namespace {
 
-const QString kColourSection = QStringLiteral("font");
 const QString kSampleText = QStringLiteral("Пример :100");
 constexpr int kSamplePixels = 19;
 
@@ -32,11 +32,11 @@ struct ScreenIconFile {
 const std::array<ScreenIconFile, ScreenIcons::kCount> &IconFiles()
 {
     static const std::array<ScreenIconFile, ScreenIcons::kCount> files = {{
-        {QStringLiteral("Иконка Здоровья (32*32)"), names::kPlayerHealthIcon, QStringLiteral("color1")},
-        {QStringLiteral("Иконка Патронов (32*32)"), names::kPlayerAmmoIcon, QStringLiteral("color2")},
-        {QStringLiteral("Иконка Доступ (32*32)"), names::kPlayerCardIcon, QStringLiteral("color3")},
-        {QStringLiteral("Иконка Прицела (32*32)"), names::kPlayerCrosshairIcon, QStringLiteral("color4")},
-        {QStringLiteral("Иконка Брони (32*32)"), names::kPlayerArmourIcon, QStringLiteral("color5")},
+        {QStringLiteral("Иконка Здоровья (32*32)"), names::kPlayerHealthIcon, player_keys::colourKey(1)},
+        {QStringLiteral("Иконка Патронов (32*32)"), names::kPlayerAmmoIcon, player_keys::colourKey(2)},
+        {QStringLiteral("Иконка Доступ (32*32)"), names::kPlayerCardIcon, player_keys::colourKey(3)},
+        {QStringLiteral("Иконка Прицела (32*32)"), names::kPlayerCrosshairIcon, player_keys::colourKey(4)},
+        {QStringLiteral("Иконка Брони (32*32)"), names::kPlayerArmourIcon, player_keys::colourKey(5)},
     }};
     return files;
 }
@@ -44,12 +44,9 @@ const std::array<ScreenIconFile, ScreenIcons::kCount> &IconFiles()
 // Health, armour, ammunition, crosshair, access: the order on the page.
 constexpr std::array<int, ScreenIcons::kCount> kPageOrder = {0, 4, 1, 3, 2};
 
-const std::array<QColor, 6> kColours = {QColor(255, 255, 255), QColor(255, 0, 0), QColor(255, 0, 255),
-                                        QColor(0, 128, 0),     QColor(0, 0, 255),  QColor(0, 0, 0)};
-
 SettingField ColourSetting(int index)
 {
-    return ListSetting(QString(), kColourSection, IconFiles().at(index).key, TextColourNames());
+    return ListSetting(QString(), player_keys::kColours, IconFiles().at(index).key, TextColourNames());
 }
 
 void ShowColour(QLabel *sample, int index)
@@ -60,18 +57,6 @@ void ShowColour(QLabel *sample, int index)
 }
 
 } // namespace
-
-const QStringList &TextColourNames()
-{
-    static const QStringList names = {QStringLiteral("Белый"),   QStringLiteral("Красный"), QStringLiteral("Малиновый"),
-                                      QStringLiteral("Зеленый"), QStringLiteral("Синий"),   QStringLiteral("Черный")};
-    return names;
-}
-
-QColor TextColour(int index)
-{
-    return index >= 0 && index < int(kColours.size()) ? kColours[index] : kColours[0];
-}
 
 ScreenIcons::ScreenIcons(EditorContext &context, const std::function<void(PictureView &)> &editIcon, QWidget *parent)
 {
@@ -124,7 +109,7 @@ void ScreenIcons::readColours(const IniFile &settings) const
 {
     for (int i = 0; i < kCount; ++i) {
         const int index = ReadSettingNumber(settings, ColourSetting(i), 0);
-        m_icons[i].colours->setCurrentIndex(index >= 0 && index < int(kColours.size()) ? index : 0);
+        m_icons[i].colours->setCurrentIndex(index >= 0 && index < int(TextColourNames().size()) ? index : 0);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/objects/text_colours.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -18,11 +20,6 @@ struct EditorContext;
 class IniFile;
 class OpeningFailures;
 class PictureView;
-
-// The colour lists' entries, by the index the settings file stores, and the colour each gives
-// the sample text.
-const QStringList &TextColourNames();
-QColor TextColour(int index);
 
 // The five icons the game shows on the screen beside the player's numbers, each with the colour of
 // its number: the picture, "Загрузить", "Изменить", a sample text and the colour list.

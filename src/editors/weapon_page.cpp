@@ -2,6 +2,7 @@
 
 #include "core/media/sound_slot.h"
 #include "core/objects/picture_file.h"
+#include "core/objects/player_keys.h"
 #include "core/objects/setting_field.h"
 #include "core/project/editor_context.h"
 #include "core/project/names.h"
@@ -23,8 +24,6 @@ namespace vornik {
 
 namespace {
 
-// The section of the nine use flags; each weapon's numbers are in this name followed by its number.
-const QString kWeaponSection = QStringLiteral("Weapon");
 // The pictures are the game's full screen, shown here at a quarter of their size.
 constexpr QSize kPictureArea(240, 180);
 constexpr const char *kPictureFormat = "PNG";
@@ -37,9 +36,9 @@ struct NumberSetting {
 };
 
 const std::array<NumberSetting, 3> kNumbers = {{
-    {QStringLiteral("Урон от оружия:"), QStringLiteral("Health")},
-    {QStringLiteral("Максимально патронов:"), QStringLiteral("Max")},
-    {QStringLiteral("Перерыв между выстрелами:"), QStringLiteral("Timer")},
+    {QStringLiteral("Урон от оружия:"), player_keys::kDamage},
+    {QStringLiteral("Максимально патронов:"), player_keys::kRounds},
+    {QStringLiteral("Перерыв между выстрелами:"), player_keys::kPause},
 }};
 
 // What each page shows before the first opening: damage, cartridges, pause, and the use flag.
@@ -62,7 +61,7 @@ const std::array<DesignValues, names::kWeaponCount> kDesignValues = {{
 
 SettingField UseSetting(int number)
 {
-    return CheckSetting(QStringLiteral("Использовать это оружие"), kWeaponSection, QString::number(number));
+    return CheckSetting(QStringLiteral("Использовать это оружие"), player_keys::kWeaponFlags, QString::number(number));
 }
 
 } // namespace
@@ -93,7 +92,7 @@ WeaponPage::WeaponPage(int number, EditorContext &context, NumberFields &numbers
     layout->addLayout(side, 0, 2);
 
     auto *numberRow = new QHBoxLayout;
-    const QString section = kWeaponSection + QString::number(number);
+    const QString section = player_keys::weaponSection(number);
     for (std::size_t i = 0; i < kNumbers.size(); ++i) {
         const SettingField field =
             TextSetting(kNumbers[i].caption, section, kNumbers[i].key, QString::fromLatin1(design.numbers[i]));

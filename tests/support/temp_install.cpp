@@ -22,8 +22,11 @@ TempInstall::TempInstall()
     while (m_valid && files.hasNext()) {
         files.next();
         // The built installation's recent list holds whatever projects were opened with it; a
-        // test starts from the empty list of a fresh installation.
-        if (files.fileName() != names::kRecentProjects)
+        // test starts from the empty list of a fresh installation. The built engine stays out:
+        // tests that start an engine put the one they need in its place.
+        static const QStringList kLeftOut = {names::kRecentProjects, names::kEngine, names::kEngineLibrary,
+                                             names::kEngineGame};
+        if (!kLeftOut.contains(files.fileName()))
             m_valid = QFile::copy(files.filePath(), systemFile(files.fileName()));
     }
     QFile recent(systemFile(names::kRecentProjects));

@@ -37,6 +37,11 @@ QString invalidOutlineIndex()
     return QStringLiteral("Invalid outline index");
 }
 
+QString cannotFindFile(const QString &path)
+{
+    return QStringLiteral("Не могу найти файл:") + path;
+}
+
 QString invalidBitmap()
 {
     return QStringLiteral("Bitmap image is not valid");

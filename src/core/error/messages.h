@@ -14,6 +14,8 @@ QString lineTooLong();
 QString fileLoadError();
 QString invalidOutlineIndex();
 QString invalidBitmap();                          // "Bitmap image is not valid"
+// "Не могу найти файл:" followed at once by the path.
+QString cannotFindFile(const QString &path);
 // A sound the media player could not open, with the media layer's reason.
 QString cannotOpenSound(const QString &path, const QString &reason);
 // The files of an object, or of a map, that its window could not read, one failure per line.

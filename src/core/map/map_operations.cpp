@@ -28,7 +28,6 @@ namespace vornik {
 
 namespace {
 
-const QString kCannotFindFile = QStringLiteral("Не могу найти файл:");
 const QString kClearingText = QStringLiteral("Очистка карты...");
 const QString kLoadingText = QStringLiteral("Загрузка карты...");
 const QString kSavingText = QStringLiteral("Сохранение карты...");
@@ -46,7 +45,7 @@ int appendPlaced(EditorContext &context, QPoint position, const QString &tag, co
                  std::shared_ptr<const QImage> picture)
 {
     if (!picture)
-        context.dialogs.showMessage(kCannotFindFile + iconPath);
+        context.dialogs.showMessage(messages::cannotFindFile(iconPath));
     const int index = context.map.add(position, tag, std::move(picture));
     context.canvas.markNewlyPlaced();
     return index;

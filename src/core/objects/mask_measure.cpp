@@ -27,4 +27,10 @@ void WriteMaskSection(const IniFile &settings, const MaskMeasure &measure)
     settings.writeInteger(kMaskSection, kMiddleYKey, measure.middleY);
 }
 
+MaskMeasure ReadMaskSection(const IniFile &settings)
+{
+    return {settings.readInteger(kMaskSection, kWidthKey, 0), settings.readInteger(kMaskSection, kHeightKey, 0),
+            settings.readInteger(kMaskSection, kMiddleXKey, 0), settings.readInteger(kMaskSection, kMiddleYKey, 0)};
+}
+
 } // namespace vornik

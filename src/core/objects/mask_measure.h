@@ -19,5 +19,7 @@ MaskMeasure MeasureMask(const QImage &mask);
 
 // Section "mas" of the settings file: "wid", "hei", "xse", "yse", in this order.
 void WriteMaskSection(const IniFile &settings, const MaskMeasure &measure);
+// What the section holds; a missing key reads 0.
+MaskMeasure ReadMaskSection(const IniFile &settings);
 
 } // namespace vornik

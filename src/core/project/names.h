@@ -72,6 +72,8 @@ inline const QString kMenuFolder = QStringLiteral("Меню");
 inline const QString kObjectsFolder = QStringLiteral("Объекты");
 inline const QString kTracksFolder = QStringLiteral("Треки");
 inline const QString kExportedEngine = QStringLiteral("Запуск.exe");
+// The game saved from the game's menu, written by the engine.
+inline const QString kSavedGame = QStringLiteral("Сохранение.ini");
 
 // Per map, in the maps folder.
 inline const QString kMapFileSuffix = QStringLiteral(".map_.txt");

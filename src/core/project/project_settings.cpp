@@ -64,4 +64,9 @@ void WriteTestLevel(const QString &projectFolder, int level)
     IniFile(ProjectSettingsPath(projectFolder)).writeInteger(kTestSection, kTestLevelKey, level);
 }
 
+int ReadTestLevel(const QString &projectFolder)
+{
+    return IniFile(ProjectSettingsPath(projectFolder)).readInteger(kTestSection, kTestLevelKey, 0);
+}
+
 } // namespace vornik

@@ -35,5 +35,7 @@ void WriteProjectNotes(const QString &projectFolder, const QString &text);
 
 // The level the game engine starts: 0 the whole game, n the n-th map of the map list.
 void WriteTestLevel(const QString &projectFolder, int level);
+// The level last written; 0 when the file, the section or the key is missing.
+int ReadTestLevel(const QString &projectFolder);
 
 } // namespace vornik

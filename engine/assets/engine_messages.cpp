@@ -1,0 +1,97 @@
+#include "engine/assets/engine_messages.h"
+
+#include "core/error/messages.h"
+
+namespace vornik::engine::messages {
+
+QString missingFile(const QString &path)
+{
+    return vornik::messages::cannotFindFile(path);
+}
+
+QString unreadableFile(const QString &path)
+{
+    return QStringLiteral("Не могу прочитать файл: %1").arg(path);
+}
+
+QString badMapLine(const QString &path, int line)
+{
+    return QStringLiteral("Ошибка в файле карты %1, строка %2: объект пропущен").arg(path).arg(line);
+}
+
+QString mapFileCutShort(const QString &path)
+{
+    return QStringLiteral("Файл карты %1 короче, чем сказано в его третьей строке").arg(path);
+}
+
+QString notANumber(const QString &path, const QString &key, const QString &text)
+{
+    return QStringLiteral("В файле %1 значение %2=%3 не число: взято значение по умолчанию").arg(path, key, text);
+}
+
+QString unknownObject(const QString &tag)
+{
+    return QStringLiteral("Неизвестный объект на карте: %1").arg(tag);
+}
+
+QString noMaps(const QString &mapListPath)
+{
+    return QStringLiteral("В списке карт %1 нет ни одной карты").arg(mapListPath);
+}
+
+QString levelNotInList(int level, int mapCount)
+{
+    return QStringLiteral("Карты номер %1 нет в списке карт (карт в нём: %2): запущена вся игра").arg(level).arg(mapCount);
+}
+
+QString noPlayer(const QString &mapName)
+{
+    return QStringLiteral("На карте \"%1\" нет игрока: игра начата в середине карты").arg(mapName);
+}
+
+QString morePlayers(const QString &mapName)
+{
+    return QStringLiteral("На карте \"%1\" несколько игроков: игра начата у первого").arg(mapName);
+}
+
+QString doorNeedsCard(int level)
+{
+    return QStringLiteral("Нужна карта доступа уровня %1").arg(level);
+}
+
+QString noRounds()
+{
+    return QStringLiteral("Нет патронов");
+}
+
+QString videoNotShown(const QString &objectName)
+{
+    return QStringLiteral("Видео пока не показывается: %1").arg(objectName);
+}
+
+QString gameSaved()
+{
+    return QStringLiteral("Игра сохранена");
+}
+
+QString noSavedGame()
+{
+    return QStringLiteral("Сохранённой игры нет");
+}
+
+QString savedGameUnusable(const QString &path)
+{
+    return QStringLiteral("Сохранённая игра %1 не подходит к этому проекту").arg(path);
+}
+
+QString nothingToContinue()
+{
+    return QStringLiteral("Игра ещё не начата");
+}
+
+QString nothingToSave()
+{
+    return QStringLiteral("Сохранять нечего: игра не начата");
+}
+
+} // namespace vornik::engine::messages

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The engine's own texts, as the player reads them on the screen.
+namespace vornik::engine::messages {
+
+QString missingFile(const QString &path);
+QString unreadableFile(const QString &path);
+QString badMapLine(const QString &path, int line);
+QString mapFileCutShort(const QString &path);
+QString notANumber(const QString &path, const QString &key, const QString &text);
+QString unknownObject(const QString &tag);
+QString noMaps(const QString &mapListPath);
+QString levelNotInList(int level, int mapCount);
+QString noPlayer(const QString &mapName);
+QString morePlayers(const QString &mapName);
+QString doorNeedsCard(int level);
+QString noRounds();
+QString videoNotShown(const QString &objectName);
+QString gameSaved();
+QString noSavedGame();
+QString savedGameUnusable(const QString &path);
+QString nothingToContinue();
+QString nothingToSave();
+
+} // namespace vornik::engine::messages

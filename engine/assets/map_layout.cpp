@@ -1,0 +1,69 @@
+#include "engine/assets/map_layout.h"
+
+#include "engine/assets/engine_messages.h"
+#include "engine/assets/problem_log.h"
+
+#include "core/map/map_file.h"
+#include "core/map/placed_object.h"
+#include "core/project/paths.h"
+#include "core/text/cp1251.h"
+#include "core/text/integer_text.h"
+#include "core/text/text_file.h"
+
+#include <QFileInfo>
+
+#include <optional>
+#include <string_view>
+
+namespace vornik::engine {
+
+namespace {
+
+// Lines 1 and 2 hold the canvas size, which the game does not need: the world is where the
+// objects are.
+constexpr int kHeaderLines = 3;
+
+std::optional<int> numberOf(QByteArrayView field)
+{
+    return TryParseInteger(std::string_view(field.data(), field.size()));
+}
+
+} // namespace
+
+std::vector<Placement> ReadMapLayout(const QString &projectFolder, const QString &mapName, ProblemLog &problems)
+{
+    const QString path = MapFilePath(projectFolder, mapName);
+    if (!QFileInfo::exists(path)) {
+        problems.report(messages::missingFile(path));
+        return {};
+    }
+    const std::optional<QByteArray> bytes = TryReadFileBytes(path);
+    if (!bytes) {
+        problems.report(messages::unreadableFile(path));
+        return {};
+    }
+    MapFileLines lines(*bytes);
+    lines.next();
+    lines.next();
+    const QByteArrayView countLine = lines.next();
+    const qint64 announced = countLine.isEmpty() ? 0 : qint64(numberOf(countLine).value_or(-1)) + 1;
+    std::vector<Placement> placements;
+    for (qint64 read = 0; read < announced; ++read) {
+        if (lines.remainingBound() == 0) {
+            problems.report(messages::mapFileCutShort(path));
+            break;
+        }
+        const MapObjectLine fields = SplitObjectLine(lines.next());
+        const std::optional<int> x = numberOf(fields.x);
+        const std::optional<int> y = numberOf(fields.y);
+        if (fields.tag.isEmpty() || !x || !y) {
+            problems.report(messages::badMapLine(path, int(read) + kHeaderLines + 1));
+            continue;
+        }
+        if (QPoint(*x, *y) != kOffMapPosition)
+            placements.push_back({DecodeCp1251(fields.tag.toByteArray()), QPoint(*x, *y)});
+    }
+    return placements;
+}
+
+} // namespace vornik::engine

@@ -1,0 +1,36 @@
+#include "engine/assets/menu_pictures.h"
+
+#include "engine/assets/texture.h"
+
+#include "core/project/names.h"
+#include "core/project/paths.h"
+
+namespace vornik::engine {
+
+namespace {
+
+constexpr int kButtonsLeft = 200;
+constexpr int kFirstButtonTop = 176;
+constexpr int kButtonSpacing = 56;
+
+} // namespace
+
+QPoint MenuButtonPosition(MenuButton button)
+{
+    return QPoint(kButtonsLeft, kFirstButtonTop + kButtonSpacing * static_cast<int>(button));
+}
+
+MenuPictures LoadMenuPictures(const QString &projectFolder, ProblemLog &problems)
+{
+    const QString folder = MenuFolderPath(projectFolder);
+    const QStringList files = names::menuPictures();   // the background, then the buttons in order
+    MenuPictures pictures;
+    pictures.background = LoadPicture(JoinPath(folder, files.at(0)), problems);
+    for (int i = 0; i < kMenuButtonCount; ++i)
+        pictures.buttons[i] = LoadPicture(JoinPath(folder, files.at(i + 1)), problems);
+    pictures.won = LoadPicture(JoinPath(folder, names::kWinScreen), problems);
+    pictures.lost = LoadPicture(JoinPath(folder, names::kLoseScreen), problems);
+    return pictures;
+}
+
+} // namespace vornik::engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+
+#include <array>
+
+namespace vornik::engine {
+
+class ProblemLog;
+
+// The menu's buttons, top to bottom.
+enum class MenuButton { Continue, NewGame, Save, Load, Exit };
+inline constexpr int kMenuButtonCount = 5;
+
+// Where the menu editor lays a button's top-left corner on the 640 by 480 screen.
+QPoint MenuButtonPosition(MenuButton button);
+
+// The pictures of "Ресурсы\Меню": the menu and the end screens. A picture that cannot be read is
+// reported and stays null; the screens then draw a stand-in.
+struct MenuPictures {
+    QImage background;
+    std::array<QImage, kMenuButtonCount> buttons;
+    QImage won;
+    QImage lost;
+};
+
+MenuPictures LoadMenuPictures(const QString &projectFolder, ProblemLog &problems);
+
+} // namespace vornik::engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace vornik::engine {
+
+// The thirteen kinds, as the game tells them apart.
+enum class ObjectKind { Player, Health, Card, Weapon, Ammo, Armour, Enemy, Wall, Door, Light, Zone, Video, Audio };
+
+// The kind of a kind word of a tag; none for any other text.
+std::optional<ObjectKind> KindOfWord(const QString &kindWord);
+// The kind word again, for the settings table of the kind.
+const QString &WordOfKind(ObjectKind kind);
+
+} // namespace vornik::engine

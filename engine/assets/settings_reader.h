@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/ini/ini_file.h"
+
+#include <QSizeF>
+
+namespace vornik {
+struct SettingField;
+}
+
+namespace vornik::engine {
+
+class ProblemLog;
+
+// An object's or the player's "Настройка.ini" as the game reads it: a missing file is reported once
+// and every value then takes its default; a value that is not a whole number is reported and
+// takes its default too.
+class SettingsReader {
+public:
+    SettingsReader(const QString &path, ProblemLog &problems);
+
+    int number(const QString &section, const QString &key, int fallback) const;
+    int number(const SettingField &field, int fallback) const;
+    // The "mas" size of the object on the map; a missing or empty size is one grid step.
+    QSizeF footprint() const;
+
+private:
+    IniFile m_file;
+    ProblemLog &m_problems;
+};
+
+} // namespace vornik::engine

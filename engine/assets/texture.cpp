@@ -1,0 +1,74 @@
+#include "engine/assets/texture.h"
+
+#include "engine/assets/engine_messages.h"
+#include "engine/assets/problem_log.h"
+
+#include "core/error/vornik_error.h"
+#include "core/objects/gif_animation.h"
+#include "core/objects/picture_file.h"
+
+#include <QFileInfo>
+
+namespace vornik::engine {
+
+namespace {
+
+constexpr int kCheckerSize = 64;
+constexpr int kCheckerSquare = 16;
+
+// Reads with the core reader, turning a missing file and a failure into the engine's reports.
+template <typename Read>
+auto readReported(const QString &path, ProblemLog &problems, Read read) -> std::optional<decltype(read())>
+{
+    if (!QFileInfo::exists(path)) {
+        problems.report(messages::missingFile(path));
+        return std::nullopt;
+    }
+    try {
+        return read();
+    } catch (const VornikError &) {
+        problems.report(messages::unreadableFile(path));
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+Texture::Texture(const QImage &picture)
+    : m_image(picture.convertToFormat(QImage::Format_ARGB32))
+    , m_texels(reinterpret_cast<const QRgb *>(m_image.constBits()))
+{
+}
+
+Texture MissingTexture()
+{
+    QImage checker(kCheckerSize, kCheckerSize, QImage::Format_ARGB32);
+    for (int y = 0; y < kCheckerSize; ++y)
+        for (int x = 0; x < kCheckerSize; ++x)
+            checker.setPixel(x, y, ((x / kCheckerSquare + y / kCheckerSquare) % 2) != 0 ? qRgb(255, 0, 255) : qRgb(0, 0, 0));
+    return Texture(checker);
+}
+
+Texture LoadTexture(const QString &path, ProblemLog &problems)
+{
+    const std::optional<QImage> picture = readReported(path, problems, [&] { return ReadPicture(path); });
+    return picture ? Texture(*picture) : MissingTexture();
+}
+
+std::vector<Texture> LoadAnimation(const QString &path, ProblemLog &problems)
+{
+    const std::optional<GifAnimation> animation = readReported(path, problems, [&] { return ReadGifAnimation(path); });
+    if (!animation)
+        return {MissingTexture()};
+    std::vector<Texture> frames;
+    for (const QImage &frame : animation->frames)
+        frames.emplace_back(frame);
+    return frames;
+}
+
+QImage LoadPicture(const QString &path, ProblemLog &problems)
+{
+    return readReported(path, problems, [&] { return ReadPicture(path); }).value_or(QImage());
+}
+
+} // namespace vornik::engine

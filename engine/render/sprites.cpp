@@ -1,0 +1,101 @@
+#include "engine/assets/object_definition.h"
+#include "engine/render/shading.h"
+#include "engine/render/view_parts.h"
+#include "engine/world/units.h"
+#include "engine/world/world.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vornik::engine {
+
+namespace {
+
+// Items lie on the floor at half the size of their footprint; enemies stand at full size.
+constexpr double kItemScale = 0.5;
+// How long each frame of an enemy's animation shows.
+constexpr int kFrameTicks = 12;
+// Texels more transparent than this are not drawn.
+constexpr int kOpaqueEnough = 128;
+
+struct Sprite {
+    QPointF centre;
+    const Texture *texture;
+    double width;     // in world units; the height follows the picture
+};
+
+const Texture &enemyFrame(const Enemy &enemy)
+{
+    const bool shooting = enemy.shootingTicks > 0;
+    const std::vector<Texture> &frames = enemy.object->enemyFrames[shooting ? 1 : 0];
+    const int step = shooting ? enemy.shootingTicks / kFrameTicks : (enemy.walking ? enemy.walkedTicks / kFrameTicks : 0);
+    return frames[std::size_t(step) % frames.size()];
+}
+
+std::vector<Sprite> spritesOf(const World &world)
+{
+    std::vector<Sprite> sprites;
+    for (const Pickup &pickup : world.pickups)
+        sprites.push_back({pickup.area.center(), &pickup.object->texture, pickup.area.width() * kItemScale});
+    for (const Enemy &enemy : world.enemies)
+        if (enemy.health > 0)
+            sprites.push_back({enemy.centre, &enemyFrame(enemy), enemy.object->footprint.width()});
+    return sprites;
+}
+
+void drawSprite(const World &world, const Camera &camera, const WallColumns &walls, const Sprite &sprite,
+                double depth, double across, QImage &frame)
+{
+    const Texture &texture = *sprite.texture;
+    if (texture.isNull() || texture.width() == 0)
+        return;
+    const double scale = camera.focal / depth;
+    const double width = sprite.width * scale;
+    const double height = sprite.width * texture.height() / texture.width() * scale;
+    const double middle = camera.width / 2.0 + across * scale;
+    const double left = middle - width / 2;
+    const double bottom = camera.horizon + kEyeHeight * scale;
+    const double top = bottom - height;
+    const Shade shade = ShadeAt(world.light.at(sprite.centre, BlinkingLightsOn(world)), depth);
+    const int firstColumn = std::max(0, int(std::ceil(left)));
+    const int lastColumn = std::min(camera.width, int(std::ceil(left + width)));
+    const int firstRow = std::max(0, int(std::ceil(top)));
+    const int lastRow = std::min(camera.height, int(std::ceil(bottom)));
+    for (int column = firstColumn; column < lastColumn; ++column) {
+        if (depth >= walls.depth[column])
+            continue;
+        const int textureColumn = std::clamp(int((column + 0.5 - left) / width * texture.width()), 0, texture.width() - 1);
+        for (int row = firstRow; row < lastRow; ++row) {
+            const int textureRow = std::clamp(int((row + 0.5 - top) / height * texture.height()), 0, texture.height() - 1);
+            const QRgb texel = texture.texel(textureColumn, textureRow);
+            if (qAlpha(texel) >= kOpaqueEnough)
+                reinterpret_cast<QRgb *>(frame.scanLine(row))[column] = Shaded(texel, shade);
+        }
+    }
+}
+
+} // namespace
+
+void DrawSprites(const World &world, const Camera &camera, const WallColumns &walls, QImage &frame)
+{
+    struct Placed {
+        const Sprite *sprite;
+        double depth;
+        double across;   // to the right of the view's middle, in world units at that depth
+    };
+    const std::vector<Sprite> sprites = spritesOf(world);
+    const QPointF right = camera.plane / std::hypot(camera.plane.x(), camera.plane.y());
+    std::vector<Placed> placed;
+    for (const Sprite &sprite : sprites) {
+        const QPointF offset = sprite.centre - camera.position;
+        const double depth = QPointF::dotProduct(offset, camera.ahead);
+        if (depth > 1e-3)
+            placed.push_back({&sprite, depth, QPointF::dotProduct(offset, right)});
+    }
+    // The farthest first, so nearer ones cover them.
+    std::sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) { return a.depth > b.depth; });
+    for (const Placed &each : placed)
+        drawSprite(world, camera, walls, *each.sprite, each.depth, each.across, frame);
+}
+
+} // namespace vornik::engine

@@ -1,0 +1,28 @@
+#include "engine/render/view.h"
+
+#include "engine/render/view_parts.h"
+#include "engine/world/units.h"
+#include "engine/world/world.h"
+
+namespace vornik::engine {
+
+namespace {
+
+constexpr int kBlinkTicks = kTicksPerSecond / 2;
+
+} // namespace
+
+bool BlinkingLightsOn(const World &world)
+{
+    return (world.tick / kBlinkTicks) % 2 == 0;
+}
+
+void DrawView(const World &world, QImage &frame)
+{
+    const Camera camera = CameraOf(world.player, frame.size());
+    const WallColumns walls = DrawWalls(world, camera, frame);
+    DrawFloorAndCeiling(world, camera, walls, frame);
+    DrawSprites(world, camera, walls, frame);
+}
+
+} // namespace vornik::engine

@@ -1,0 +1,63 @@
+#include "engine/assets/object_definition.h"
+#include "engine/render/shading.h"
+#include "engine/render/view_parts.h"
+#include "engine/world/units.h"
+#include "engine/world/world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vornik::engine {
+
+namespace {
+
+// Nothing farther than this is drawn; the fog has swallowed it long before.
+constexpr double kFarthest = 256 * kGridStep;
+// Faces along the y axis are a little darker, so corners show.
+constexpr int kSideShade = 205;
+
+void drawColumn(const Texture &texture, int column, double top, double height, int textureColumn,
+                const Shade &shade, QImage &frame)
+{
+    const int first = std::max(0, int(std::ceil(top)));
+    const int last = std::min(frame.height(), int(std::ceil(top + height)));
+    const double texelsPerRow = texture.height() / height;
+    for (int row = first; row < last; ++row) {
+        // Sampled at the pixel's middle: at the horizon a pixel's top edge falls exactly between
+        // two texel rows, and rounding would pick either one column by column.
+        const int textureRow = std::clamp(int((row + 0.5 - top) * texelsPerRow), 0, texture.height() - 1);
+        reinterpret_cast<QRgb *>(frame.scanLine(row))[column] = Shaded(texture.texel(textureColumn, textureRow), shade);
+    }
+}
+
+} // namespace
+
+WallColumns DrawWalls(const World &world, const Camera &camera, QImage &frame)
+{
+    WallColumns walls;
+    walls.depth.assign(camera.width, std::numeric_limits<double>::infinity());
+    walls.bottom.assign(camera.width, int(camera.horizon));
+    const bool blinking = BlinkingLightsOn(world);
+    for (int column = 0; column < camera.width; ++column) {
+        const QPointF ray = camera.columnRay(column);
+        const RayHit hit = world.grid.cast(world.blocks, camera.position, ray, kFarthest);
+        if (!hit.hit)
+            continue;
+        const double distance = std::max(hit.distance, 1e-3);
+        const Texture &texture = world.blocks[hit.block].object->texture;
+        const double height = kWallHeight * camera.focal / distance;
+        const double top = camera.horizon - (kWallHeight - kEyeHeight) * camera.focal / distance;
+        const double across = hit.along / kWallHeight - std::floor(hit.along / kWallHeight);
+        const int textureColumn = std::min(texture.width() - 1, int(across * texture.width()));
+        Shade shade = ShadeAt(world.light.at(camera.position + ray * distance, blinking), distance);
+        if (hit.verticalFace)
+            shade = {shade.red * kSideShade >> 8, shade.green * kSideShade >> 8, shade.blue * kSideShade >> 8};
+        drawColumn(texture, column, top, height, textureColumn, shade, frame);
+        walls.depth[column] = distance;
+        walls.bottom[column] = std::clamp(int(std::ceil(top + height)), 0, camera.height);
+    }
+    return walls;
+}
+
+} // namespace vornik::engine

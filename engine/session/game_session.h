@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/assets/level_plan.h"
+#include "engine/assets/menu_pictures.h"
+#include "engine/session/message_board.h"
+#include "engine/simulation/tick_events.h"
+#include "engine/world/level.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace vornik::engine {
+
+struct PlayerInput;
+
+// The keys that work on every screen besides play.
+enum class ScreenKey { Up, Down, Confirm, Back };
+
+// One run of the game on a project folder, from the first screen to the end, without a window:
+// the window (or a test) hands it keys and ticks and asks it for frames and sounds.
+//
+// The whole game starts at the menu and plays the map list in order; a map test plays its one map
+// at once. A zone ends the map and the next one begins; after the last map, or at a winning zone,
+// the game is won. Esc goes back to the menu, or ends a map test. The win and lose screens stay a
+// moment before a key takes them away, so a key still held from play does not.
+class GameSession {
+public:
+    enum class Screen { Menu, Playing, Won, Lost, Nothing };
+
+    // Level as "Игра.fps" holds it: 0 the whole game, n the n-th map alone.
+    GameSession(QString projectFolder, int level);
+
+    void press(ScreenKey key);
+    // A click on the frame, in frame pixels: the menu's buttons answer it.
+    void click(QPoint at);
+    // One tick of play, or of the messages on the other screens.
+    void step(const PlayerInput &input);
+
+    // Draws the current screen into a frame of the game's size.
+    void render(QImage &frame) const;
+
+    // The sounds asked for since the last call.
+    TickEvents takeEvents();
+    // The map's background track while a map is played; empty otherwise.
+    QString track() const;
+    // The walking sound while the player walks; empty otherwise.
+    QString walkingSound() const;
+
+    Screen screen() const { return m_screen; }
+    bool wantsToQuit() const { return m_quit; }
+    int selectedButton() const { return m_selected; }
+    const Level *level() const { return m_level.get(); }
+    Level *level() { return m_level.get(); }
+    QStringList messages() const { return m_board.shown(); }
+
+private:
+    void startMap(int index, const std::optional<PlayerStock> &carried);
+    void finishMap(Outcome outcome);
+    void activate(MenuButton button);
+    void leaveToMenu();
+    void saveGame();
+    void loadGame();
+    void say(const QString &message);
+
+    QString m_projectFolder;
+    LevelPlan m_plan;
+    MenuPictures m_pictures;
+    MessageBoard m_board;
+    Screen m_screen = Screen::Menu;
+    int m_endShownTicks = 0;   // how long the win or lose screen has been up
+    std::unique_ptr<Level> m_level;
+    int m_mapIndex = 0;
+    PlayerStock m_stockAtStart;
+    int m_selected = static_cast<int>(MenuButton::NewGame);
+    TickEvents m_events;
+    bool m_quit = false;
+};
+
+} // namespace vornik::engine

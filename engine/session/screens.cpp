@@ -1,0 +1,93 @@
+#include "engine/session/screens.h"
+
+#include "engine/render/screen_size.h"
+#include "engine/render/screen_text.h"
+
+#include <QPainter>
+
+#include <array>
+#include <optional>
+
+namespace vornik::engine {
+
+namespace {
+
+// The size a button takes when its picture is missing.
+constexpr QSize kStandInButton(256, 48);
+constexpr int kFrameWidth = 3;
+constexpr int kLabelPixels = 20;
+constexpr int kTitlePixels = 36;
+const QColor kFrameColour(255, 210, 0);
+const QColor kPanelColour(40, 40, 48);
+
+const std::array<QString, kMenuButtonCount> &ButtonLabels()
+{
+    static const std::array<QString, kMenuButtonCount> labels = {
+        QStringLiteral("Продолжить"), QStringLiteral("Новая игра"), QStringLiteral("Сохранить"),
+        QStringLiteral("Загрузить"), QStringLiteral("Выход")};
+    return labels;
+}
+
+QRect buttonArea(const MenuPictures &pictures, int index)
+{
+    const QImage &picture = pictures.buttons[index];
+    return QRect(MenuButtonPosition(static_cast<MenuButton>(index)), picture.isNull() ? kStandInButton : picture.size());
+}
+
+void drawCentred(QPainter &painter, const QRect &area, const QString &text, int pixels)
+{
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(pixels);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const QPoint baseline(area.center().x() - metrics.horizontalAdvance(text) / 2,
+                          area.center().y() + (metrics.ascent() - metrics.descent()) / 2);
+    DrawScreenText(painter, baseline, text, Qt::white, pixels);
+}
+
+} // namespace
+
+void DrawMenu(QPainter &painter, const MenuPictures &pictures, int selected)
+{
+    const QRect screen(QPoint(0, 0), kScreenSize);
+    if (pictures.background.isNull())
+        painter.fillRect(screen, Qt::black);
+    else
+        painter.drawImage(screen, pictures.background);
+    for (int index = 0; index < kMenuButtonCount; ++index) {
+        const QRect area = buttonArea(pictures, index);
+        if (pictures.buttons[index].isNull()) {
+            painter.fillRect(area, kPanelColour);
+            drawCentred(painter, area, ButtonLabels()[index], kLabelPixels);
+        } else {
+            painter.drawImage(area.topLeft(), pictures.buttons[index]);
+        }
+        if (index == selected) {
+            painter.setPen(QPen(kFrameColour, kFrameWidth));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(area.adjusted(-kFrameWidth, -kFrameWidth, kFrameWidth, kFrameWidth));
+        }
+    }
+}
+
+std::optional<MenuButton> MenuButtonAt(const MenuPictures &pictures, QPoint at)
+{
+    for (int index = 0; index < kMenuButtonCount; ++index)
+        if (buttonArea(pictures, index).contains(at))
+            return static_cast<MenuButton>(index);
+    return std::nullopt;
+}
+
+void DrawEndScreen(QPainter &painter, const QImage &picture, const QString &title)
+{
+    const QRect screen(QPoint(0, 0), kScreenSize);
+    if (picture.isNull()) {
+        painter.fillRect(screen, Qt::black);
+        drawCentred(painter, screen, title, kTitlePixels);
+    } else {
+        painter.drawImage(screen, picture);
+    }
+}
+
+} // namespace vornik::engine

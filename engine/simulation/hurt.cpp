@@ -1,0 +1,33 @@
+#include "engine/simulation/player_actions.h"
+
+#include "engine/assets/player_setup.h"
+#include "engine/simulation/tick_events.h"
+#include "engine/world/world.h"
+
+#include <algorithm>
+
+namespace vornik::engine {
+
+namespace {
+
+constexpr int kHurtTicks = 30;
+
+} // namespace
+
+void HurtPlayer(World &world, int damage, TickEvents &events)
+{
+    if (damage <= 0 || world.player.dead)
+        return;
+    PlayerStock &stock = world.player.stock;
+    const int absorbed = std::min(stock.armour, damage / 2);
+    stock.armour -= absorbed;
+    stock.health = std::max(0, stock.health - (damage - absorbed));
+    world.player.hurtTicks = kHurtTicks;
+    events.play(world.setup->damageSound);
+    if (stock.health == 0) {
+        world.player.dead = true;
+        events.end(Outcome::PlayerDied);
+    }
+}
+
+} // namespace vornik::engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace vornik::engine {
+
+// How a map ends.
+enum class Outcome { Playing, MapFinished, GameWon, PlayerDied };
+
+struct SoundCue {
+    QString file;
+    bool loops = false;
+};
+
+// What the ticks since the last look brought about, for the session and the window.
+struct TickEvents {
+    std::vector<SoundCue> sounds;
+    // Every sound started before these ones stops: the map changed or play stopped.
+    bool silence = false;
+    QStringList messages;
+    Outcome outcome = Outcome::Playing;
+
+    void play(const QString &file, bool loops = false);
+    void end(Outcome how);
+};
+
+} // namespace vornik::engine

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vornik::engine {
+
+struct TickEvents;
+struct World;
+
+// Starts the sound of every audio object whose trigger came: at the map's start, or when the
+// player or an enemy touches it. A sound plays once, or over and over when so set.
+void StartSounds(World &world, TickEvents &events);
+// A zone the player walks into ends the map, or wins the game.
+void CheckZones(const World &world, TickEvents &events);
+
+} // namespace vornik::engine

@@ -1,0 +1,46 @@
+#include "engine/window/game_start.h"
+
+#include "engine/render/screen_size.h"
+#include "engine/session/game_session.h"
+#include "engine/window/game_window.h"
+
+#include "core/project/names.h"
+#include "core/project/project_settings.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QImage>
+
+namespace vornik::engine {
+
+namespace {
+
+const QString kFrameOption = QStringLiteral("--frame");
+// Every path of the project is taken from the working directory.
+const QString kProjectFolder = QStringLiteral(".");
+constexpr int kFailed = 1;
+
+int writeFirstFrame(const GameSession &session, const QString &file)
+{
+    QImage frame(kScreenSize, QImage::Format_RGB32);
+    session.render(frame);
+    return frame.save(file, "PNG") ? 0 : kFailed;
+}
+
+} // namespace
+
+int StartGame(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    const bool editorsTest = QFileInfo(QCoreApplication::applicationFilePath()).fileName() == names::kEngine;
+    GameSession session(kProjectFolder, editorsTest ? ReadTestLevel(kProjectFolder) : 0);
+    const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype frameOption = arguments.indexOf(kFrameOption);
+    if (frameOption > 0)
+        return frameOption + 1 < arguments.size() ? writeFirstFrame(session, arguments.at(frameOption + 1)) : kFailed;
+    GameWindow window(session);
+    window.show();
+    return QApplication::exec();
+}
+
+} // namespace vornik::engine

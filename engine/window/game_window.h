@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/window/key_state.h"
+#include "engine/window/sound_board.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+namespace vornik::engine {
+
+class GameSession;
+
+// The game's window: runs the session at its fixed tick against the clock, shows its frames
+// scaled to the window (black bars keep the shape), and hands it the keys, the clicks and the
+// sounds it asks for.
+class GameWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit GameWindow(GameSession &session);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void advance();
+    QRect frameArea() const;
+
+    GameSession &m_session;
+    KeyState m_keys;
+    SoundBoard m_sounds;
+    QImage m_frame;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_ticksDone = 0;
+};
+
+} // namespace vornik::engine

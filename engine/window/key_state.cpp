@@ -1,0 +1,82 @@
+#include "engine/window/key_state.h"
+
+#include <Qt>
+
+namespace vornik::engine {
+
+namespace {
+
+// The keys of the Russian layout that lie where W, A, S, D and E are.
+constexpr int kCyrillicTse = 0x0426;   // W
+constexpr int kCyrillicEf = 0x0424;    // A
+constexpr int kCyrillicYeru = 0x042B;  // S
+constexpr int kCyrillicVe = 0x0412;    // D
+constexpr int kCyrillicU = 0x0423;     // E
+
+} // namespace
+
+void KeyState::press(int key, bool repeated)
+{
+    if (repeated)
+        return;
+    m_held.insert(key);
+    if (key == Qt::Key_E || key == kCyrillicU)
+        m_use = true;
+    if (key >= Qt::Key_1 && key <= Qt::Key_9)
+        m_weapon = key - Qt::Key_0;
+}
+
+void KeyState::release(int key, bool repeated)
+{
+    if (!repeated)
+        m_held.remove(key);
+}
+
+void KeyState::releaseAll()
+{
+    m_held.clear();
+}
+
+bool KeyState::held(std::initializer_list<int> keys) const
+{
+    for (int key : keys)
+        if (m_held.contains(key))
+            return true;
+    return false;
+}
+
+PlayerInput KeyState::takeInput()
+{
+    PlayerInput input;
+    input.forward = int(held({Qt::Key_Up, Qt::Key_W, kCyrillicTse})) - int(held({Qt::Key_Down, Qt::Key_S, kCyrillicYeru}));
+    const int right = int(held({Qt::Key_Right, Qt::Key_D, kCyrillicVe})) - int(held({Qt::Key_Left, Qt::Key_A, kCyrillicEf}));
+    (held({Qt::Key_Alt}) ? input.strafe : input.turn) = right;
+    input.fire = held({Qt::Key_Control, Qt::Key_Space});
+    input.use = std::exchange(m_use, false);
+    input.weapon = std::exchange(m_weapon, 0);
+    return input;
+}
+
+std::optional<ScreenKey> ScreenKeyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_W:
+    case kCyrillicTse:
+        return ScreenKey::Up;
+    case Qt::Key_Down:
+    case Qt::Key_S:
+    case kCyrillicYeru:
+        return ScreenKey::Down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return ScreenKey::Confirm;
+    case Qt::Key_Escape:
+        return ScreenKey::Back;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace vornik::engine

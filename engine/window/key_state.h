@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/session/game_session.h"
+#include "engine/simulation/player_input.h"
+
+#include <QSet>
+
+#include <optional>
+
+namespace vornik::engine {
+
+// The keys as the game reads them. Arrows or W/S/A/D walk and turn (with Alt held, the turning
+// keys step sideways), Ctrl or Space fires, E opens doors, 1 to 9 pick a weapon. The letters work
+// in the Russian layout too.
+class KeyState {
+public:
+    void press(int key, bool repeated);
+    void release(int key, bool repeated);
+    void releaseAll();
+
+    // The input of one tick: what is held, and what was pressed since the last call, once.
+    PlayerInput takeInput();
+
+private:
+    bool held(std::initializer_list<int> keys) const;
+
+    QSet<int> m_held;
+    bool m_use = false;
+    int m_weapon = 0;
+};
+
+// The key's meaning on the menu and the end screens.
+std::optional<ScreenKey> ScreenKeyOf(int key);
+
+} // namespace vornik::engine

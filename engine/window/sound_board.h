@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/simulation/tick_events.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QString>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace vornik::engine {
+
+// Plays the game's sounds through the media layer: each sound file on a player of its own, started
+// again from the beginning when it comes again; the map's track and the walking sound over and
+// over. Without a sound device nothing is heard and nothing fails.
+class SoundBoard {
+public:
+    void play(const TickEvents &events);
+    // Loops the file; an empty name stops it. The same name again changes nothing.
+    void setTrack(const QString &file);
+    void setWalking(const QString &file);
+
+private:
+    struct Channel {
+        std::unique_ptr<QAudioOutput> output;
+        std::unique_ptr<QMediaPlayer> player;
+        QString file;
+    };
+    static std::unique_ptr<Channel> open(const QString &file, bool loops);
+    void keepLooping(std::unique_ptr<Channel> &channel, const QString &file);
+    void silence();
+
+    std::unordered_map<QString, std::unique_ptr<Channel>> m_once;
+    std::vector<std::unique_ptr<Channel>> m_repeating;
+    std::unique_ptr<Channel> m_track;
+    std::unique_ptr<Channel> m_walking;
+};
+
+} // namespace vornik::engine

@@ -1,0 +1,31 @@
+#include "engine/world/bodies.h"
+
+#include "engine/assets/object_definition.h"
+#include "engine/assets/player_setup.h"
+#include "engine/world/world.h"
+
+namespace vornik::engine {
+
+namespace {
+
+constexpr double kBodyShare = 0.5;
+
+} // namespace
+
+QRectF BodyAround(QPointF centre, QSizeF footprint)
+{
+    const QSizeF body = footprint * kBodyShare;
+    return QRectF(centre - QPointF(body.width() / 2, body.height() / 2), body);
+}
+
+QRectF PlayerBody(const World &world)
+{
+    return BodyAround(world.player.position, world.setup->footprint);
+}
+
+QRectF EnemyBody(const Enemy &enemy)
+{
+    return BodyAround(enemy.centre, enemy.object->footprint);
+}
+
+} // namespace vornik::engine

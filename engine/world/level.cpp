@@ -1,0 +1,197 @@
+#include "engine/world/level.h"
+
+#include "engine/assets/engine_messages.h"
+#include "engine/assets/map_layout.h"
+#include "engine/assets/problem_log.h"
+#include "engine/world/units.h"
+
+#include "core/catalogue/kind_tag.h"
+#include "core/map/placed_icon_path.h"
+#include "core/media/sound_files.h"
+#include "core/project/paths.h"
+
+#include <QHash>
+
+#include <cmath>
+#include <numbers>
+
+namespace vornik::engine {
+
+namespace {
+
+// How far the player's first look is tried along each of the four directions.
+constexpr double kLookAhead = 4096;
+
+class LevelBuilder {
+public:
+    LevelBuilder(const QString &projectFolder, Level &level, ProblemLog &problems)
+        : m_projectFolder(projectFolder), m_level(level), m_problems(problems)
+    {
+    }
+
+    void place(const Placement &placement);
+    // The player, the bounds and the grids, once every object is placed.
+    void finish(const std::optional<PlayerStock> &carried);
+
+private:
+    const ObjectDefinition *definition(const QString &tag);
+    void placePlayer(const QString &name, const QRectF &area);
+    double facing() const;
+
+    QString m_projectFolder;
+    Level &m_level;
+    ProblemLog &m_problems;
+    QHash<QString, const ObjectDefinition *> m_byTag;
+    std::vector<LightSource> m_lights;
+    QRectF m_bounds;
+    std::optional<QPointF> m_playerAt;
+};
+
+const ObjectDefinition *LevelBuilder::definition(const QString &tag)
+{
+    const auto known = m_byTag.constFind(tag);
+    if (known != m_byTag.constEnd())
+        return *known;
+    const std::optional<ObjectKind> kind = KindOfWord(KindOfTag(tag));
+    const QString name = NameOfTag(tag);
+    const ObjectDefinition *made = nullptr;
+    if (kind && StaysInObjectsFolder(name)) {
+        m_level.objects.push_back(LoadObjectDefinition(m_projectFolder, *kind, name, m_problems));
+        made = m_level.objects.back().get();
+    } else {
+        m_problems.report(messages::unknownObject(tag));
+    }
+    m_byTag.insert(tag, made);
+    return made;
+}
+
+void LevelBuilder::place(const Placement &placement)
+{
+    const ObjectDefinition *object = definition(placement.tag);
+    if (object == nullptr)
+        return;
+    const QRectF area(placement.position, object->footprint);
+    m_bounds = m_bounds.united(area);
+    World &world = m_level.world;
+    switch (object->kind) {
+    case ObjectKind::Player:
+        placePlayer(object->name, area);
+        break;
+    case ObjectKind::Wall:
+    case ObjectKind::Door:
+        world.blocks.push_back({area, object, object->kind == ObjectKind::Door});
+        break;
+    case ObjectKind::Health:
+    case ObjectKind::Card:
+    case ObjectKind::Weapon:
+    case ObjectKind::Ammo:
+    case ObjectKind::Armour:
+        world.pickups.push_back({area, object});
+        break;
+    case ObjectKind::Enemy: {
+        Enemy enemy;
+        enemy.centre = area.center();
+        enemy.object = object;
+        enemy.health = object->enemy.health;
+        world.enemies.push_back(enemy);
+        break;
+    }
+    case ObjectKind::Zone:
+        world.zones.push_back({area, object->winsGame});
+        break;
+    case ObjectKind::Light:
+        m_lights.push_back({area.center(), object->light.colour, object->light.reach, object->light.strength,
+                            object->light.blinks});
+        break;
+    case ObjectKind::Audio:
+        world.sounds.push_back({area, object});
+        break;
+    case ObjectKind::Video:
+        break;
+    }
+}
+
+void LevelBuilder::placePlayer(const QString &name, const QRectF &area)
+{
+    if (m_playerAt) {
+        m_problems.report(messages::morePlayers(m_level.world.mapName));
+        return;
+    }
+    m_playerAt = area.center();
+    m_level.player = LoadPlayerSetup(m_projectFolder, name, m_problems);
+}
+
+double LevelBuilder::facing() const
+{
+    // The player looks the way that is open longest.
+    const World &world = m_level.world;
+    double best = 0;
+    double bestDistance = -1;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const double angle = quarter * std::numbers::pi / 2;
+        const RayHit hit = world.grid.cast(world.blocks, world.player.position,
+                                           QPointF(std::cos(angle), std::sin(angle)), kLookAhead);
+        const double distance = hit.hit ? hit.distance : kLookAhead;
+        if (distance > bestDistance + 1e-9) {
+            best = angle;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void LevelBuilder::finish(const std::optional<PlayerStock> &carried)
+{
+    World &world = m_level.world;
+    if (!m_playerAt) {
+        m_problems.report(messages::noPlayer(world.mapName));
+        m_level.player = FallbackPlayerSetup();
+    }
+    world.setup = &m_level.player;
+    world.player.position = m_playerAt.value_or(m_bounds.center());
+    // A margin keeps the player, who may stand at the edge, inside the grids.
+    world.bounds = m_bounds.united(QRectF(world.player.position, QSizeF(1, 1)))
+                       .adjusted(-kGridStep, -kGridStep, kGridStep, kGridStep);
+    world.grid = BlockGrid(world.blocks, world.bounds);
+    world.light = LightMap(world.bounds, m_lights);
+    world.player.angle = facing();
+    world.player.stock = carried.value_or(FirstStock(m_level.player));
+    world.player.maxHealth = m_level.player.health;
+    world.floor = &m_level.floor;
+    world.ceiling = &m_level.ceiling;
+}
+
+} // namespace
+
+PlayerStock FirstStock(const PlayerSetup &setup)
+{
+    PlayerStock stock;
+    stock.health = setup.health;
+    stock.armour = setup.armour;
+    for (int number = 1; number <= names::kWeaponCount; ++number) {
+        if (setup.weapon(number).used) {
+            stock.owned.at(number - 1) = true;
+            stock.roundsOf(number) = setup.weapon(number).maxRounds;
+            stock.weapon = number;
+            break;
+        }
+    }
+    return stock;
+}
+
+std::unique_ptr<Level> LoadLevel(const QString &projectFolder, const QString &mapName,
+                                 const std::optional<PlayerStock> &carried, ProblemLog &problems)
+{
+    auto level = std::make_unique<Level>();
+    level->world.mapName = mapName;
+    LevelBuilder builder(projectFolder, *level, problems);
+    for (const Placement &placement : ReadMapLayout(projectFolder, mapName, problems))
+        builder.place(placement);
+    level->floor = LoadTexture(FloorTexturePath(projectFolder, mapName), problems);
+    level->ceiling = LoadTexture(CeilingTexturePath(projectFolder, mapName), problems);
+    level->track = FindSoundFile(JoinPath(TracksFolderPath(projectFolder), mapName));
+    builder.finish(carried);
+    return level;
+}
+
+} // namespace vornik::engine

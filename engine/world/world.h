@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/world/block.h"
+#include "engine/world/block_grid.h"
+#include "engine/world/light_map.h"
+
+#include "core/project/names.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace vornik::engine {
+
+struct ObjectDefinition;
+struct PlayerSetup;
+class Texture;
+
+// An item on the floor, until the player takes it.
+struct Pickup {
+    QRectF area;
+    const ObjectDefinition *object = nullptr;
+};
+
+struct Enemy {
+    QPointF centre;
+    const ObjectDefinition *object = nullptr;
+    int health = 0;
+    bool alerted = false;      // has seen the player, or was shot, and goes after them
+    bool seesPlayer = false;
+    QPointF goal;              // where the player was last seen
+    bool walking = false;
+    int walkedTicks = 0;       // paces the walking animation
+    int reloadTicks = 0;
+    int shootingTicks = 0;     // while above 0 the enemy shows its shooting texture
+};
+
+// A zone the player walks into to end the map.
+struct Zone {
+    QRectF area;
+    bool winsGame = false;
+};
+
+// An audio object: a sound that starts when its trigger comes.
+struct SoundSource {
+    QRectF area;
+    const ObjectDefinition *object = nullptr;
+    bool started = false;
+};
+
+// What the player carries from one map to the next.
+struct PlayerStock {
+    int health = 0;
+    int armour = 0;
+    std::array<bool, names::kWeaponCount> owned{};
+    std::array<int, names::kWeaponCount> rounds{};
+    int weapon = 0;            // 1..9; 0 while the player has none
+
+    bool owns(int number) const { return owned.at(number - 1); }
+    int &roundsOf(int number) { return rounds.at(number - 1); }
+    int roundsOf(int number) const { return rounds.at(number - 1); }
+};
+
+struct PlayerState {
+    QPointF position;          // the middle of the player's footprint
+    double angle = 0;          // radians; 0 looks along +x, a quarter turn along +y (down the map)
+    PlayerStock stock;
+    int maxHealth = 0;         // health packs fill up to the health the player started with
+    int cardLevel = 0;         // the highest access card taken on this map
+    int reloadTicks = 0;
+    int firingTicks = 0;       // while above 0 the weapon shows its firing picture
+    int hurtTicks = 0;         // while above 0 the damage picture shows
+    bool walking = false;      // moved this tick: the walking sound plays
+    bool dead = false;
+};
+
+// Everything that changes while a map is played. The object definitions, textures and the player's
+// setup it points to belong to the level and outlive it.
+struct World {
+    QString mapName;
+    QRectF bounds;             // around every object of the map
+    std::vector<Block> blocks;
+    BlockGrid grid;
+    std::vector<Pickup> pickups;
+    std::vector<Enemy> enemies;
+    std::vector<Zone> zones;
+    std::vector<SoundSource> sounds;
+    LightMap light;
+    const Texture *floor = nullptr;
+    const Texture *ceiling = nullptr;
+    const PlayerSetup *setup = nullptr;
+    PlayerState player;
+    int tick = 0;
+};
+
+} // namespace vornik::engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace vornik {
+
+class IniFile;
+
+// The files of one of the enemy's two textures: a still picture kept as PNG, or an animated GIF
+// kept as read. The flag in the settings file says which of the two the slot holds.
+struct EnemyTextureFiles {
+    QString stillFile;
+    QString animatedFile;
+    QString flagKey;
+};
+
+inline constexpr int kEnemyTextureCount = 2;
+// Walking first, then shooting.
+const std::array<EnemyTextureFiles, kEnemyTextureCount> &EnemyTextureFileSets();
+
+// A file without the flag is one of the first enemies, whose textures were both GIFs.
+bool ReadEnemyTextureIsGif(const IniFile &settings, const EnemyTextureFiles &files);
+void WriteEnemyTextureIsGif(const IniFile &settings, const EnemyTextureFiles &files, bool isGif);
+
+} // namespace vornik

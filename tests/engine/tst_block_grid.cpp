@@ -1,0 +1,111 @@
+// Rays and bodies against the level's blocks: where a ray meets a wall and where on its face, and
+// which boxes overlap a wall.
+#include "engine/world/block_grid.h"
+
+#include <QtTest>
+
+using namespace vornik::engine;
+
+namespace {
+
+Block wallAt(double x, double y, double width = 32, double height = 32)
+{
+    return Block{QRectF(x, y, width, height), nullptr, false, false, 0};
+}
+
+} // namespace
+
+class TestBlockGrid : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rays_data();
+    void rays();
+    void openDoorLetsRaysThrough();
+    void overlaps_data();
+    void overlaps();
+};
+
+void TestBlockGrid::rays_data()
+{
+    QTest::addColumn<QPointF>("origin");
+    QTest::addColumn<QPointF>("direction");
+    QTest::addColumn<bool>("hit");
+    QTest::addColumn<int>("block");
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<double>("along");
+    QTest::addColumn<bool>("verticalFace");
+
+    // Block 0 spans x 128..160, y 0..32; block 1 spans x 300..332, y 0..32; block 2 spans x 0..32,
+    // y 200..232. The along runs from the face's left end as the ray sees it.
+    QTest::newRow("east, left face") << QPointF(16, 8) << QPointF(1, 0) << true << 0 << 112.0 << 8.0 << true;
+    QTest::newRow("west, right face") << QPointF(250, 8) << QPointF(-1, 0) << true << 0 << 90.0 << 24.0 << true;
+    QTest::newRow("west, the nearer of two") << QPointF(400, 20) << QPointF(-1, 0) << true << 1 << 68.0 << 12.0 << true;
+    QTest::newRow("south, top face") << QPointF(10, 100) << QPointF(0, 1) << true << 2 << 100.0 << 22.0 << false;
+    QTest::newRow("north, bottom face") << QPointF(10, 300) << QPointF(0, -1) << true << 2 << 68.0 << 10.0 << false;
+    QTest::newRow("direction's length counts") << QPointF(16, 8) << QPointF(2, 0) << true << 0 << 56.0 << 8.0 << true;
+    QTest::newRow("diagonal, bottom face") << QPointF(110, 60) << QPointF(1, -1) << true << 0 << 28.0 << 10.0 << false;
+    QTest::newRow("passes between") << QPointF(200, 100) << QPointF(1, 0) << false << -1 << 0.0 << 0.0 << false;
+    QTest::newRow("from inside, seen out of") << QPointF(140, 16) << QPointF(1, 0) << true << 1 << 160.0 << 16.0 << true;
+    QTest::newRow("beyond the reach") << QPointF(16, 8) << QPointF(0.1, 0) << false << -1 << 0.0 << 0.0 << false;
+}
+
+void TestBlockGrid::rays()
+{
+    QFETCH(QPointF, origin);
+    QFETCH(QPointF, direction);
+    QFETCH(bool, hit);
+    QFETCH(int, block);
+    QFETCH(double, distance);
+    QFETCH(double, along);
+    QFETCH(bool, verticalFace);
+
+    const std::vector<Block> blocks = {wallAt(128, 0), wallAt(300, 0), wallAt(0, 200)};
+    const BlockGrid grid(blocks, QRectF(-64, -64, 512, 512));
+    const RayHit result = grid.cast(blocks, origin, direction, 1000);
+    QCOMPARE(result.hit, hit);
+    if (!hit)
+        return;
+    QCOMPARE(result.block, block);
+    QCOMPARE(result.distance, distance);
+    QCOMPARE(result.along, along);
+    QCOMPARE(result.verticalFace, verticalFace);
+}
+
+void TestBlockGrid::openDoorLetsRaysThrough()
+{
+    std::vector<Block> blocks = {wallAt(64, 0), wallAt(256, 0)};
+    blocks[0].isDoor = true;
+    const BlockGrid grid(blocks, QRectF(0, 0, 512, 64));
+    QCOMPARE(grid.cast(blocks, QPointF(8, 16), QPointF(1, 0), 1000).block, 0);
+    blocks[0].open = true;
+    QCOMPARE(grid.cast(blocks, QPointF(8, 16), QPointF(1, 0), 1000).block, 1);
+    QVERIFY(!grid.overlapsSolid(blocks, QRectF(70, 4, 8, 8)));
+}
+
+void TestBlockGrid::overlaps_data()
+{
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<bool>("overlaps");
+
+    QTest::newRow("inside") << QRectF(130, 4, 8, 8) << true;
+    QTest::newRow("across the edge") << QRectF(124, 4, 8, 8) << true;
+    QTest::newRow("touching the edge") << QRectF(120, 4, 8, 8) << false;
+    QTest::newRow("beside it") << QRectF(100, 40, 8, 8) << false;
+    QTest::newRow("over a cell line") << QRectF(60, 200, 200, 8) << false;
+    QTest::newRow("large, holding it") << QRectF(0, -50, 400, 100) << true;
+    QTest::newRow("outside the grid") << QRectF(5000, 5000, 8, 8) << false;
+}
+
+void TestBlockGrid::overlaps()
+{
+    QFETCH(QRectF, box);
+    QFETCH(bool, overlaps);
+
+    const std::vector<Block> blocks = {wallAt(128, 0), wallAt(300, 0)};
+    const BlockGrid grid(blocks, QRectF(-64, -64, 512, 512));
+    QCOMPARE(grid.overlapsSolid(blocks, box), overlaps);
+}
+
+QTEST_MAIN(TestBlockGrid)
+#include "tst_block_grid.moc"

@@ -1,0 +1,78 @@
+// The built engine as the editor starts it and as the export leaves it: "3d.exe" in the template
+// folder, started in the project folder by "Тест карты" and "Тест игры", and "Запуск.exe" copied
+// into the project folder by "Создать EXE игры". Each must find its library beside it and draw the
+// same first frame as the game's library does here.
+#include "engine/render/screen_size.h"
+#include "engine/session/game_session.h"
+#include "support/game_project.h"
+
+#include "core/project/names.h"
+#include "core/project/paths.h"
+#include "launch/game_export.h"
+#include "launch/test_launch.h"
+
+#include <QProcess>
+#include <QtTest>
+
+using namespace vornik;
+using namespace vornik::engine;
+
+class TestEngineBinary : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstFrame_data();
+    void firstFrame();
+};
+
+void TestEngineBinary::firstFrame_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("level");
+
+    QTest::newRow("Тест карты") << "map test" << 1;
+    QTest::newRow("Тест игры") << "game test" << 0;
+    // The exported game plays the whole game, whatever test the editor ran last.
+    QTest::newRow("Создать EXE игры") << "export" << 0;
+}
+
+void TestEngineBinary::firstFrame()
+{
+    QFETCH(QString, command);
+    QFETCH(int, level);
+
+    test::GameProject project;
+    QVERIFY(project.isValid());
+    project.drawMap("Карта1", {"#####", "#P..#", "#####"}, project.addObjectsOfEveryKind());
+    test::TestEditor &editor = project.editor();
+    for (const QString &file : {names::kEngine, names::kEngineLibrary})
+        QVERIFY(QFile::copy(JoinPath(QStringLiteral(VORNIK_BUILT_SYSTEM_DIR), file), editor.install.systemFile(file)));
+
+    QString program;
+    RunMapTest(editor.context);
+    if (command == "game test")
+        RunGameTest(editor.context);
+    if (command == "export") {
+        ExportGameExe(editor.context);
+        program = JoinPath(project.folder(), names::kExportedEngine);
+    } else {
+        QCOMPARE(editor.shell.started.back().workingFolder, project.folder());
+        program = editor.shell.started.back().program;
+    }
+
+    const QString shot = JoinPath(project.folder(), "кадр.png");
+    QProcess engine;
+    engine.setWorkingDirectory(project.folder());
+    engine.start(program, {"--frame", shot});
+    QVERIFY2(engine.waitForFinished(60000), qPrintable(engine.errorString()));
+    QVERIFY2(engine.exitStatus() == QProcess::NormalExit && engine.exitCode() == 0,
+             engine.readAllStandardError().constData());
+
+    const GameSession session(project.folder(), level);
+    QImage expected(kScreenSize, QImage::Format_RGB32);
+    session.render(expected);
+    QCOMPARE(QImage(shot).convertToFormat(QImage::Format_RGB32), expected);
+}
+
+QTEST_MAIN(TestEngineBinary)
+#include "tst_engine_binary.moc"

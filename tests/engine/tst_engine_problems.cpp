@@ -1,0 +1,139 @@
+// Missing and broken files of a project: the game says which file, in Russian, on the screen, and
+// plays on with what it could read.
+#include "engine/assets/engine_messages.h"
+#include "engine/render/screen_size.h"
+#include "engine/session/game_session.h"
+#include "support/engine_ticks.h"
+#include "support/game_project.h"
+
+#include "core/project/paths.h"
+#include "core/text/text_file.h"
+
+#include <QtTest>
+
+using namespace vornik;
+using namespace vornik::engine;
+using Screen = GameSession::Screen;
+
+namespace {
+
+// The project folder in the expected messages, put in by the test.
+const QString kFolder = QStringLiteral("{проект}");
+
+QString inFolder(const QString &relative)
+{
+    return JoinPath(kFolder, relative);
+}
+
+const QString kMap = QStringLiteral("Ресурсы/Карты/Карта1.map_.txt");
+const QString kWall = QStringLiteral("Ресурсы/Объекты/Кирпич/");
+const QString kPlayer = QStringLiteral("Ресурсы/Объекты/Игрок/");
+
+} // namespace
+
+class TestEngineProblems : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reported_data();
+    void reported();
+    void nothingToPlay();
+};
+
+void TestEngineProblems::reported_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");   // null: the file is deleted
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<QStringList>("expected");
+
+    const QByteArray gone;
+    const QByteArray garbage("not a picture");
+    // Four objects announced, the player and a wall first.
+    const QString map = QStringLiteral("2000\r\n2000\r\n3\r\n[Игрок]Игрок 32 32\r\n[Стена]Кирпич 64 32\r\n");
+    namespace m = messages;
+    QTest::newRow("wall texture missing") << 1 << kWall + "Текстура.png" << gone << Screen::Playing
+                                          << QStringList{m::missingFile(inFolder(kWall + "Текстура.png"))};
+    QTest::newRow("wall texture broken") << 1 << kWall + "Текстура.png" << garbage << Screen::Playing
+                                         << QStringList{m::unreadableFile(inFolder(kWall + "Текстура.png"))};
+    QTest::newRow("enemy animation broken") << 1 << "Ресурсы/Объекты/Солдат/Текстура1.gif" << garbage << Screen::Playing
+                                            << QStringList{m::unreadableFile(inFolder("Ресурсы/Объекты/Солдат/Текстура1.gif"))};
+    QTest::newRow("floor texture missing") << 1 << "Ресурсы/Карты/Карта1_пол.png" << gone << Screen::Playing
+                                           << QStringList{m::missingFile(inFolder("Ресурсы/Карты/Карта1_пол.png"))};
+    QTest::newRow("weapon picture missing") << 1 << kPlayer + "Оружие_1_2.png" << gone << Screen::Playing
+                                            << QStringList{m::missingFile(inFolder(kPlayer + "Оружие_1_2.png"))};
+    QTest::newRow("player settings missing") << 1 << kPlayer + "Настройка.ini" << gone << Screen::Playing
+                                             << QStringList{m::missingFile(inFolder(kPlayer + "Настройка.ini"))};
+    QTest::newRow("player health not a number")
+        << 1 << kPlayer + "Настройка.ini" << QByteArray("[dan]\r\nzdo=abc\r\n") << Screen::Playing
+        << QStringList{m::notANumber(inFolder(kPlayer + "Настройка.ini"), "zdo", "abc")};
+    QTest::newRow("map file missing") << 1 << kMap << gone << Screen::Playing
+                                      << QStringList{m::missingFile(inFolder(kMap)), m::noPlayer("Карта1")};
+    QTest::newRow("object line unreadable") << 1 << kMap << EncodeCp1251(map + "[Стена]Кирпич 96\r\n[Стена]Кирпич 128 32\r\n")
+                                            << Screen::Playing << QStringList{m::badMapLine(inFolder(kMap), 6)};
+    QTest::newRow("map file cut short") << 1 << kMap << EncodeCp1251(map) << Screen::Playing
+                                        << QStringList{m::mapFileCutShort(inFolder(kMap))};
+    QTest::newRow("unknown kind") << 1 << kMap << EncodeCp1251(map + "[Чудо]Диво 0 0\r\n[Стена]Кирпич 0 0\r\n") << Screen::Playing
+                                  << QStringList{m::unknownObject("[Чудо]Диво")};
+    QTest::newRow("object folder missing")
+        << 1 << kMap << EncodeCp1251(map + "[Стена]Нет 0 0\r\n[Стена]Кирпич 0 0\r\n") << Screen::Playing
+        << QStringList{m::missingFile(inFolder("Ресурсы/Объекты/Нет/Настройка.ini")),
+                       m::missingFile(inFolder("Ресурсы/Объекты/Нет/Текстура.png"))};
+    QTest::newRow("menu background missing") << 0 << "Ресурсы/Меню/Фон.png" << gone << Screen::Menu
+                                             << QStringList{m::missingFile(inFolder("Ресурсы/Меню/Фон.png"))};
+    QTest::newRow("menu button broken") << 0 << "Ресурсы/Меню/Выход.jpg" << garbage << Screen::Menu
+                                        << QStringList{m::unreadableFile(inFolder("Ресурсы/Меню/Выход.jpg"))};
+}
+
+void TestEngineProblems::reported()
+{
+    QFETCH(int, level);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(Screen, screen);
+    QFETCH(QStringList, expected);
+
+    test::GameProject project;
+    const QHash<QChar, QString> legend = project.addObjectsOfEveryKind();
+    project.drawMap("Карта1", {"######", "#P.E.#", "#.#D.#", "######"}, legend);
+    const QString path = JoinPath(project.folder(), file);
+    if (content.isNull())
+        QVERIFY(QFile::remove(path));
+    else
+        WriteFileBytes(path, content);
+
+    GameSession session(project.folder(), level);
+    QCOMPARE(session.screen(), screen);
+    for (QString &message : expected)
+        message.replace(kFolder, project.folder());
+    QCOMPARE(session.messages(), expected);
+
+    // The game goes on: it draws its frames and plays, the menu included.
+    QImage frame(kScreenSize, QImage::Format_RGB32);
+    session.render(frame);
+    session.press(ScreenKey::Confirm);
+    PlayerInput input = test::Walking(1);
+    input.fire = true;
+    test::RunTicks(session, input, 200);
+    session.render(frame);
+    QCOMPARE(session.screen(), Screen::Playing);
+}
+
+void TestEngineProblems::nothingToPlay()
+{
+    test::GameProject project;
+    const QString list = MapListPath(project.folder());
+    QVERIFY(QFile::remove(list));
+    GameSession session(project.folder(), 0);
+    QCOMPARE(session.screen(), Screen::Nothing);
+    QCOMPARE(session.messages(), QStringList{messages::missingFile(list)});
+    // The reason stays until the player leaves.
+    test::RunTicks(session, PlayerInput(), 5000);
+    QCOMPARE(session.messages(), QStringList{messages::missingFile(list)});
+    session.press(ScreenKey::Back);
+    QVERIFY(session.wantsToQuit());
+}
+
+QTEST_MAIN(TestEngineProblems)
+#include "tst_engine_problems.moc"

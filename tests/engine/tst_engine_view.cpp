@@ -1,0 +1,199 @@
+// What the player sees: the textures of walls, doors and items where they stand, lamps, and the
+// menu laid out as the menu editor lays it out.
+#include "engine/render/screen_size.h"
+#include "engine/session/game_session.h"
+#include "support/engine_ticks.h"
+#include "support/game_project.h"
+
+#include "core/catalogue/kinds.h"
+#include "core/objects/picture_file.h"
+#include "core/project/names.h"
+#include "core/project/paths.h"
+
+#include <QtTest>
+
+using namespace vornik;
+using namespace vornik::engine;
+
+namespace {
+
+// Level with the eye, just right of the crosshair.
+const QPoint kMiddle(kScreenSize.width() / 2 + 24, kScreenSize.height() / 2);
+
+// A project whose walls 'G' are green, door 'D' blue and health pack 'H' red, all solid.
+struct Coloured {
+    Coloured()
+    {
+        legend = project.addObjectsOfEveryKind();
+        legend['G'] = project.addObject(kinds::kWall, "Зелёная");
+        paint("Зелёная", Qt::green);
+        paint("Дверь", Qt::blue);
+        paint("Аптечка", Qt::red);
+    }
+
+    void paint(const QString &object, Qt::GlobalColor colour) const
+    {
+        QImage texture(64, 64, QImage::Format_RGB32);
+        texture.fill(colour);
+        WritePicture(texture, project.objectFile(object, names::kObjectTexture), "PNG");
+    }
+
+    QImage frameOf(const QStringList &rows, const PlayerInput &input = {})
+    {
+        project.drawMap("Карта1", rows, legend);
+        GameSession session(project.folder(), 1);
+        session.step(input);
+        QImage frame(kScreenSize, QImage::Format_RGB32);
+        session.render(frame);
+        return frame;
+    }
+
+    test::GameProject project;
+    QHash<QChar, QString> legend;
+};
+
+// Whether the colour is mostly the one channel.
+bool mostly(QColor colour, int red, int green, int blue)
+{
+    const int mine = red * colour.red() + green * colour.green() + blue * colour.blue();
+    const int others = (1 - red) * colour.red() + (1 - green) * colour.green() + (1 - blue) * colour.blue();
+    return mine > 60 && mine > 3 * others;
+}
+
+bool columnHas(const QImage &frame, int column, int red, int green, int blue)
+{
+    for (int row = 0; row < frame.height(); ++row)
+        if (mostly(frame.pixelColor(column, row), red, green, blue))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestEngineView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wallInFrontFillsTheMiddle();
+    void missingTextureShowsTheChecker();
+    void openDoorShowsWhatIsBehind();
+    void itemsStandBeforeWallsNotBehind();
+    void lampTintsTheWall();
+    void enemyShowsTheTextureItsFlagNames_data();
+    void enemyShowsTheTextureItsFlagNames();
+    void menuAsTheMenuEditorLaysItOut();
+};
+
+void TestEngineView::wallInFrontFillsTheMiddle()
+{
+    Coloured coloured;
+    const QImage frame = coloured.frameOf({"########",
+                                           "#P....G#",
+                                           "########"});
+    QVERIFY2(mostly(frame.pixelColor(kMiddle), 0, 1, 0), qPrintable(frame.pixelColor(kMiddle).name()));
+    // Four steps away the wall is a band across the middle: the floor and ceiling frame it.
+    QVERIFY(!mostly(frame.pixelColor(kMiddle.x(), 20), 0, 1, 0));
+    QVERIFY(!mostly(frame.pixelColor(kMiddle.x(), kScreenSize.height() - 60), 0, 1, 0));
+}
+
+void TestEngineView::missingTextureShowsTheChecker()
+{
+    Coloured coloured;
+    QVERIFY(QFile::remove(coloured.project.objectFile("Зелёная", names::kObjectTexture)));
+    const QImage frame = coloured.frameOf({"########",
+                                           "#P....G#",
+                                           "########"});
+    QVERIFY(columnHas(frame, kMiddle.x(), 1, 0, 1));
+    QVERIFY(!columnHas(frame, kMiddle.x(), 0, 1, 0));
+}
+
+void TestEngineView::openDoorShowsWhatIsBehind()
+{
+    Coloured coloured;
+    const QStringList rows = {"########",
+                              "#PD...G#",
+                              "########"};
+    QVERIFY(mostly(coloured.frameOf(rows).pixelColor(kMiddle), 0, 0, 1));
+    PlayerInput opening;
+    opening.use = true;
+    QVERIFY(mostly(coloured.frameOf(rows, opening).pixelColor(kMiddle), 0, 1, 0));
+}
+
+void TestEngineView::itemsStandBeforeWallsNotBehind()
+{
+    Coloured coloured;
+    const QImage before = coloured.frameOf({"########",
+                                            "#P..H.G#",
+                                            "########"});
+    QVERIFY(columnHas(before, kMiddle.x(), 1, 0, 0));
+    // Lying on the floor, the item shows below the middle.
+    QVERIFY(!mostly(before.pixelColor(kMiddle), 1, 0, 0));
+    const QImage behind = coloured.frameOf({"#######",
+                                            "#P...G.H",
+                                            "#######"});
+    QVERIFY(!columnHas(behind, kMiddle.x(), 1, 0, 0));
+}
+
+void TestEngineView::lampTintsTheWall()
+{
+    Coloured coloured;
+    coloured.paint("Зелёная", Qt::white);
+    coloured.project.setSetting("Лампа", "hel", "col", "1");
+    const QColor plain = coloured.frameOf({"########",
+                                           "#P....G#",
+                                           "########"})
+                             .pixelColor(kMiddle);
+    const QColor lit = coloured.frameOf({"########",
+                                         "#P...LG#",
+                                         "########"})
+                           .pixelColor(kMiddle);
+    QVERIFY2(lit.red() > plain.red() + 50, qPrintable(lit.name() + " " + plain.name()));
+    QCOMPARE(lit.blue(), plain.blue());
+}
+
+void TestEngineView::enemyShowsTheTextureItsFlagNames_data()
+{
+    QTest::addColumn<QString>("isGif");
+    QTest::addColumn<bool>("red");
+
+    QTest::newRow("still picture") << "0" << true;
+    QTest::newRow("animated GIF") << "1" << false;
+}
+
+void TestEngineView::enemyShowsTheTextureItsFlagNames()
+{
+    QFETCH(QString, isGif);
+    QFETCH(bool, red);
+
+    // A red still picture beside the templates' animated soldier.
+    Coloured coloured;
+    QImage still(64, 64, QImage::Format_RGB32);
+    still.fill(Qt::red);
+    WritePicture(still, coloured.project.objectFile("Солдат", names::kEnemyWalkPng), "PNG");
+    coloured.project.setSetting("Солдат", "param", "a1", isGif);
+    const QImage frame = coloured.frameOf({"########",
+                                           "#P...EG#",
+                                           "########"});
+    QCOMPARE(columnHas(frame, kMiddle.x(), 1, 0, 0), red);
+}
+
+void TestEngineView::menuAsTheMenuEditorLaysItOut()
+{
+    test::GameProject project;
+    GameSession session(project.folder(), 0);
+    QImage frame(kScreenSize, QImage::Format_RGB32);
+    session.render(frame);
+    const QString menu = MenuFolderPath(project.folder());
+    const QImage background = ReadPicture(JoinPath(menu, names::kMenuBackground));
+    QCOMPARE(frame.pixel(10, 10), background.pixel(10, 10));
+    const QImage exit = ReadPicture(JoinPath(menu, names::kMenuExit));
+    QCOMPARE(frame.pixel(200 + 20, 400 + 20), exit.pixel(20, 20));
+    const QImage newGame = ReadPicture(JoinPath(menu, names::kMenuNewGame));
+    QCOMPARE(frame.pixel(200 + 100, 232 + 24), newGame.pixel(100, 24));
+    // The chosen button, "Новая игра", has a frame around it.
+    QVERIFY(mostly(frame.pixelColor(197, 232 + 24), 1, 1, 0));
+    QVERIFY(!mostly(frame.pixelColor(197, 176 + 24), 1, 1, 0));
+}
+
+QTEST_MAIN(TestEngineView)
+#include "tst_engine_view.moc"
