@@ -6,6 +6,7 @@
 
 #include "core/project/names.h"
 #include "core/project/project_settings.h"
+#include "widgets/window_placement.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -39,6 +40,8 @@ int StartGame(int argc, char **argv)
     if (frameOption > 0)
         return frameOption + 1 < arguments.size() ? writeFirstFrame(session, arguments.at(frameOption + 1)) : kFailed;
     GameWindow window(session);
+    // The game opens in the middle of the screen, wherever the editor's windows are.
+    CentreOnScreen(&window);
     window.show();
     return QApplication::exec();
 }
