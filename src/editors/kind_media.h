@@ -18,8 +18,10 @@ public:
 
     // The groups, made once with the window; they stand in the left column under the texture.
     virtual QList<QWidget *> makeGroups(QWidget *parent) = 0;
-    // The open step: reads the kind's files into its controls. A failure raises VornikError; the
-    // editor then calls clear() so that nothing of the object opened before stays shown.
+    // The open step: reads the kind's files into its controls. The folder is the shown object's
+    // until the next opening, also for the kind's own buttons that act on files at once. A failure
+    // raises VornikError; the editor then calls clear() so that nothing of the object opened
+    // before stays shown.
     virtual void read(const QString &objectFolder, const IniFile &settings) = 0;
     virtual void clear() = 0;
     // The save's first step: a save that could not be completed is refused with VornikError before

@@ -5,8 +5,6 @@
 #include "core/media/sound_slot.h"
 #include "core/objects/picture_file.h"
 #include "core/project/editor_context.h"
-#include "core/project/open_project.h"
-#include "core/project/paths.h"
 #include "editors/texture_formats.h"
 #include "widgets/picture_view.h"
 
@@ -109,10 +107,6 @@ PictureGroup MakeTextureGroup(const QString &caption, QSize area, EditorContext 
 QGroupBox *MakeSoundGroup(const QString &caption, SoundSlot &slot, EditorContext &context, const QString &filter,
                           QWidget *parent, std::function<QString()> soundFolder)
 {
-    if (!soundFolder)
-        soundFolder = [&context] {
-            return ObjectFolderPath(context.project.projectFolder, context.project.currentObjectName);
-        };
     auto *group = new QGroupBox(caption, parent);
     auto *layout = new QGridLayout(group);
     auto *play = new QPushButton(QStringLiteral("Проиграть"), group);

@@ -47,8 +47,8 @@ PictureGroup MakeTextureGroup(const QString &caption, QSize area, EditorContext 
 
 // A sound slot's "Проиграть", "Стоп", "Загрузить" (a sound picked with the filter) and "Удалить"
 // (the slot's sounds, at once). "Удалить" asks soundFolder where the slot's sounds are as it runs
-// (it may refuse by throwing); without one they are in the current object's folder.
+// (it may refuse by throwing).
 QGroupBox *MakeSoundGroup(const QString &caption, SoundSlot &slot, EditorContext &context, const QString &filter,
-                          QWidget *parent, std::function<QString()> soundFolder = {});
+                          QWidget *parent, std::function<QString()> soundFolder);
 
 } // namespace vornik

@@ -162,18 +162,13 @@ QWidget *ObjectEditor::buildTextureGroup()
 QWidget *ObjectEditor::buildSoundGroup()
 {
     m_sound = std::make_unique<SoundSlot>(names::kSoundSlot, m_services.context.installFolder, m_services.makePlayer());
-    return MakeSoundGroup(m_layout.soundGroup, *m_sound, m_services.context, m_layout.soundFilter, this);
+    return MakeSoundGroup(m_layout.soundGroup, *m_sound, m_services.context, m_layout.soundFilter, this,
+                          [this] { return objectFolder(); });
 }
 
 void ObjectEditor::guarded(const std::function<void()> &handler)
 {
     RunGuarded(m_services.context.dialogs, handler);
-}
-
-QString ObjectEditor::objectFolder() const
-{
-    const OpenProject &project = m_services.context.project;
-    return ObjectFolderPath(project.projectFolder, project.currentObjectName);
 }
 
 QString ObjectEditor::objectFile(const QString &name) const
@@ -213,6 +208,8 @@ void ObjectEditor::readObject()
     if (m_services.objectTree != nullptr)
         m_services.objectTree->setEnabled(false);
     EditorContext &context = m_services.context;
+    m_shownObject = context.project.currentObjectName;
+    m_shownFolder = ObjectFolderPath(context.project.projectFolder, m_shownObject);
     // Every file is tried even when one fails, and a control whose file could not be read is
     // emptied, so the window never shows (and a save never writes) another object's data.
     QStringList unread;
@@ -287,7 +284,7 @@ void ObjectEditor::save()
         context.progress.hide();
     else
         context.progress.setText(m_layout.finishingText);
-    context.canvas.refreshPlacedIcons(context, KindPrefix(m_layout.kind), context.project.currentObjectName);
+    context.canvas.refreshPlacedIcons(context, KindPrefix(m_layout.kind), m_shownObject);
 }
 
 void ObjectEditor::closeEvent(QCloseEvent *event)

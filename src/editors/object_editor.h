@@ -56,7 +56,9 @@ private:
     QWidget *buildSoundGroup();
     void guarded(const std::function<void()> &handler);
 
-    QString objectFolder() const;
+    // The folder of the object the window shows, fixed when it opens: whatever becomes the current
+    // object later (another project opened meanwhile, say), the window writes only its own object.
+    const QString &objectFolder() const { return m_shownFolder; }
     QString objectFile(const QString &name) const;
     void readObject();
     void save();
@@ -73,6 +75,8 @@ private:
     std::unique_ptr<KindMedia> m_media;
     SettingsBlock *m_settings = nullptr;
     NotesField *m_notes = nullptr;
+    QString m_shownObject;
+    QString m_shownFolder;
 };
 
 } // namespace vornik

@@ -50,7 +50,8 @@ QList<QWidget *> PlayerMedia::makeGroups(QWidget *parent)
     m_pages->setUsesScrollButtons(false);
     m_pages->addTab(makeGlobalPage(), kGlobalPage);
     for (int number = 1; number <= names::kWeaponCount; ++number) {
-        auto *page = new WeaponPage(number, m_services.context, m_numbers, m_services.makePlayer(), m_pages);
+        auto *page = new WeaponPage(number, m_services.context, m_numbers, m_services.makePlayer(),
+                                    [this] { return m_objectFolder; }, m_pages);
         m_weapons[number - 1] = page;
         m_pages->addTab(page, page->caption());
     }
@@ -72,9 +73,12 @@ QWidget *PlayerMedia::makeGlobalPage()
     form->addRow(armour.label, m_armour);
     layout->addWidget(numbers, 0, Qt::AlignTop);
     EditorContext &context = m_services.context;
-    layout->addWidget(MakeSoundGroup(QStringLiteral("Звук ходьбы игрока:"), *m_walk, context, kSupportedSoundsFilter, page),
+    const auto objectFolder = [this] { return m_objectFolder; };
+    layout->addWidget(MakeSoundGroup(QStringLiteral("Звук ходьбы игрока:"), *m_walk, context, kSupportedSoundsFilter,
+                                     page, objectFolder),
                       0, Qt::AlignTop);
-    layout->addWidget(MakeSoundGroup(QStringLiteral("Звук урона игрока:"), *m_damage, context, kSupportedSoundsFilter, page),
+    layout->addWidget(MakeSoundGroup(QStringLiteral("Звук урона игрока:"), *m_damage, context, kSupportedSoundsFilter,
+                                     page, objectFolder),
                       0, Qt::AlignTop);
     layout->addStretch();
     return page;
@@ -109,6 +113,7 @@ QList<SoundSlot *> PlayerMedia::soundSlots() const
 void PlayerMedia::read(const QString &objectFolder, const IniFile &settings)
 {
     Progress &progress = m_services.context.progress;
+    m_objectFolder = objectFolder;
     m_failures.reset();
     m_pages->setCurrentIndex(0);
     progress.setText(QStringLiteral("Загрузка: Глобальные настройки..."));

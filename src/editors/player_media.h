@@ -52,6 +52,9 @@ private:
     QList<SoundSlot *> soundSlots() const;
 
     EditorServices &m_services;
+    // The folder of the player the editor shows, given with each opening; the sound groups'
+    // "Удалить" acts there.
+    QString m_objectFolder;
     NumberFields m_numbers;
     OpeningFailures m_failures;
     QTabWidget *m_pages = nullptr;

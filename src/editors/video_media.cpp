@@ -3,8 +3,6 @@
 #include "core/interaction/dialogs.h"
 #include "core/interaction/error_guard.h"
 #include "core/project/editor_context.h"
-#include "core/project/open_project.h"
-#include "core/project/paths.h"
 #include "editors/editor_layout.h"
 #include "editors/editor_services.h"
 #include "editors/tvideo.h"
@@ -46,7 +44,7 @@ QList<QWidget *> VideoMedia::makeGroups(QWidget *parent)
     layout->addWidget(play, 1, 0);
     layout->addWidget(stop, 1, 1);
     QObject::connect(load, &QPushButton::clicked, group, [this] { guarded([this] { this->load(); }); });
-    QObject::connect(remove, &QPushButton::clicked, group, [this] { guarded([this] { m_slot.remove(objectFolder()); }); });
+    QObject::connect(remove, &QPushButton::clicked, group, [this] { guarded([this] { m_slot.remove(m_objectFolder); }); });
     QObject::connect(play, &QPushButton::clicked, group, [this] { guarded([this] { this->play(); }); });
     QObject::connect(stop, &QPushButton::clicked, group, [this] { guarded([this] { this->stop(); }); });
     // The window closes itself on a click; the clip stops with it.
@@ -56,6 +54,7 @@ QList<QWidget *> VideoMedia::makeGroups(QWidget *parent)
 
 void VideoMedia::read(const QString &objectFolder, const IniFile &)
 {
+    m_objectFolder = objectFolder;
     m_slot.open(objectFolder);
 }
 
@@ -77,12 +76,6 @@ void VideoMedia::close()
 void VideoMedia::guarded(const std::function<void()> &handler)
 {
     RunGuarded(m_services.context.dialogs, handler);
-}
-
-QString VideoMedia::objectFolder() const
-{
-    const OpenProject &project = m_services.context.project;
-    return ObjectFolderPath(project.projectFolder, project.currentObjectName);
 }
 
 void VideoMedia::load()

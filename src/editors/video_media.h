@@ -29,7 +29,6 @@ public:
 
 private:
     void guarded(const std::function<void()> &handler);
-    QString objectFolder() const;
     void load();
     void play();
     void stop();
@@ -37,6 +36,8 @@ private:
     EditorServices &m_services;
     TVideo &m_window;
     VideoSlot m_slot;
+    // The folder of the object the editor shows, given with each opening; "Удалить" acts there.
+    QString m_objectFolder;
 };
 
 } // namespace vornik

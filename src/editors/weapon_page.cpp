@@ -67,7 +67,7 @@ SettingField UseSetting(int number)
 } // namespace
 
 WeaponPage::WeaponPage(int number, EditorContext &context, NumberFields &numbers, std::unique_ptr<MediaPlayer> player,
-                       QWidget *parent)
+                       std::function<QString()> objectFolder, QWidget *parent)
     : QWidget(parent), m_number(number)
 {
     const DesignValues &design = kDesignValues.at(number - 1);
@@ -84,7 +84,8 @@ WeaponPage::WeaponPage(int number, EditorContext &context, NumberFields &numbers
     layout->addWidget(firing.group, 0, 1);
 
     auto *side = new QVBoxLayout;
-    side->addWidget(MakeSoundGroup(QStringLiteral("Звук выстрела пуль:"), *m_sound, context, kSupportedSoundsFilter, this));
+    side->addWidget(MakeSoundGroup(QStringLiteral("Звук выстрела пуль:"), *m_sound, context, kSupportedSoundsFilter, this,
+                                   std::move(objectFolder)));
     m_use = new QCheckBox(UseSetting(number).label, this);
     m_use->setChecked(design.used);
     side->addWidget(m_use);

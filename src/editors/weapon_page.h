@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -25,9 +26,10 @@ class WeaponPage : public QWidget {
     Q_OBJECT
 
 public:
-    // The weapon's numbers join the player's number fields, in the order they are written.
+    // The weapon's numbers join the player's number fields, in the order they are written; the
+    // sound's "Удалить" acts in the folder objectFolder gives.
     WeaponPage(int number, EditorContext &context, NumberFields &numbers, std::unique_ptr<MediaPlayer> player,
-               QWidget *parent = nullptr);
+               std::function<QString()> objectFolder, QWidget *parent = nullptr);
     ~WeaponPage() override;
 
     int number() const { return m_number; }

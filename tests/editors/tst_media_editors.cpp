@@ -122,6 +122,7 @@ private slots:
     void videoLoadedAndDropped();
     void videoLoadedAndSaved();
     void videoRemovedAtOnce();
+    void videoOfTheObjectItShows();
     void videoMissingPlaysNothing();
     void playbackWindowShowsTheClip();
     void closingWhilePlayingLeavesTheWindow();
@@ -365,6 +366,27 @@ void TestMediaEditors::videoRemovedAtOnce()
     QCOMPARE(f.stagedFiles(), QStringList());
     f.open(kFirst);
     QCOMPARE(f.video().currentFile(), QString());
+    QCOMPARE(f.messages(), QStringList());
+}
+
+void TestMediaEditors::videoOfTheObjectItShows()
+{
+    MediaFixture f(kinds::kVideo);
+    f.fixture.addObject(kinds::kVideo, kFirst);
+    const QString shown = f.objectVideo(kFirst);
+    WriteFileBytes(shown, Clip(kObjectClipColour));
+    f.open(kFirst);
+    const QString other = JoinPath(f.openAnotherProjectWith(kFirst), names::kObjectVideo);
+    WriteFileBytes(other, Clip(kObjectClipColour));
+
+    f.load(kVideoGroup, f.pick("ролик.avi", Clip(kPickedClipColour)));
+    f.save();
+    QCOMPARE(fileBytes(shown), Clip(kPickedClipColour));
+    QCOMPARE(fileBytes(other), Clip(kObjectClipColour));
+
+    f.click(kVideoGroup, "Удалить");
+    QVERIFY(!QFile::exists(shown));
+    QCOMPARE(fileBytes(other), Clip(kObjectClipColour));
     QCOMPARE(f.messages(), QStringList());
 }
 

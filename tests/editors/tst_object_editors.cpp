@@ -108,6 +108,7 @@ private slots:
     void kindsWithoutTextureOrSoundLeaveThoseFiles();
     void unreadFilesEmptyTheirControls();
     void closingWithoutSavingDropsChanges();
+    void writesOnlyTheObjectItShows();
     void savedIconReachesPlacedCopies_data();
     void savedIconReachesPlacedCopies();
     void iconAndMaskEditorsHandBack();
@@ -452,6 +453,35 @@ void TestObjectEditors::closingWithoutSavingDropsChanges()
     QVERIFY(SamePixels(f.window->iconView().picture(), shownIcon));
     QCOMPARE(ShownValues(*f.window), QStringList({"100"}));
     QVERIFY(f.window->notes().text() != "черновик");
+}
+
+void TestObjectEditors::writesOnlyTheObjectItShows()
+{
+    KindFixture f(kinds::kHealth);
+    const QString shown = f.fixture.addObject(kinds::kHealth, kFirst);
+    WriteFileBytes(JoinPath(shown, "Звук.mp3"), SineWave(330, 100));
+    f.open(kFirst);
+    const QString other = f.openAnotherProjectWith(kFirst);
+    QCOMPARE(f.fixture.editor.project.currentObjectName, kFirst);
+    QVERIFY(other != shown);
+    WriteFileBytes(JoinPath(other, "Звук.mp3"), SineWave(330, 100));
+    QDir otherFolder(other);
+    const QStringList otherFiles = otherFolder.entryList(QDir::Files);
+    QMap<QString, QByteArray> otherBytes;
+    for (const QString &name : otherFiles)
+        otherBytes[name] = fileBytes(otherFolder.filePath(name));
+
+    f.window->iconView().setPicture(Pattern(32, 32, 4));
+    SetValues(*f.window, {"250"});
+    f.click(kSoundGroup, "Удалить");
+    f.save();
+
+    QCOMPARE(otherFolder.entryList(QDir::Files), otherFiles);
+    for (const QString &name : otherFiles)
+        QVERIFY2(fileBytes(otherFolder.filePath(name)) == otherBytes[name], qPrintable(name));
+    QCOMPARE(QDir(shown).entryList({"Звук.*"}, QDir::Files), QStringList());
+    QVERIFY(ReadTextLines(JoinPath(shown, names::kObjectSettings)).contains("zdo=250"));
+    QVERIFY(SamePixels(ReadPicture(JoinPath(shown, names::kObjectIcon)), Pattern(32, 32, 4)));
 }
 
 void TestObjectEditors::savedIconReachesPlacedCopies_data()

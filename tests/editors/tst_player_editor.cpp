@@ -186,6 +186,7 @@ private slots:
     void unreadPictureEmptiesOnlyItsView();
     void weaponSoundLoadedAndSaved();
     void soundsFoundAndRemovedPerSlot();
+    void writesOnlyThePlayerItShows();
     void closingWithoutSavingLeavesNothingStaged();
 };
 
@@ -541,6 +542,32 @@ void TestPlayerEditor::soundsFoundAndRemovedPerSlot()
     QCOMPARE(f.media().damageSound().currentFile(), QString());
     QCOMPARE(f.media().weapon(8).sound().currentFile(), QString());
     QCOMPARE(f.messages(), QStringList());
+}
+
+void TestPlayerEditor::writesOnlyThePlayerItShows()
+{
+    PlayerFixture f;
+    const QString shown = f.add(kFirst);
+    const QStringList sounds = {"Ходьба.mp3", "Оружие2.wav"};
+    for (const QString &name : sounds)
+        WriteFileBytes(JoinPath(shown, name), SineWave(330, 100));
+    f.open(kFirst);
+    const QString other = f.openAnotherProjectWith(kFirst);
+    for (const QString &name : sounds)
+        WriteFileBytes(JoinPath(other, name), SineWave(330, 100));
+    const QByteArray otherSettings = fileBytes(JoinPath(other, names::kObjectSettings));
+
+    f.click(f.globalPage(), kWalkGroup, "Удалить");
+    f.click(f.media().weapon(2), kShotGroup, "Удалить");
+    f.media().healthField().setText("75");
+    f.save();
+
+    for (const QString &name : sounds) {
+        QVERIFY2(QFile::exists(JoinPath(other, name)), qPrintable(name));
+        QVERIFY2(!QFile::exists(JoinPath(shown, name)), qPrintable(name));
+    }
+    QCOMPARE(fileBytes(JoinPath(other, names::kObjectSettings)), otherSettings);
+    QVERIFY(ReadTextLines(JoinPath(shown, names::kObjectSettings)).contains("zdo=75"));
 }
 
 void TestPlayerEditor::closingWithoutSavingLeavesNothingStaged()

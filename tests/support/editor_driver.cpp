@@ -1,8 +1,13 @@
 #include "support/editor_driver.h"
 
+#include "core/catalogue/kind_tag.h"
+#include "core/catalogue/kinds.h"
+#include "core/map/map_operations.h"
 #include "core/project/names.h"
 #include "core/project/paths.h"
+#include "core/project/project_replacement.h"
 #include "core/text/text_file.h"
+#include "core/treelist/tree_list.h"
 #include "support/editor_controls.h"
 #include "support/sine_wave.h"
 
@@ -62,6 +67,19 @@ void EditorDriver::save() const
 void EditorDriver::open(const QString &name)
 {
     fixture.open(*window, kind, name);
+}
+
+QString EditorDriver::openAnotherProjectWith(const QString &name)
+{
+    TestEditor &editor = fixture.editor;
+    TreeList objectTree;
+    for (const KindInfo &category : Kinds())
+        objectTree.addSibling(0, category.category);
+    ReplaceOpenProject(editor.context, editor.openBareProject(QStringLiteral("Другой")), objectTree, TreeList());
+    const QString folder = fixture.addObject(kind, name);
+    editor.objectTree.setSelected(editor.objectTree.findText(MakeTag(kind, name)));
+    LoadMap(editor.context, QStringLiteral("Карта1"));
+    return folder;
 }
 
 QString EditorDriver::file(const QString &name, const QString &file) const

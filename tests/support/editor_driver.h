@@ -30,6 +30,9 @@ struct EditorDriver {
     void load(const QString &group, const QString &path);
     void save() const;
     void open(const QString &name);
+    // With the window left open, another project is opened and its object of the same name is
+    // selected when a map loads, so that object becomes the current one. Returns its folder.
+    QString openAnotherProjectWith(const QString &name);
 
     QString file(const QString &name, const QString &file) const;
     QStringList settingsLines(const QString &name) const;
