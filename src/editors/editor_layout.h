@@ -21,6 +21,8 @@ struct EditorLayout {
     QString soundGroup{};         // empty: the kind has no sound
     QString soundFilter{};        // the sound choice's filter; empty shows every file
     QString settingsGroup{};      // empty: the kind has no settings block
+    // The progress text of the opening.
+    QString openingText = QStringLiteral("Подготовка открытия");
     // The progress texts of the save: while the files are written, and, when not empty, while the
     // placed icons are refreshed (the banner then stays up until the refresh hides it).
     QString savingText = QStringLiteral("Подготовка сохранения");

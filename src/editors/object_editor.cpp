@@ -39,7 +39,6 @@ namespace {
 
 const QString kMaskGroup = QStringLiteral("Маска (для определения столкновений):");
 const QString kNotesGroup = QStringLiteral("Личный блокнот:");
-const QString kOpening = QStringLiteral("Подготовка открытия");
 const QString kLoad = QStringLiteral("Загрузить");
 const QString kChange = QStringLiteral("Изменить");
 const QString kSave = QStringLiteral("Сохранить");
@@ -225,7 +224,7 @@ void ObjectEditor::readObject()
         attempt([&] { view->setPicture(ReadPicture(objectFile(name), format)); }, [view] { view->clear(); });
     };
     {
-        ShowProgress(context.progress, kOpening);
+        ShowProgress(context.progress, m_layout.openingText);
         ProgressHiding hiding(context.progress);
         attempt([this] { m_notes->setLines(ReadTextLines(objectFile(names::kObjectNotes))); }, [this] { m_notes->clear(); });
         if (m_textureView != nullptr)

@@ -10,6 +10,7 @@ TP_Player::TP_Player(EditorServices &services, QWidget *parent)
                    {.kind = kinds::kPlayer,
                     .caption = QStringLiteral("Настройка игрока:"),
                     .iconGroup = QStringLiteral("Иконка"),
+                    .openingText = QStringLiteral("Подготовка загрузки..."),
                     .notesText = QStringLiteral("Любая ваша информация о игроке"),
                     // Under the pages the notes keep a few lines, so the window fits 1024 by 768.
                     .notesHeight = 100,

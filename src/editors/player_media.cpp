@@ -122,6 +122,7 @@ void PlayerMedia::read(const QString &objectFolder, const IniFile &settings)
     m_failures.attempt([&] { m_damage->open(objectFolder); });
     m_numbers.read(settings);
     m_failures.readPicture(*m_damageTexture, JoinPath(objectFolder, names::kDamageOverlay), kDamageTextureFormat);
+    progress.setText(QStringLiteral("Загрузка: Настройка управления..."));
     for (WeaponPage *page : m_weapons) {
         progress.setText(QStringLiteral("Загрузка: Оружие %1...").arg(page->number()));
         page->readFiles(objectFolder, m_failures);
@@ -152,6 +153,7 @@ void PlayerMedia::writeFiles(const QString &objectFolder)
     // A picture that could not be read at opening is not written: the file keeps what it holds.
     if (!m_damageTexture->isEmpty())
         WritePicture(m_damageTexture->picture(), JoinPath(objectFolder, names::kDamageOverlay), kDamageTextureFormat);
+    progress.setText(QStringLiteral("Сохранение: Управление"));
     for (const WeaponPage *page : m_weapons) {
         progress.setText(QStringLiteral("Сохранение: Оружие %1").arg(page->number()));
         page->writeFiles(objectFolder);
@@ -168,6 +170,7 @@ void PlayerMedia::writeSettings(const IniFile &settings)
 
 void PlayerMedia::rewind()
 {
+    m_services.context.progress.setText(QStringLiteral("Остановка проигрывания звуков"));
     for (SoundSlot *slot : soundSlots())
         slot->rewind();
 }

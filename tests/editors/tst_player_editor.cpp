@@ -176,6 +176,7 @@ class TestPlayerEditor : public QObject {
 private slots:
     void windowBeforeAndAtOpening();
     void saveWritesEverythingAndReopeningShowsIt();
+    void progressTextsOfOpenAndSave();
     void numbersMustBeWhole_data();
     void numbersMustBeWhole();
     void wholeNumbersNormalised();
@@ -297,6 +298,36 @@ void TestPlayerEditor::saveWritesEverythingAndReopeningShowsIt()
     QVERIFY(SamePixels(f.media().weapon(6).firingView().picture(), firing));
     QCOMPARE(window.notes().lines(), QStringList({"быстрый", "сильный"}));
     QCOMPARE(f.messages(), QStringList());
+}
+
+void TestPlayerEditor::progressTextsOfOpenAndSave()
+{
+    PlayerFixture f;
+    f.add(kFirst);
+    QStringList &calls = f.fixture.editor.progress.calls;
+    // The banner's texts, in the order they were set.
+    const auto texts = [&calls] {
+        QStringList shown;
+        for (const QString &call : calls)
+            if (call.startsWith("text:"))
+                shown << call.mid(5);
+        return shown;
+    };
+    QStringList opening = {"Подготовка загрузки...", "Загрузка: Глобальные настройки...", "Загрузка: Настройка управления..."};
+    QStringList saving = {"Подготовка сохранения", "Остановка проигрывания звуков", "Сохранение: Глобальные",
+                          "Сохранение: Управление"};
+    for (int n = 1; n <= 9; ++n) {
+        opening << QString("Загрузка: Оружие %1...").arg(n);
+        saving << QString("Сохранение: Оружие %1").arg(n);
+    }
+
+    calls.clear();
+    f.open(kFirst);
+    QCOMPARE(texts(), opening);
+    calls.clear();
+    f.save();
+    QCOMPARE(texts(), saving);
+    QVERIFY(!f.fixture.editor.progress.visible);
 }
 
 void TestPlayerEditor::numbersMustBeWhole_data()
