@@ -2,7 +2,6 @@
 
 #include "core/catalogue/kind_tag.h"
 #include "core/error/messages.h"
-#include "core/error/vornik_error.h"
 #include "core/ini/ini_file.h"
 #include "core/interaction/dialogs.h"
 #include "core/interaction/error_guard.h"
@@ -20,6 +19,7 @@
 #include "editors/editor_services.h"
 #include "editors/kind_media.h"
 #include "editors/media_groups.h"
+#include "editors/opening_failures.h"
 #include "editors/settings_block.h"
 #include "widgets/notes_field.h"
 #include "widgets/picture_view.h"
@@ -211,37 +211,28 @@ void ObjectEditor::readObject()
     m_shownFolder = ObjectFolderPath(context.project.projectFolder, m_shownObject);
     // Every file is tried even when one fails, and a control whose file could not be read is
     // emptied, so the window never shows (and a save never writes) another object's data.
-    QStringList unread;
-    const auto attempt = [&unread](const std::function<void()> &step, const std::function<void()> &onFailure) {
-        try {
-            step();
-        } catch (const VornikError &error) {
-            onFailure();
-            unread << error.message();
-        }
-    };
-    const auto readInto = [this, &attempt](PictureView *view, const QString &name, const char *format) {
-        attempt([&] { view->setPicture(ReadPicture(objectFile(name), format)); }, [view] { view->clear(); });
-    };
+    OpeningFailures failures;
     {
         ShowProgress(context.progress, m_layout.openingText);
         ProgressHiding hiding(context.progress);
-        attempt([this] { m_notes->setLines(ReadTextLines(objectFile(names::kObjectNotes))); }, [this] { m_notes->clear(); });
+        failures.attempt([this] { m_notes->setLines(ReadTextLines(objectFile(names::kObjectNotes))); },
+                         [this] { m_notes->clear(); });
         if (m_textureView != nullptr)
-            readInto(m_textureView, names::kObjectTexture, kTextureFormat);
-        readInto(m_iconView, names::kObjectIcon, nullptr);
-        readInto(m_maskView, names::kObjectMask, nullptr);
+            failures.readPicture(*m_textureView, objectFile(names::kObjectTexture), kTextureFormat);
+        failures.readPicture(*m_iconView, objectFile(names::kObjectIcon));
+        failures.readPicture(*m_maskView, objectFile(names::kObjectMask));
+        failures.clearViews();
         const IniFile settings(objectFile(names::kObjectSettings));
         if (m_settings != nullptr)
             m_settings->read(settings);
         if (m_media)
-            attempt([&] { m_media->read(objectFolder(), settings); }, [this] { m_media->clear(); });
+            failures.attempt([&] { m_media->read(objectFolder(), settings); }, [this] { m_media->clear(); });
         rebuildMaskInformation();
         if (m_sound)
-            attempt([this] { m_sound->open(objectFolder()); }, [] {});
+            failures.attempt([this] { m_sound->open(objectFolder()); });
     }
-    if (!unread.isEmpty())
-        context.dialogs.showMessage(messages::objectFilesUnread(unread));
+    if (!failures.messages().isEmpty())
+        context.dialogs.showMessage(messages::objectFilesUnread(failures.messages()));
 }
 
 void ObjectEditor::save()

@@ -22,11 +22,13 @@ void OpeningFailures::readPicture(PictureView &view, const QString &path, const 
     }
 }
 
-void OpeningFailures::attempt(const std::function<void()> &step)
+void OpeningFailures::attempt(const std::function<void()> &step, const std::function<void()> &onFailure)
 {
     try {
         step();
     } catch (const VornikError &error) {
+        if (onFailure)
+            onFailure();
         m_messages << error.message();
     }
 }

@@ -18,8 +18,9 @@ public:
     void reset();
     // Reads the file into the view; a failure is kept, and the view is emptied by clearViews().
     void readPicture(PictureView &view, const QString &path, const char *format = nullptr);
-    // Runs the step; a failure is kept (a sound slot keeps the file it could not open).
-    void attempt(const std::function<void()> &step);
+    // Runs the step; a failure is kept, and onFailure, when given, empties what the step would
+    // have filled (a sound slot keeps the file it could not open).
+    void attempt(const std::function<void()> &step, const std::function<void()> &onFailure = {});
     // The failures' messages, in the order the files were tried.
     const QStringList &messages() const { return m_messages; }
     // Throws one VornikError listing the failures, one per line, when there were any.
