@@ -36,6 +36,10 @@ struct EditorLayout {
 // The captions of the buttons that most groups have.
 inline const QString kLoadButton = QStringLiteral("Загрузить");
 inline const QString kSaveButton = QStringLiteral("Сохранить");
+inline const QString kChangeButton = QStringLiteral("Изменить");
+inline const QString kPlayButton = QStringLiteral("Проиграть");
+inline const QString kStopButton = QStringLiteral("Стоп");
+inline const QString kRemoveButton = QStringLiteral("Удалить");
 
 // The filter most sound choices use.
 inline const QString kSupportedSoundsFilter = QStringLiteral("Поддерживаемые форматы|*.mp3;*.wav;*.wave;*.mid;*.midi;*.wma");

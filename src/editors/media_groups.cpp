@@ -5,6 +5,7 @@
 #include "core/media/sound_slot.h"
 #include "core/objects/picture_file.h"
 #include "core/project/editor_context.h"
+#include "editors/editor_layout.h"
 #include "editors/texture_formats.h"
 #include "widgets/picture_view.h"
 
@@ -20,9 +21,6 @@ namespace vornik {
 
 namespace {
 
-const QString kLoad = QStringLiteral("Загрузить");
-const QString kChange = QStringLiteral("Изменить");
-const QString kExport = QStringLiteral("Сохранить");
 constexpr QSize kIconArea(32, 32);
 
 // Connects the button to the handler, run behind the error guard.
@@ -50,8 +48,8 @@ PictureGroup MakeIconGroup(const QString &caption, EditorContext &context,
     made.view = new PictureView(PictureView::Fit::Stretch, kIconArea, made.group);
     layout->addWidget(made.view, 0, Qt::AlignTop);
     auto *buttons = new QVBoxLayout;
-    auto *load = new QPushButton(kLoad, made.group);
-    auto *change = new QPushButton(kChange, made.group);
+    auto *load = new QPushButton(kLoadButton, made.group);
+    auto *change = new QPushButton(kChangeButton, made.group);
     // One width for both, kept when a wide window gives the group more room; the row keeps left.
     const int width = std::max(load->sizeHint().width(), change->sizeHint().width());
     for (QPushButton *button : {load, change}) {
@@ -80,8 +78,8 @@ PictureGroup MakeTextureGroup(const QString &caption, QSize area, EditorContext 
     made.view = new PictureView(PictureView::Fit::ShrinkOnChessboard, area, made.group);
     layout->addWidget(made.view, 0, Qt::AlignHCenter);
     auto *buttons = new QHBoxLayout;
-    auto *load = new QPushButton(kLoad, made.group);
-    auto *exportButton = new QPushButton(kExport, made.group);
+    auto *load = new QPushButton(kLoadButton, made.group);
+    auto *exportButton = new QPushButton(kSaveButton, made.group);
     buttons->addWidget(load);
     buttons->addWidget(exportButton);
     layout->addLayout(buttons);
@@ -109,10 +107,10 @@ QGroupBox *MakeSoundGroup(const QString &caption, SoundSlot &slot, EditorContext
 {
     auto *group = new QGroupBox(caption, parent);
     auto *layout = new QGridLayout(group);
-    auto *play = new QPushButton(QStringLiteral("Проиграть"), group);
-    auto *stop = new QPushButton(QStringLiteral("Стоп"), group);
-    auto *load = new QPushButton(kLoad, group);
-    auto *remove = new QPushButton(QStringLiteral("Удалить"), group);
+    auto *play = new QPushButton(kPlayButton, group);
+    auto *stop = new QPushButton(kStopButton, group);
+    auto *load = new QPushButton(kLoadButton, group);
+    auto *remove = new QPushButton(kRemoveButton, group);
     layout->addWidget(play, 0, 0);
     layout->addWidget(stop, 0, 1);
     layout->addWidget(load, 1, 0);

@@ -39,9 +39,6 @@ namespace {
 
 const QString kMaskGroup = QStringLiteral("Маска (для определения столкновений):");
 const QString kNotesGroup = QStringLiteral("Личный блокнот:");
-const QString kLoad = QStringLiteral("Загрузить");
-const QString kChange = QStringLiteral("Изменить");
-const QString kSave = QStringLiteral("Сохранить");
 // The mask texts, as captions before the first opening and as the start of each text after it.
 const std::array<QString, 4> kMaskCaptions = {QStringLiteral("Ширина:"), QStringLiteral("Высота:"),
                                               QStringLiteral("Середина Х:"), QStringLiteral("Середина У:")};
@@ -100,7 +97,7 @@ ObjectEditor::ObjectEditor(EditorServices &services, EditorLayout layout, QWidge
     grid->addWidget(notesGroup, 2, 0, 1, 2);
     grid->setRowStretch(2, 1);
 
-    auto *saveButton = new QPushButton(kSave, this);
+    auto *saveButton = new QPushButton(kSaveButton, this);
     saveButton->setMinimumHeight(32);
     grid->addWidget(saveButton, 3, 0, 1, 2);
     connect(saveButton, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
@@ -136,8 +133,8 @@ QWidget *ObjectEditor::buildMaskGroup()
         layout->addWidget(m_maskTexts[i], int(i), 1);
     }
     auto *buttons = new QHBoxLayout;
-    auto *load = new QPushButton(kLoad, group);
-    auto *change = new QPushButton(kChange, group);
+    auto *load = new QPushButton(kLoadButton, group);
+    auto *change = new QPushButton(kChangeButton, group);
     buttons->addWidget(load);
     buttons->addWidget(change);
     layout->addLayout(buttons, 4, 0, 1, 2);

@@ -36,9 +36,9 @@ QList<QWidget *> VideoMedia::makeGroups(QWidget *parent)
     auto *group = new QGroupBox(QStringLiteral("Видео файл:"), parent);
     auto *layout = new QGridLayout(group);
     auto *load = new QPushButton(kLoadButton, group);
-    auto *remove = new QPushButton(QStringLiteral("Удалить"), group);
-    auto *play = new QPushButton(QStringLiteral("Проиграть"), group);
-    auto *stop = new QPushButton(QStringLiteral("Стоп"), group);
+    auto *remove = new QPushButton(kRemoveButton, group);
+    auto *play = new QPushButton(kPlayButton, group);
+    auto *stop = new QPushButton(kStopButton, group);
     layout->addWidget(load, 0, 0);
     layout->addWidget(remove, 0, 1);
     layout->addWidget(play, 1, 0);
