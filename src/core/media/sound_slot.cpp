@@ -1,94 +1,38 @@
 #include "core/media/sound_slot.h"
 
-#include "core/error/messages.h"
-#include "core/error/vornik_error.h"
 #include "core/media/sound_files.h"
-#include "core/project/file_copies.h"
 #include "core/project/paths.h"
-
-#include <QFile>
 
 namespace vornik {
 
 SoundSlot::SoundSlot(QString baseName, QString installFolder, std::unique_ptr<MediaPlayer> player)
-    : m_baseName(std::move(baseName)), m_installFolder(std::move(installFolder)), m_player(std::move(player))
+    : MediaSlot(std::move(installFolder), std::move(player)), m_baseName(std::move(baseName))
 {
 }
 
-void SoundSlot::open(const QString &folder)
+QString SoundSlot::findIn(const QString &folder) const
 {
-    const QString found = FindSoundFile(ownBase(folder));
-    if (!found.isEmpty())
-        openCurrent(found);
+    return FindSoundFile(ownBase(folder));
 }
 
-void SoundSlot::play()
+QString SoundSlot::savedPath(const QString &folder, const QString &pending) const
 {
-    if (m_current.isEmpty())
-        return;
-    if (!m_player->isOpen())
-        throw VornikError(messages::noMediaDeviceOpen());
-    m_player->play();
+    return ownBase(folder) + QLatin1Char('.') + ExtensionOf(pending).toLower();
 }
 
-void SoundSlot::stop()
+void SoundSlot::deleteIn(const QString &folder) const
 {
-    if (m_current.isEmpty())
-        return;
-    if (!m_player->isOpen())
-        throw VornikError(messages::noMediaDeviceOpen());
-    m_player->stop();
-}
-
-void SoundSlot::rewind()
-{
-    if (m_player->isOpen())
-        m_player->stop();
-}
-
-void SoundSlot::load(const QString &pickedPath)
-{
-    const QString staged = stagedBase() + QLatin1Char('.') + ExtensionOf(pickedPath);
-    // The player may hold the staged file of an earlier pick with the same extension.
-    m_player->close();
-    CopyFileReplacing(pickedPath, staged);
-    if (!m_staged.contains(staged))
-        m_staged << staged;
-    m_pending = staged;
-    openCurrent(staged);
-}
-
-void SoundSlot::remove(const QString &folder)
-{
-    m_player->close();
     DeleteSoundFiles(ownBase(folder));
-    m_current.clear();
-    m_pending.clear();
 }
 
-void SoundSlot::commit(const QString &folder)
+QString SoundSlot::stagedPath(const QString &pickedPath) const
 {
-    if (m_pending.isEmpty() || !QFile::exists(m_pending))
-        return;
-    const QString base = ownBase(folder);
-    const QString copy = base + QLatin1Char('.') + ExtensionOf(m_pending).toLower();
-    m_player->close();
-    DeleteSoundFiles(base);
-    CopyFileReplacing(m_pending, copy);
-    openCurrent(copy);
-    QFile::remove(m_pending);
-    m_pending.clear();
+    return stagedBase() + QLatin1Char('.') + ExtensionOf(pickedPath);
 }
 
-void SoundSlot::close()
+void SoundSlot::deleteStaged() const
 {
-    m_player->close();
     DeleteSoundFiles(stagedBase());
-    for (const QString &staged : std::as_const(m_staged))
-        QFile::remove(staged);
-    m_staged.clear();
-    m_current.clear();
-    m_pending.clear();
 }
 
 QString SoundSlot::ownBase(const QString &folder) const
@@ -98,13 +42,7 @@ QString SoundSlot::ownBase(const QString &folder) const
 
 QString SoundSlot::stagedBase() const
 {
-    return StagingPath(m_installFolder, m_baseName);
-}
-
-void SoundSlot::openCurrent(const QString &path)
-{
-    m_current = path;
-    m_player->open(path);
+    return StagingPath(installFolder(), m_baseName);
 }
 
 } // namespace vornik

@@ -1,8 +1,5 @@
 #include "core/media/video_slot.h"
 
-#include "core/error/messages.h"
-#include "core/error/vornik_error.h"
-#include "core/project/file_copies.h"
 #include "core/project/names.h"
 #include "core/project/paths.h"
 
@@ -20,89 +17,39 @@ QString ObjectVideo(const QString &objectFolder)
 } // namespace
 
 VideoSlot::VideoSlot(QString installFolder, std::unique_ptr<MediaPlayer> player)
-    : m_installFolder(std::move(installFolder)), m_player(std::move(player))
+    : MediaSlot(std::move(installFolder), std::move(player))
 {
 }
 
-void VideoSlot::open(const QString &objectFolder)
+QString VideoSlot::findIn(const QString &objectFolder) const
 {
     const QString clip = ObjectVideo(objectFolder);
-    if (QFile::exists(clip))
-        openCurrent(clip);
+    return QFile::exists(clip) ? clip : QString();
 }
 
-void VideoSlot::play()
+QString VideoSlot::savedPath(const QString &objectFolder, const QString &) const
 {
-    if (m_current.isEmpty())
-        return;
-    if (!m_player->isOpen())
-        throw VornikError(messages::noMediaDeviceOpen());
-    m_player->play();
+    return ObjectVideo(objectFolder);
 }
 
-void VideoSlot::stop()
+void VideoSlot::deleteIn(const QString &objectFolder) const
 {
-    if (m_current.isEmpty())
-        return;
-    if (!m_player->isOpen())
-        throw VornikError(messages::noMediaDeviceOpen());
-    m_player->stop();
-}
-
-void VideoSlot::rewind()
-{
-    if (m_player->isOpen())
-        m_player->stop();
-}
-
-void VideoSlot::load(const QString &pickedPath)
-{
-    const QString staged = stagedFile();
-    // The player may hold the clip staged by an earlier pick.
-    m_player->close();
-    CopyFileReplacing(pickedPath, staged);
-    m_pending = staged;
-    openCurrent(staged);
-}
-
-void VideoSlot::remove(const QString &objectFolder)
-{
-    m_player->close();
     QFile::remove(ObjectVideo(objectFolder));
-    m_current.clear();
-    m_pending.clear();
 }
 
-void VideoSlot::commit(const QString &objectFolder)
+QString VideoSlot::stagedPath(const QString &) const
 {
-    if (m_pending.isEmpty() || !QFile::exists(m_pending))
-        return;
-    const QString clip = ObjectVideo(objectFolder);
-    m_player->close();
-    QFile::remove(clip);
-    CopyFileReplacing(m_pending, clip);
-    openCurrent(clip);
-    QFile::remove(m_pending);
-    m_pending.clear();
+    return stagedFile();
 }
 
-void VideoSlot::close()
+void VideoSlot::deleteStaged() const
 {
-    m_player->close();
     QFile::remove(stagedFile());
-    m_current.clear();
-    m_pending.clear();
 }
 
 QString VideoSlot::stagedFile() const
 {
-    return StagingPath(m_installFolder, names::kObjectVideo);
-}
-
-void VideoSlot::openCurrent(const QString &path)
-{
-    m_current = path;
-    m_player->open(path);
+    return StagingPath(installFolder(), names::kObjectVideo);
 }
 
 } // namespace vornik
