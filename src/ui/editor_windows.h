@@ -42,12 +42,8 @@ public:
 
     TMap_Editor &mainWindow() const { return *m_main; }
     TNW &startWindow() const { return *m_start; }
-    TLoading &progressWindow() const { return *m_loading; }
     TOptions &optionsWindow() const { return *m_options; }
     TMap_Options &mapOptionsWindow() const { return *m_mapOptions; }
-    TProgrammers &creditsWindow() const { return *m_credits; }
-    TMessag &informationWindow() const { return *m_information; }
-    TCreate_Game &exportWindow() const { return *m_export; }
     TIcon_Editor &iconEditor() const { return *m_iconEditor; }
     TMask_Editor &maskEditor() const { return *m_maskEditor; }
     TVideo &videoWindow() const { return *m_video; }
