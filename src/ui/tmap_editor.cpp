@@ -100,6 +100,7 @@ void TMap_Editor::buildLayout()
     mapsLayout->addWidget(navyLabel(QStringLiteral(" Карты проекта:"), mapsPart));
     m_mapListView = new TreeListView(m_mapList, mapsPart);
     m_mapListView->setRootIsDecorated(false);
+    m_mapListView->setOnlyClicksSelect(true);
     m_mapListView->setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; }").arg(kListRowHeight));
     mapsLayout->addWidget(m_mapListView);
     auto *objectsPart = new QWidget(lists);

@@ -17,6 +17,8 @@ TreeListView::TreeListView(TreeList &list, QWidget *parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     setExpandsOnDoubleClick(true);
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *row) {
+        if (m_onlyClicksSelect)
+            return;
         if (const int index = itemIndexOf(row); index > 0)
             m_list.setSelected(index);
     });
@@ -41,6 +43,12 @@ void TreeListView::refresh()
     expandAll();
     if (QTreeWidgetItem *row = rowOf(m_list.selected()))
         setCurrentItem(row);
+}
+
+void TreeListView::showSelected()
+{
+    const QSignalBlocker blocker(this);
+    setCurrentItem(rowOf(m_list.selected()));
 }
 
 int TreeListView::itemIndexOf(const QTreeWidgetItem *row) const
@@ -72,6 +80,20 @@ void TreeListView::mousePressEvent(QMouseEvent *event)
     // Only a left click is a click on the line: a right click just picks what the menu acts on.
     if (left)
         emit lineClicked();
+}
+
+void TreeListView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTreeWidget::mouseReleaseEvent(event);
+    if (m_onlyClicksSelect)
+        showSelected();
+}
+
+void TreeListView::keyPressEvent(QKeyEvent *event)
+{
+    QTreeWidget::keyPressEvent(event);
+    if (m_onlyClicksSelect)
+        showSelected();
 }
 
 void TreeListView::mouseDoubleClickEvent(QMouseEvent *event)

@@ -20,6 +20,10 @@ public:
     // A right click also moves the selection, so that the context menu acts on the line under the
     // pointer. Off by default: a map list keeps its selection on the map the canvas shows.
     void setRightClickSelects(bool selects) { m_rightClickSelects = selects; }
+    // Only a click moves the selection: the keys and a drag with the button held move no
+    // selection, and the highlight goes back to the selected row. A map list keeps its selection
+    // on the map the canvas shows, which a project save writes under the selected entry's name.
+    void setOnlyClicksSelect(bool only) { m_onlyClicksSelect = only; }
     void refresh();
     // The item index of a row, 0 for none.
     int itemIndexOf(const QTreeWidgetItem *row) const;
@@ -32,11 +36,17 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Highlights the row of the list's selected item.
+    void showSelected();
+
     TreeList &m_list;
     bool m_rightClickSelects = false;
+    bool m_onlyClicksSelect = false;
     std::vector<QTreeWidgetItem *> m_rows;   // by item index - 1
 };
 

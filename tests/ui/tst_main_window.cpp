@@ -1,4 +1,7 @@
+#include "core/project/paths.h"
+#include "core/text/text_file.h"
 #include "core/treelist/tree_list.h"
+#include "support/expected_files.h"
 #include "support/fakes.h"
 #include "support/temp_install.h"
 #include "support/ui_driver.h"
@@ -51,6 +54,8 @@ private slots:
     void commandsWithoutProject();
     void contextMenus();
     void rightClickPicksTheObjectLineOnly();
+    void onlyAClickSelectsAMap_data();
+    void onlyAClickSelectsAMap();
     void canvasTimerRunsWhileActive();
     void placementRememberedBetweenRuns();
 };
@@ -170,6 +175,52 @@ void TestMainWindow::rightClickPicksTheObjectLineOnly()
     QVERIFY(menu == fixture.window.mapListMenu());
     menu->close();
     QCOMPARE(context.mapList.selected(), 1);
+}
+
+void TestMainWindow::onlyAClickSelectsAMap_data()
+{
+    QTest::addColumn<bool>("drag");
+    QTest::newRow("arrow key") << false;
+    QTest::newRow("drag with the button held") << true;
+}
+
+// The map list's selection is the map the canvas shows, which "Сохранить проект" writes under the
+// selected entry's name: moving the highlight by the keys or by a drag must not select another map.
+void TestMainWindow::onlyAClickSelectsAMap()
+{
+    QFETCH(bool, drag);
+    MainWindowFixture fixture;
+    fixture.dialogs.fileAnswers.push_back(fixture.install.projectPath("Игра"));
+    fixture.dialogs.inputAnswers = {"Первая", "Вторая"};
+    fixture.window.menuAction("Файл", "Новый проект")->trigger();
+    fixture.window.menuAction("Карта", "Новая карта")->trigger();
+    EditorContext &context = fixture.window.context();
+    QCOMPARE(context.mapList.count(), 2);
+    const QString second = MapFilePath(context.project.projectFolder, "Вторая");
+    const QByteArray secondMap("1234\r\n567\r\n-1\r\n");
+    WriteFileBytes(second, secondMap);
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+
+    TreeListView *maps = fixture.window.mapListView();
+    QVERIFY(clickRow(maps, 1));
+    QCOMPARE(context.project.currentMap, QString("Первая"));
+    if (drag) {
+        const QPoint from = maps->visualItemRect(maps->rowOf(1)).center();
+        const QPoint to = maps->visualItemRect(maps->rowOf(2)).center();
+        QTest::mousePress(maps->viewport(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(maps->viewport(), to);
+        QTest::mouseRelease(maps->viewport(), Qt::LeftButton, {}, to);
+    } else {
+        maps->setFocus();
+        QTest::keyClick(maps, Qt::Key_Down);
+    }
+    QCOMPARE(context.mapList.selected(), 1);
+    QCOMPARE(maps->currentItem(), maps->rowOf(1));
+
+    fixture.window.menuAction("Файл", "Сохранить проект")->trigger();
+    QCOMPARE(fileBytes(second), secondMap);
+    QCOMPARE(fixture.dialogs.asked.filter("message:"), QStringList());
 }
 
 void TestMainWindow::canvasTimerRunsWhileActive()
