@@ -1,15 +1,10 @@
 #include "core/objects/enemy_texture_files.h"
 
 #include "core/ini/ini_file.h"
+#include "core/objects/kind_settings.h"
 #include "core/project/names.h"
 
 namespace vornik {
-
-namespace {
-
-const QString kFlagSection = QStringLiteral("param");
-
-} // namespace
 
 const std::array<EnemyTextureFiles, kEnemyTextureCount> &EnemyTextureFileSets()
 {
@@ -22,12 +17,12 @@ const std::array<EnemyTextureFiles, kEnemyTextureCount> &EnemyTextureFileSets()
 
 bool ReadEnemyTextureIsGif(const IniFile &settings, const EnemyTextureFiles &files)
 {
-    return settings.readInteger(kFlagSection, files.flagKey, 1) != 0;
+    return settings.readInteger(kActionSection, files.flagKey, 1) != 0;
 }
 
 void WriteEnemyTextureIsGif(const IniFile &settings, const EnemyTextureFiles &files, bool isGif)
 {
-    settings.writeInteger(kFlagSection, files.flagKey, isGif ? 1 : 0);
+    settings.writeInteger(kActionSection, files.flagKey, isGif ? 1 : 0);
 }
 
 } // namespace vornik

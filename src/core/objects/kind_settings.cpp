@@ -11,7 +11,6 @@ namespace vornik {
 namespace {
 
 const QString kPickupSection = QStringLiteral("hel");
-const QString kActionSection = QStringLiteral("param");
 // The card's level: written to "par"; files that kept it under "pro" are still read.
 const QString kCardSection = QStringLiteral("par");
 const QString kCardOldSection = QStringLiteral("pro");

@@ -6,6 +6,10 @@
 
 namespace vornik {
 
+// The section of the settings file that holds what a kind does in the game: the zone's action,
+// when a video or audio object plays, and which of the enemy's texture files each slot uses.
+inline const QString kActionSection = QStringLiteral("param");
+
 // The settings block of a kind's editor, in the order the keys are written after section "mas".
 // Empty for a kind without settings (the wall), and for the kinds whose editors keep their own.
 std::span<const SettingField> KindSettings(const QString &kind);
