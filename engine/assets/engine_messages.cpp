@@ -64,9 +64,9 @@ QString noRounds()
     return QStringLiteral("Нет патронов");
 }
 
-QString videoNotShown(const QString &objectName)
+QString videoNotPlayable(const QString &path)
 {
-    return QStringLiteral("Видео пока не показывается: %1").arg(objectName);
+    return QStringLiteral("Не могу проиграть видео: %1").arg(path);
 }
 
 QString gameSaved()

@@ -21,6 +21,8 @@ struct TickEvents {
     // Every sound started before these ones stops: the map changed or play stopped.
     bool silence = false;
     QStringList messages;
+    // A video clip to show now; the game waits until it is over.
+    QString video;
     Outcome outcome = Outcome::Playing;
 
     void play(const QString &file, bool loops = false);
