@@ -79,6 +79,7 @@ private slots:
     void enemyShootsThePlayer_data();
     void enemyShootsThePlayer();
     void enemyComesUpToThePlayer();
+    void enemiesDoNotWalkThroughEachOther();
     void soundObjects_data();
     void soundObjects();
 };
@@ -300,6 +301,22 @@ void TestEnginePlay::enemyComesUpToThePlayer()
     const double distance = played->world().enemies.front().centre.x() - played->world().player.position.x();
     QVERIFY2(std::abs(distance - 2 * kCell) < 1, qPrintable(QString::number(distance)));
     QCOMPARE(played->world().player.stock.health, 100);
+}
+
+void TestEnginePlay::enemiesDoNotWalkThroughEachOther()
+{
+    auto played = play({"############",
+                        "#P.......EE#",
+                        "############"},
+                       [](test::GameProject &project) { project.setSetting("Солдат", "hel", "bro", "0"); });
+    RunTicks(*played->session, PlayerInput(), 1000);
+    // Both come up; the one behind stops at the back of the one in front.
+    const Enemy &front = played->world().enemies.front();
+    const Enemy &behind = played->world().enemies.back();
+    QVERIFY2(std::abs(front.centre.x() - played->world().player.position.x() - 2 * kCell) < 1,
+             qPrintable(QString::number(front.centre.x())));
+    QVERIFY(!EnemyBody(front).intersects(EnemyBody(behind)));
+    QVERIFY2(behind.centre.x() < 10 * kCell, qPrintable(QString::number(behind.centre.x())));
 }
 
 void TestEnginePlay::soundObjects_data()
