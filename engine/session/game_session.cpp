@@ -9,6 +9,7 @@
 #include "engine/session/screens.h"
 #include "engine/simulation/player_input.h"
 #include "engine/simulation/simulation.h"
+#include "engine/simulation/triggers.h"
 #include "engine/world/units.h"
 
 #include "core/error/vornik_error.h"
@@ -274,6 +275,11 @@ QString GameSession::track() const
 QString GameSession::walkingSound() const
 {
     return m_screen == Screen::Playing && m_level->world.player.walking ? m_level->player.walkSound : QString();
+}
+
+QStringList GameSession::loopingSounds() const
+{
+    return m_screen == Screen::Playing ? LoopingSounds(m_level->world) : QStringList();
 }
 
 } // namespace vornik::engine

@@ -61,6 +61,9 @@ public:
     QString track() const;
     // The walking sound while the player walks; empty otherwise.
     QString walkingSound() const;
+    // The audio objects' sounds that play over and over while a map is played: they stop behind
+    // the menu and a video, and go on when the game does.
+    QStringList loopingSounds() const;
 
     Screen screen() const { return m_screen; }
     bool wantsToQuit() const { return m_quit; }

@@ -10,14 +10,9 @@ namespace vornik::engine {
 // How a map ends.
 enum class Outcome { Playing, MapFinished, GameWon, PlayerDied };
 
-struct SoundCue {
-    QString file;
-    bool loops = false;
-};
-
 // What the ticks since the last look brought about, for the session and the window.
 struct TickEvents {
-    std::vector<SoundCue> sounds;
+    std::vector<QString> sounds;   // each plays once
     // Every sound started before these ones stops: the map changed or play stopped.
     bool silence = false;
     QStringList messages;
@@ -25,7 +20,7 @@ struct TickEvents {
     QString video;
     Outcome outcome = Outcome::Playing;
 
-    void play(const QString &file, bool loops = false);
+    void play(const QString &file);
     void end(Outcome how);
 };
 

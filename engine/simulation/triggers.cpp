@@ -34,8 +34,20 @@ void StartSounds(World &world, TickEvents &events)
         if (source.started || !triggered(world, source))
             continue;
         source.started = true;
-        events.play(source.object->sound, source.object->repeats);
+        if (!source.object->repeats)
+            events.play(source.object->sound);
     }
+}
+
+QStringList LoopingSounds(const World &world)
+{
+    QStringList files;
+    for (const MediaSpot &source : world.sounds) {
+        const QString &file = source.object->sound;
+        if (source.started && source.object->repeats && !file.isEmpty() && !files.contains(file))
+            files << file;
+    }
+    return files;
 }
 
 void StartVideo(World &world, TickEvents &events)

@@ -46,6 +46,7 @@ void GameWindow::advance()
     m_sounds.play(m_session.takeEvents());
     m_sounds.setTrack(m_session.track());
     m_sounds.setWalking(m_session.walkingSound());
+    m_sounds.setLoops(m_session.loopingSounds());
     if (m_session.wantsToQuit())
         close();
     update();

@@ -350,18 +350,24 @@ void TestEnginePlay::soundObjects()
         WriteFileBytes(project.objectFile("Сирена", "Звук.wav"), "RIFF");
     });
     const QString sound = played->project.objectFile("Сирена", "Звук.wav");
+    const bool loops = repeat == "1";
     GameSession &session = *played->session;
     int started = -1;
     for (int tick = 0; tick < 300; ++tick) {
         session.step(Walking(walks ? 1 : 0));
-        for (const SoundCue &cue : session.takeEvents().sounds) {
-            if (cue.file != sound)
-                continue;
+        const bool cued = std::ranges::count(session.takeEvents().sounds, sound) > 0;
+        const bool looping = session.loopingSounds().contains(sound);
+        if (loops) {
+            // Looping from the tick it started on.
+            QVERIFY(!cued);
+            QVERIFY(started < 0 || looping);
+        } else {
             // Once, however long it is touched.
-            QCOMPARE(cue.loops, repeat == "1");
-            QCOMPARE(started, -1);
-            started = tick;
+            QVERIFY(!looping);
+            QVERIFY(started < 0 || !cued);
         }
+        if (started < 0 && (cued || looping))
+            started = tick;
     }
     QVERIFY2(startTick < 0 ? started == -1 : std::abs(started - startTick) <= 2, qPrintable(QString::number(started)));
 }
