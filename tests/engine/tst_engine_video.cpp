@@ -325,10 +325,15 @@ void TestEngineVideo::windowPlaysTheClip()
 
     VideoProject video("2", clip);
     video.draw({"#######", "#PV...#", "#######"});
-    GameSession session(video.project.folder(), 1);
+    // As the engine runs: in the project folder, naming every file from there.
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(video.project.folder()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+    GameSession session(QStringLiteral("."), 1);
     GameWindow window(session);
     window.show();
-    said.replaceInStrings("{clip}", messages::videoNotPlayable(video.clipFile()));
+    const QString clipFromHere = JoinPath(ObjectFolderPath(QStringLiteral("."), kVideo), names::kObjectVideo);
+    said.replaceInStrings("{clip}", messages::videoNotPlayable(clipFromHere));
     if (!said.isEmpty()) {
         // What cannot be played is said, and the game goes on.
         QTRY_COMPARE_WITH_TIMEOUT(session.messages(), said, 10000);
