@@ -64,9 +64,9 @@ QString noRounds()
     return QStringLiteral("Нет патронов");
 }
 
-QString videoNotPlayable(const QString &path)
+QString videoNotPlayable(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Не могу проиграть видео: %1").arg(path);
+    return QStringLiteral("Не могу проиграть видео %1: %2").arg(path, reason);
 }
 
 QString gameSaved()

@@ -217,11 +217,11 @@ void GameSession::videoEnded()
         endVideo();
 }
 
-void GameSession::videoFailed()
+void GameSession::videoFailed(const QString &reason)
 {
     if (m_screen != Screen::Video)
         return;
-    say(messages::videoNotPlayable(m_video));
+    say(messages::videoNotPlayable(m_video, reason));
     endVideo();
 }
 

@@ -51,9 +51,9 @@ public:
     QString video() const;
     // The clip's picture to show now.
     void showVideoPicture(const QImage &picture);
-    // The clip came to its end, or could not be played: the game goes on.
+    // The clip came to its end, or could not be played for the reason: the game goes on.
     void videoEnded();
-    void videoFailed();
+    void videoFailed(const QString &reason);
 
     // The sounds asked for since the last call.
     TickEvents takeEvents();

@@ -55,8 +55,8 @@ void GameWindow::advance()
 void GameWindow::followVideo()
 {
     m_video.setClip(m_session.video());
-    if (m_video.failed())
-        m_session.videoFailed();
+    if (!m_video.failure().isEmpty())
+        m_session.videoFailed(m_video.failure());
     else if (m_video.ended())
         m_session.videoEnded();
     else

@@ -5,7 +5,6 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QString>
-
 #include <QStringList>
 
 #include <memory>

@@ -1,5 +1,7 @@
 #include "engine/window/video_player.h"
 
+#include "core/error/messages.h"
+
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QUrl>
@@ -14,7 +16,7 @@ struct VideoPlayer::Playback {
     QString file;
     QImage picture;
     bool ended = false;
-    bool failed = false;
+    QString failure;
     QAudioOutput output;
     QVideoSink sink;
     // Declared last, so it goes first, before the sink and the output it plays into.
@@ -27,9 +29,13 @@ VideoPlayer::Playback::Playback(const QString &clip) : file(clip)
                      [this](const QVideoFrame &frame) { picture = frame.toImage(); });
     QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &player, [this](QMediaPlayer::MediaStatus status) {
         ended = ended || status == QMediaPlayer::EndOfMedia;
-        failed = failed || status == QMediaPlayer::InvalidMedia;
+        if (status == QMediaPlayer::InvalidMedia && failure.isEmpty())
+            failure = vornik::messages::soundNotPlayable();
     });
-    QObject::connect(&player, &QMediaPlayer::errorOccurred, &player, [this] { failed = true; });
+    QObject::connect(&player, &QMediaPlayer::errorOccurred, &player,
+                     [this](QMediaPlayer::Error, const QString &reason) {
+                         failure = reason.isEmpty() ? vornik::messages::soundNotPlayable() : reason;
+                     });
     player.setAudioOutput(&output);
     player.setVideoSink(&sink);
     player.setSource(QUrl::fromLocalFile(clip));
@@ -58,9 +64,9 @@ bool VideoPlayer::ended() const
     return m_playback && m_playback->ended;
 }
 
-bool VideoPlayer::failed() const
+QString VideoPlayer::failure() const
 {
-    return m_playback && m_playback->failed;
+    return m_playback ? m_playback->failure : QString();
 }
 
 } // namespace vornik::engine

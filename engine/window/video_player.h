@@ -21,8 +21,8 @@ public:
     QImage picture() const;
     // The clip has come to its end.
     bool ended() const;
-    // The media layer could not play the clip.
-    bool failed() const;
+    // Why the media layer could not play the clip; empty while it can.
+    QString failure() const;
 
 private:
     struct Playback;

@@ -80,7 +80,7 @@ void end(GameSession &session, Ending ending)
         session.videoEnded();
         break;
     case Ending::ClipFails:
-        session.videoFailed();
+        session.videoFailed(QStringLiteral("{причина}"));
         break;
     }
 }
@@ -200,7 +200,7 @@ void TestEngineVideo::gameWaitsWhileTheClipShows()
     QCOMPARE(session.screen(), Screen::Playing);
     QCOMPARE(session.video(), QString());
     QCOMPARE(session.track(), track);
-    said.replaceInStrings("{clip}", messages::videoNotPlayable(video.clipFile()));
+    said.replaceInStrings("{clip}", messages::videoNotPlayable(video.clipFile(), QStringLiteral("{причина}")));
     QCOMPARE(session.messages(), said);
     RunTicks(session, Walking(1), 10);
     QVERIFY(world.player.position.x() > player.x());
@@ -294,34 +294,32 @@ void TestEngineVideo::playerShowsARealClip()
     const QImage picture = player.picture();
     QVERIFY(Near(picture.pixel(picture.width() * 3 / 4, picture.height() / 2), kClipColour));
     QTRY_VERIFY_WITH_TIMEOUT(player.ended(), 10000);
-    QVERIFY(!player.failed());
+    QCOMPARE(player.failure(), QString());
 
     // A file that is no clip fails; nothing plays once the clip is taken away.
     const QString broken = video.project.objectFile(kVideo, "Сломанный.avi");
     WriteFileBytes(broken, "RIFF not a clip");
     player.setClip(broken);
-    QTRY_VERIFY_WITH_TIMEOUT(player.failed(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!player.failure().isEmpty(), 10000);
     player.setClip(QString());
-    QVERIFY(!player.failed() && !player.ended() && player.picture().isNull());
+    QVERIFY(player.failure().isEmpty() && !player.ended() && player.picture().isNull());
 }
 
 void TestEngineVideo::windowPlaysTheClip_data()
 {
     QTest::addColumn<QByteArray>("clip");
     QTest::addColumn<bool>("keyPressed");
-    QTest::addColumn<QStringList>("said");
 
     // Three seconds: long enough to see its picture, and to press a key before its end.
-    QTest::newRow("to its end") << Clip(30) << false << QStringList();
-    QTest::newRow("ended by a key") << Clip(30) << true << QStringList();
-    QTest::newRow("not a clip") << QByteArray("RIFF not a clip") << false << QStringList{"{clip}"};
+    QTest::newRow("to its end") << Clip(30) << false;
+    QTest::newRow("ended by a key") << Clip(30) << true;
+    QTest::newRow("not a clip") << QByteArray("RIFF not a clip") << false;
 }
 
 void TestEngineVideo::windowPlaysTheClip()
 {
     QFETCH(QByteArray, clip);
     QFETCH(bool, keyPressed);
-    QFETCH(QStringList, said);
 
     VideoProject video("2", clip);
     video.draw({"#######", "#PV...#", "#######"});
@@ -332,11 +330,13 @@ void TestEngineVideo::windowPlaysTheClip()
     GameSession session(QStringLiteral("."), 1);
     GameWindow window(session);
     window.show();
-    const QString clipFromHere = JoinPath(ObjectFolderPath(QStringLiteral("."), kVideo), names::kObjectVideo);
-    said.replaceInStrings("{clip}", messages::videoNotPlayable(clipFromHere));
-    if (!said.isEmpty()) {
-        // What cannot be played is said, and the game goes on.
-        QTRY_COMPARE_WITH_TIMEOUT(session.messages(), said, 10000);
+    if (clip != Clip(30)) {
+        // What cannot be played is said with the media layer's reason, and the game goes on.
+        const QString clipFromHere = JoinPath(ObjectFolderPath(QStringLiteral("."), kVideo), names::kObjectVideo);
+        const QString opening = messages::videoNotPlayable(clipFromHere, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(session.messages().size(), 1, 10000);
+        const QString said = session.messages().front();
+        QVERIFY2(said.startsWith(opening) && said.size() > opening.size(), qPrintable(said));
         QCOMPARE(session.screen(), Screen::Playing);
         return;
     }
