@@ -78,8 +78,8 @@ private slots:
     void shotEnemyDies();
     void enemyShootsThePlayer_data();
     void enemyShootsThePlayer();
-    void enemyComesUpToThePlayer();
-    void enemiesDoNotWalkThroughEachOther();
+    void enemiesComeUpToThePlayer_data();
+    void enemiesComeUpToThePlayer();
     void soundObjects_data();
     void soundObjects();
 };
@@ -290,33 +290,31 @@ void TestEnginePlay::enemyShootsThePlayer()
     QCOMPARE(played->world().player.stock.armour, armour);
 }
 
-void TestEnginePlay::enemyComesUpToThePlayer()
+void TestEnginePlay::enemiesComeUpToThePlayer_data()
 {
-    auto played = play({"##########",
-                        "#P......E#",
-                        "##########"},
-                       [](test::GameProject &project) { project.setSetting("Солдат", "hel", "bro", "0"); });
-    RunTicks(*played->session, PlayerInput(), 1000);
-    // Up to two steps from the player, and without a shot.
-    const double distance = played->world().enemies.front().centre.x() - played->world().player.position.x();
-    QVERIFY2(std::abs(distance - 2 * kCell) < 1, qPrintable(QString::number(distance)));
-    QCOMPARE(played->world().player.stock.health, 100);
+    QTest::addColumn<QString>("row");
+
+    QTest::newRow("one enemy") << "#P......E..#";
+    // The one behind stops at the back of the one in front, not in it.
+    QTest::newRow("two in a row") << "#P.......EE#";
 }
 
-void TestEnginePlay::enemiesDoNotWalkThroughEachOther()
+void TestEnginePlay::enemiesComeUpToThePlayer()
 {
-    auto played = play({"############",
-                        "#P.......EE#",
-                        "############"},
+    QFETCH(QString, row);
+
+    auto played = play({"############", row, "############"},
                        [](test::GameProject &project) { project.setSetting("Солдат", "hel", "bro", "0"); });
     RunTicks(*played->session, PlayerInput(), 1000);
-    // Both come up; the one behind stops at the back of the one in front.
-    const Enemy &front = played->world().enemies.front();
-    const Enemy &behind = played->world().enemies.back();
-    QVERIFY2(std::abs(front.centre.x() - played->world().player.position.x() - 2 * kCell) < 1,
-             qPrintable(QString::number(front.centre.x())));
-    QVERIFY(!EnemyBody(front).intersects(EnemyBody(behind)));
-    QVERIFY2(behind.centre.x() < 10 * kCell, qPrintable(QString::number(behind.centre.x())));
+    const std::vector<Enemy> &enemies = played->world().enemies;
+    // The first up to two steps from the player, and without a shot.
+    const double distance = enemies.front().centre.x() - played->world().player.position.x();
+    QVERIFY2(std::abs(distance - 2 * kCell) < 1, qPrintable(QString::number(distance)));
+    QCOMPARE(played->world().player.stock.health, 100);
+    for (std::size_t behind = 1; behind < enemies.size(); ++behind) {
+        QVERIFY(!EnemyBody(enemies[behind - 1]).intersects(EnemyBody(enemies[behind])));
+        QVERIFY2(enemies[behind].centre.x() < 10 * kCell, qPrintable(QString::number(enemies[behind].centre.x())));
+    }
 }
 
 void TestEnginePlay::soundObjects_data()
