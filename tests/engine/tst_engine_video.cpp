@@ -308,17 +308,19 @@ void TestEngineVideo::playerShowsARealClip()
 void TestEngineVideo::windowPlaysTheClip_data()
 {
     QTest::addColumn<QByteArray>("clip");
+    QTest::addColumn<bool>("playable");
     QTest::addColumn<bool>("keyPressed");
 
     // Three seconds: long enough to see its picture, and to press a key before its end.
-    QTest::newRow("to its end") << Clip(30) << false;
-    QTest::newRow("ended by a key") << Clip(30) << true;
-    QTest::newRow("not a clip") << QByteArray("RIFF not a clip") << false;
+    QTest::newRow("to its end") << Clip(30) << true << false;
+    QTest::newRow("ended by a key") << Clip(30) << true << true;
+    QTest::newRow("not a clip") << QByteArray("RIFF not a clip") << false << false;
 }
 
 void TestEngineVideo::windowPlaysTheClip()
 {
     QFETCH(QByteArray, clip);
+    QFETCH(bool, playable);
     QFETCH(bool, keyPressed);
 
     VideoProject video("2", clip);
@@ -330,7 +332,7 @@ void TestEngineVideo::windowPlaysTheClip()
     GameSession session(QStringLiteral("."), 1);
     GameWindow window(session);
     window.show();
-    if (clip != Clip(30)) {
+    if (!playable) {
         // What cannot be played is said with the media layer's reason, and the game goes on.
         const QString clipFromHere = JoinPath(ObjectFolderPath(QStringLiteral("."), kVideo), names::kObjectVideo);
         const QString opening = messages::videoNotPlayable(clipFromHere, QString());
