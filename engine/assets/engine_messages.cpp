@@ -64,9 +64,9 @@ QString noRounds()
     return QStringLiteral("Нет патронов");
 }
 
-QString videoNotShown(const QString &objectName)
+QString videoNotPlayable(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Видео пока не показывается: %1").arg(objectName);
+    return QStringLiteral("Не могу проиграть видео %1: %2").arg(path, reason);
 }
 
 QString gameSaved()

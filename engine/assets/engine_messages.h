@@ -17,7 +17,7 @@ QString noPlayer(const QString &mapName);
 QString morePlayers(const QString &mapName);
 QString doorNeedsCard(int level);
 QString noRounds();
-QString videoNotShown(const QString &objectName);
+QString videoNotPlayable(const QString &path, const QString &reason);
 QString gameSaved();
 QString noSavedGame();
 QString savedGameUnusable(const QString &path);

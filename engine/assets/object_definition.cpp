@@ -14,6 +14,8 @@
 #include "core/project/names.h"
 #include "core/project/paths.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace vornik::engine {
@@ -64,11 +66,26 @@ void readLight(ObjectDefinition &object, const SettingsReader &settings)
     object.light.blinks = kindNumber(settings, kind, index::kLightBlinks) == 1;
 }
 
+void readTrigger(ObjectDefinition &object, const SettingsReader &settings)
+{
+    const int trigger = kindNumber(settings, object.kind, index::kMediaTrigger);
+    object.trigger = std::clamp(static_cast<MediaTrigger>(trigger), MediaTrigger::EnemyTouch, MediaTrigger::AtOnce);
+}
+
+void readVideo(ObjectDefinition &object, const QString &folder, const SettingsReader &settings, ProblemLog &problems)
+{
+    readTrigger(object, settings);
+    const QString clip = JoinPath(folder, names::kObjectVideo);
+    if (QFileInfo::exists(clip))
+        object.video = clip;
+    else
+        problems.report(messages::missingFile(clip));
+}
+
 void readAudio(ObjectDefinition &object, const SettingsReader &settings)
 {
-    const int trigger = kindNumber(settings, ObjectKind::Audio, index::kMediaTrigger);
-    object.audio.trigger = std::clamp(static_cast<AudioTrigger>(trigger), AudioTrigger::EnemyTouch, AudioTrigger::AtOnce);
-    object.audio.repeats = kindNumber(settings, ObjectKind::Audio, index::kAudioRepeat) == 1;
+    readTrigger(object, settings);
+    object.repeats = kindNumber(settings, ObjectKind::Audio, index::kAudioRepeat) == 1;
 }
 
 void readKind(ObjectDefinition &object, const QString &folder, const SettingsReader &settings, ProblemLog &problems)
@@ -116,7 +133,7 @@ void readKind(ObjectDefinition &object, const QString &folder, const SettingsRea
         object.winsGame = kindNumber(settings, kind, index::kZoneAction) == 1;
         break;
     case ObjectKind::Video:
-        problems.report(messages::videoNotShown(object.name));
+        readVideo(object, folder, settings, problems);
         break;
     case ObjectKind::Audio:
         readAudio(object, settings);

@@ -28,13 +28,8 @@ struct LampSetup {
     bool blinks = false;
 };
 
-// When an audio object plays its sound.
-enum class AudioTrigger { EnemyTouch, PlayerTouch, AtOnce };
-
-struct AudioSetup {
-    AudioTrigger trigger = AudioTrigger::EnemyTouch;
-    bool repeats = false;
-};
+// When an audio object plays its sound, or a video object its clip.
+enum class MediaTrigger { EnemyTouch, PlayerTouch, AtOnce };
 
 // One catalogue object as the game uses it, read once from its object folder and shared by all
 // of its copies on the map.
@@ -50,7 +45,9 @@ struct ObjectDefinition {
     EnemyStats enemy;
     LampSetup light;
     bool winsGame = false;                           // zone: the game is won, not only the map
-    AudioSetup audio;
+    MediaTrigger trigger = MediaTrigger::EnemyTouch; // audio and video
+    bool repeats = false;                            // audio: the sound plays over and over
+    QString video;                                   // its "Видео.avi"; empty when it has none
 };
 
 // Reads the object's folder; what is missing is reported and replaced by a default.

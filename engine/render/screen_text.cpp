@@ -1,16 +1,20 @@
 #include "engine/render/screen_text.h"
 
-#include <QFont>
 #include <QPainter>
 
 namespace vornik::engine {
 
-void DrawScreenText(QPainter &painter, QPoint baseline, const QString &text, const QColor &colour, int pixelSize)
+QFont ScreenFont(const QFont &base, int pixelSize)
 {
-    QFont font = painter.font();
+    QFont font = base;
     font.setBold(true);
     font.setPixelSize(pixelSize);
-    painter.setFont(font);
+    return font;
+}
+
+void DrawScreenText(QPainter &painter, QPoint baseline, const QString &text, const QColor &colour, int pixelSize)
+{
+    painter.setFont(ScreenFont(painter.font(), pixelSize));
     // Black text gets a light shadow instead.
     painter.setPen(colour.lightness() < 64 ? QColor(200, 200, 200) : QColor(0, 0, 0));
     painter.drawText(baseline + QPoint(1, 1), text);

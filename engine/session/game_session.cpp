@@ -9,6 +9,7 @@
 #include "engine/session/screens.h"
 #include "engine/simulation/player_input.h"
 #include "engine/simulation/simulation.h"
+#include "engine/simulation/triggers.h"
 #include "engine/world/units.h"
 
 #include "core/error/vornik_error.h"
@@ -85,12 +86,15 @@ void GameSession::press(ScreenKey key)
             m_selected = (m_selected + 1) % kMenuButtonCount;
         else if (key == ScreenKey::Confirm)
             activate(static_cast<MenuButton>(m_selected));
-        else if (m_level)
+        else if (key == ScreenKey::Back && m_level)
             m_screen = Screen::Playing;
         break;
     case Screen::Playing:
         if (key == ScreenKey::Back)
             leaveToMenu();
+        break;
+    case Screen::Video:
+        endVideo();
         break;
     case Screen::Won:
     case Screen::Lost:
@@ -106,6 +110,8 @@ void GameSession::press(ScreenKey key)
 
 void GameSession::click(QPoint at)
 {
+    if (m_screen == Screen::Video)
+        endVideo();
     if (m_screen != Screen::Menu)
         return;
     if (const std::optional<MenuButton> button = MenuButtonAt(m_pictures, at)) {
@@ -186,8 +192,44 @@ void GameSession::step(const PlayerInput &input)
     Step(m_level->world, input, events);
     m_board.show(events.messages, kMessageTicks);
     m_events.sounds.insert(m_events.sounds.end(), events.sounds.begin(), events.sounds.end());
-    if (events.outcome != Outcome::Playing)
+    if (events.outcome != Outcome::Playing) {
         finishMap(events.outcome);
+    } else if (!events.video.isEmpty()) {
+        m_screen = Screen::Video;
+        m_video = events.video;
+    }
+}
+
+QString GameSession::video() const
+{
+    return m_screen == Screen::Video ? m_video : QString();
+}
+
+void GameSession::showVideoPicture(const QImage &picture)
+{
+    if (m_screen == Screen::Video)
+        m_videoPicture = picture;
+}
+
+void GameSession::videoEnded()
+{
+    if (m_screen == Screen::Video)
+        endVideo();
+}
+
+void GameSession::videoFailed(const QString &reason)
+{
+    if (m_screen != Screen::Video)
+        return;
+    say(messages::videoNotPlayable(m_video, reason));
+    endVideo();
+}
+
+void GameSession::endVideo()
+{
+    m_screen = Screen::Playing;
+    m_video.clear();
+    m_videoPicture = QImage();
 }
 
 void GameSession::render(QImage &frame) const
@@ -200,6 +242,9 @@ void GameSession::render(QImage &frame) const
         DrawView(m_level->world, frame);
         painter.begin(&frame);
         DrawPlayerOverlay(m_level->world, painter, screen);
+        break;
+    case Screen::Video:
+        DrawVideoPicture(painter, m_videoPicture);
         break;
     case Screen::Menu:
         DrawMenu(painter, m_pictures, m_selected);
@@ -230,6 +275,11 @@ QString GameSession::track() const
 QString GameSession::walkingSound() const
 {
     return m_screen == Screen::Playing && m_level->world.player.walking ? m_level->player.walkSound : QString();
+}
+
+QStringList GameSession::loopingSounds() const
+{
+    return m_screen == Screen::Playing ? LoopingSounds(m_level->world) : QStringList();
 }
 
 } // namespace vornik::engine

@@ -17,8 +17,8 @@ namespace vornik::engine {
 
 struct PlayerInput;
 
-// The keys that work on every screen besides play.
-enum class ScreenKey { Up, Down, Confirm, Back };
+// The keys that work on every screen besides play; any other key is Other.
+enum class ScreenKey { Up, Down, Confirm, Back, Other };
 
 // One run of the game on a project folder, from the first screen to the end, without a window:
 // the window (or a test) hands it keys and ticks and asks it for frames and sounds.
@@ -27,9 +27,13 @@ enum class ScreenKey { Up, Down, Confirm, Back };
 // at once. A zone ends the map and the next one begins; after the last map, or at a winning zone,
 // the game is won. Esc goes back to the menu, or ends a map test. The win and lose screens stay a
 // moment before a key takes them away, so a key still held from play does not.
+//
+// When a video object's trigger comes, its clip shows over the whole screen and the game waits:
+// the window plays the clip, hands over its pictures and says when it is over; any key or click
+// ends it sooner.
 class GameSession {
 public:
-    enum class Screen { Menu, Playing, Won, Lost, Nothing };
+    enum class Screen { Menu, Playing, Video, Won, Lost, Nothing };
 
     // Level as "Игра.fps" holds it: 0 the whole game, n the n-th map alone.
     GameSession(QString projectFolder, int level);
@@ -43,12 +47,23 @@ public:
     // Draws the current screen into a frame of the game's size.
     void render(QImage &frame) const;
 
+    // The clip to show while the screen is Video; empty otherwise.
+    QString video() const;
+    // The clip's picture to show now.
+    void showVideoPicture(const QImage &picture);
+    // The clip came to its end, or could not be played for the reason: the game goes on.
+    void videoEnded();
+    void videoFailed(const QString &reason);
+
     // The sounds asked for since the last call.
     TickEvents takeEvents();
     // The map's background track while a map is played; empty otherwise.
     QString track() const;
     // The walking sound while the player walks; empty otherwise.
     QString walkingSound() const;
+    // The audio objects' sounds that play over and over while a map is played: they stop behind
+    // the menu and a video, and go on when the game does.
+    QStringList loopingSounds() const;
 
     Screen screen() const { return m_screen; }
     bool wantsToQuit() const { return m_quit; }
@@ -62,6 +77,7 @@ private:
     void finishMap(Outcome outcome);
     void activate(MenuButton button);
     void leaveToMenu();
+    void endVideo();
     void saveGame();
     void loadGame();
     void say(const QString &message);
@@ -75,6 +91,8 @@ private:
     std::unique_ptr<Level> m_level;
     int m_mapIndex = 0;
     PlayerStock m_stockAtStart;
+    QString m_video;
+    QImage m_videoPicture;
     int m_selected = static_cast<int>(MenuButton::NewGame);
     TickEvents m_events;
     bool m_quit = false;

@@ -1,8 +1,10 @@
 #include "engine/session/message_board.h"
 
+#include "engine/render/screen_size.h"
 #include "engine/render/screen_text.h"
 
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -10,11 +12,29 @@ namespace vornik::engine {
 
 namespace {
 
-constexpr int kMostLines = 10;
+constexpr int kMostMessages = 10;
 constexpr int kTextPixels = 14;
 constexpr int kLineHeight = 18;
 constexpr int kMargin = 8;
 const QColor kTextColour(255, 230, 120);
+
+// The text in lines as wide as the screen between its margins, broken between words where it can
+// and anywhere in a long path.
+QStringList screenLines(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(kScreenSize.width() - 2 * kMargin);
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
 
 } // namespace
 
@@ -39,11 +59,16 @@ void MessageBoard::tick()
 
 void MessageBoard::draw(QPainter &painter) const
 {
-    // The latest lines, oldest on top.
-    const int first = std::max(0, int(m_lines.size()) - kMostLines);
+    // The latest messages, oldest on top.
+    const QFont font = ScreenFont(painter.font(), kTextPixels);
+    const int first = std::max(0, int(m_lines.size()) - kMostMessages);
     int baseline = kMargin + kTextPixels;
-    for (int i = first; i < int(m_lines.size()); ++i, baseline += kLineHeight)
-        DrawScreenText(painter, QPoint(kMargin, baseline), m_lines[i].text, kTextColour, kTextPixels);
+    for (int i = first; i < int(m_lines.size()); ++i) {
+        for (const QString &line : screenLines(m_lines[i].text, font)) {
+            DrawScreenText(painter, QPoint(kMargin, baseline), line, kTextColour, kTextPixels);
+            baseline += kLineHeight;
+        }
+    }
 }
 
 QStringList MessageBoard::shown() const

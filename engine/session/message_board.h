@@ -9,8 +9,8 @@ class QPainter;
 
 namespace vornik::engine {
 
-// The messages shown at the top left of the screen, each for a while. A message that comes again
-// while it shows only shows longer.
+// The messages shown at the top left of the screen, each for a while, a long one in as many lines
+// as it takes. A message that comes again while it shows only shows longer.
 class MessageBoard {
 public:
     static constexpr int kForever = -1;

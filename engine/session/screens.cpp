@@ -90,4 +90,16 @@ void DrawEndScreen(QPainter &painter, const QImage &picture, const QString &titl
     }
 }
 
+void DrawVideoPicture(QPainter &painter, const QImage &picture)
+{
+    const QRect screen(QPoint(0, 0), kScreenSize);
+    painter.fillRect(screen, Qt::black);
+    if (picture.isNull())
+        return;
+    const QSize shown = picture.size().scaled(kScreenSize, Qt::KeepAspectRatio);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPoint corner((kScreenSize.width() - shown.width()) / 2, (kScreenSize.height() - shown.height()) / 2);
+    painter.drawImage(QRect(corner, shown), picture);
+}
+
 } // namespace vornik::engine

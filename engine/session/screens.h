@@ -21,4 +21,7 @@ std::optional<MenuButton> MenuButtonAt(const MenuPictures &pictures, QPoint at);
 // A win or lose picture over the whole screen; its title on a dark screen when it is missing.
 void DrawEndScreen(QPainter &painter, const QImage &picture, const QString &title);
 
+// A video clip's picture as large as the screen allows, keeping its shape, on black.
+void DrawVideoPicture(QPainter &painter, const QImage &picture);
+
 } // namespace vornik::engine

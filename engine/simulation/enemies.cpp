@@ -35,9 +35,19 @@ bool sees(const World &world, const Enemy &enemy)
     return !world.grid.cast(world.blocks, enemy.centre, toPlayer, 1).hit;
 }
 
-bool blocked(const World &world, const QRectF &body)
+// Walls, closed doors, the player and the other enemies stop a walking enemy. Two enemies that
+// already stand in each other may still part.
+bool blocked(const World &world, const Enemy &walker, const QRectF &body)
 {
-    return world.grid.overlapsSolid(world.blocks, body) || PlayerBody(world).intersects(body);
+    if (world.grid.overlapsSolid(world.blocks, body) || PlayerBody(world).intersects(body))
+        return true;
+    const QRectF standing = EnemyBody(walker);
+    return std::any_of(world.enemies.begin(), world.enemies.end(), [&](const Enemy &other) {
+        if (&other == &walker || other.health <= 0)
+            return false;
+        const QRectF theirs = EnemyBody(other);
+        return theirs.intersects(body) && !theirs.intersects(standing);
+    });
 }
 
 void walk(const World &world, Enemy &enemy)
@@ -50,10 +60,10 @@ void walk(const World &world, Enemy &enemy)
     const QPointF step = (enemy.goal - enemy.centre) * (kWalkPerTick / distance);
     const QPointF alongX(step.x(), 0);
     const QPointF alongY(0, step.y());
-    const bool movesX = !blocked(world, EnemyBody(enemy).translated(alongX));
+    const bool movesX = !blocked(world, enemy, EnemyBody(enemy).translated(alongX));
     if (movesX)
         enemy.centre += alongX;
-    const bool movesY = !blocked(world, EnemyBody(enemy).translated(alongY));
+    const bool movesY = !blocked(world, enemy, EnemyBody(enemy).translated(alongY));
     if (movesY)
         enemy.centre += alongY;
     enemy.walking = movesX || movesY;

@@ -4,6 +4,7 @@
 #include "engine/simulation/enemies.h"
 #include "engine/simulation/player_actions.h"
 #include "engine/simulation/player_input.h"
+#include "engine/simulation/tick_events.h"
 #include "engine/simulation/triggers.h"
 #include "engine/world/world.h"
 
@@ -14,6 +15,9 @@ void Step(World &world, const PlayerInput &input, TickEvents &events)
     if (world.player.dead)
         return;
     StartSounds(world, events);
+    StartVideo(world, events);
+    if (!events.video.isEmpty())
+        return;
     MovePlayer(world, input);
     ChooseWeapon(world, input);
     Shoot(world, input, events);

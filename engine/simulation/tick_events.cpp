@@ -2,11 +2,11 @@
 
 namespace vornik::engine {
 
-void TickEvents::play(const QString &file, bool loops)
+void TickEvents::play(const QString &file)
 {
     // An object without a sound file stays silent.
     if (!file.isEmpty())
-        sounds.push_back({file, loops});
+        sounds.push_back(file);
 }
 
 void TickEvents::end(Outcome how)

@@ -10,20 +10,17 @@ namespace vornik::engine {
 // How a map ends.
 enum class Outcome { Playing, MapFinished, GameWon, PlayerDied };
 
-struct SoundCue {
-    QString file;
-    bool loops = false;
-};
-
 // What the ticks since the last look brought about, for the session and the window.
 struct TickEvents {
-    std::vector<SoundCue> sounds;
+    std::vector<QString> sounds;   // each plays once
     // Every sound started before these ones stops: the map changed or play stopped.
     bool silence = false;
     QStringList messages;
+    // A video clip to show now; the game waits until it is over.
+    QString video;
     Outcome outcome = Outcome::Playing;
 
-    void play(const QString &file, bool loops = false);
+    void play(const QString &file);
     void end(Outcome how);
 };
 

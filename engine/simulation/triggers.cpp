@@ -11,16 +11,16 @@ namespace vornik::engine {
 
 namespace {
 
-bool triggered(const World &world, const SoundSource &source)
+bool triggered(const World &world, const MediaSpot &spot)
 {
-    switch (source.object->audio.trigger) {
-    case AudioTrigger::AtOnce:
+    switch (spot.object->trigger) {
+    case MediaTrigger::AtOnce:
         return true;
-    case AudioTrigger::PlayerTouch:
-        return PlayerBody(world).intersects(source.area);
-    case AudioTrigger::EnemyTouch:
+    case MediaTrigger::PlayerTouch:
+        return PlayerBody(world).intersects(spot.area);
+    case MediaTrigger::EnemyTouch:
         return std::any_of(world.enemies.begin(), world.enemies.end(), [&](const Enemy &enemy) {
-            return enemy.health > 0 && EnemyBody(enemy).intersects(source.area);
+            return enemy.health > 0 && EnemyBody(enemy).intersects(spot.area);
         });
     }
     return false;
@@ -30,11 +30,37 @@ bool triggered(const World &world, const SoundSource &source)
 
 void StartSounds(World &world, TickEvents &events)
 {
-    for (SoundSource &source : world.sounds) {
+    for (MediaSpot &source : world.sounds) {
         if (source.started || !triggered(world, source))
             continue;
         source.started = true;
-        events.play(source.object->sound, source.object->audio.repeats);
+        if (!source.object->repeats)
+            events.play(source.object->sound);
+    }
+}
+
+QStringList LoopingSounds(const World &world)
+{
+    QStringList files;
+    for (const MediaSpot &source : world.sounds) {
+        const QString &file = source.object->sound;
+        if (source.started && source.object->repeats && !file.isEmpty() && !files.contains(file))
+            files << file;
+    }
+    return files;
+}
+
+void StartVideo(World &world, TickEvents &events)
+{
+    for (MediaSpot &spot : world.videos) {
+        if (spot.started || !triggered(world, spot))
+            continue;
+        // A video object without its clip was reported when the map was read; it passes unseen.
+        spot.started = true;
+        if (!spot.object->video.isEmpty()) {
+            events.video = spot.object->video;
+            return;
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 namespace vornik::engine {
 
 struct TickEvents;
@@ -8,6 +10,11 @@ struct World;
 // Starts the sound of every audio object whose trigger came: at the map's start, or when the
 // player or an enemy touches it. A sound plays once, or over and over when so set.
 void StartSounds(World &world, TickEvents &events);
+// The sounds that play over and over since their trigger came, each file once.
+QStringList LoopingSounds(const World &world);
+// Shows the clip of the first video object whose trigger came, if it has one; the game waits while
+// it plays. Each video object comes once a map visit.
+void StartVideo(World &world, TickEvents &events);
 // A zone the player walks into ends the map, or wins the game.
 void CheckZones(const World &world, TickEvents &events);
 

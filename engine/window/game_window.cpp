@@ -42,12 +42,27 @@ void GameWindow::advance()
     for (qint64 tick = 0; tick < ticks; ++tick)
         m_session.step(m_keys.takeInput());
     m_ticksDone = due;
+    followVideo();
     m_sounds.play(m_session.takeEvents());
     m_sounds.setTrack(m_session.track());
     m_sounds.setWalking(m_session.walkingSound());
+    m_sounds.setLoops(m_session.loopingSounds());
     if (m_session.wantsToQuit())
         close();
     update();
+}
+
+void GameWindow::followVideo()
+{
+    m_video.setClip(m_session.video());
+    if (!m_video.failure().isEmpty())
+        m_session.videoFailed(m_video.failure());
+    else if (m_video.ended())
+        m_session.videoEnded();
+    else
+        m_session.showVideoPicture(m_video.picture());
+    // A clip that is over is let go at once, so the same clip can come again for another object.
+    m_video.setClip(m_session.video());
 }
 
 QRect GameWindow::frameArea() const
@@ -70,8 +85,8 @@ void GameWindow::keyPressEvent(QKeyEvent *event)
     m_keys.press(event->key(), event->isAutoRepeat());
     if (event->isAutoRepeat())
         return;
-    if (const std::optional<ScreenKey> key = ScreenKeyOf(event->key()))
-        m_session.press(*key);
+    m_session.press(ScreenKeyOf(event->key()));
+    followVideo();
 }
 
 void GameWindow::keyReleaseEvent(QKeyEvent *event)
@@ -86,6 +101,7 @@ void GameWindow::mousePressEvent(QMouseEvent *event)
         return;
     const QPointF inFrame = (event->position() - area.topLeft()) * (double(kScreenSize.width()) / area.width());
     m_session.click(inFrame.toPoint());
+    followVideo();
 }
 
 void GameWindow::focusOutEvent(QFocusEvent *)

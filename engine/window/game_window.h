@@ -2,6 +2,7 @@
 
 #include "engine/window/key_state.h"
 #include "engine/window/sound_board.h"
+#include "engine/window/video_player.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -13,8 +14,8 @@ namespace vornik::engine {
 class GameSession;
 
 // The game's window: runs the session at its fixed tick against the clock, shows its frames
-// scaled to the window (black bars keep the shape), and hands it the keys, the clicks and the
-// sounds it asks for.
+// scaled to the window (black bars keep the shape), and hands it the keys, the clicks, the sounds
+// and the video clip it asks for.
 class GameWindow : public QWidget {
     Q_OBJECT
 
@@ -30,11 +31,14 @@ protected:
 
 private:
     void advance();
+    // Plays the clip the session shows, hands it the pictures and tells it when the clip is over.
+    void followVideo();
     QRect frameArea() const;
 
     GameSession &m_session;
     KeyState m_keys;
     SoundBoard m_sounds;
+    VideoPlayer m_video;
     QImage m_frame;
     QTimer m_timer;
     QElapsedTimer m_clock;

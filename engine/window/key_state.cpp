@@ -57,7 +57,7 @@ PlayerInput KeyState::takeInput()
     return input;
 }
 
-std::optional<ScreenKey> ScreenKeyOf(int key)
+ScreenKey ScreenKeyOf(int key)
 {
     switch (key) {
     case Qt::Key_Up:
@@ -75,7 +75,7 @@ std::optional<ScreenKey> ScreenKeyOf(int key)
     case Qt::Key_Escape:
         return ScreenKey::Back;
     default:
-        return std::nullopt;
+        return ScreenKey::Other;
     }
 }
 

@@ -5,8 +5,6 @@
 
 #include <QSet>
 
-#include <optional>
-
 namespace vornik::engine {
 
 // The keys as the game reads them. Arrows or W/S/A/D walk and turn (with Alt held, the turning
@@ -29,7 +27,7 @@ private:
     int m_weapon = 0;
 };
 
-// The key's meaning on the menu and the end screens.
-std::optional<ScreenKey> ScreenKeyOf(int key);
+// The key's meaning on the menu, the end screens and while a video shows.
+ScreenKey ScreenKeyOf(int key);
 
 } // namespace vornik::engine

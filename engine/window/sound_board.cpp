@@ -20,15 +20,10 @@ void SoundBoard::play(const TickEvents &events)
 {
     if (events.silence)
         silence();
-    for (const SoundCue &cue : events.sounds) {
-        if (cue.loops) {
-            m_repeating.push_back(open(cue.file, true));
-            m_repeating.back()->player->play();
-            continue;
-        }
-        std::unique_ptr<Channel> &channel = m_once[cue.file];
+    for (const QString &file : events.sounds) {
+        std::unique_ptr<Channel> &channel = m_once[file];
         if (!channel)
-            channel = open(cue.file, false);
+            channel = open(file, false);
         channel->player->setPosition(0);
         channel->player->play();
     }
@@ -36,7 +31,6 @@ void SoundBoard::play(const TickEvents &events)
 
 void SoundBoard::silence()
 {
-    m_repeating.clear();
     for (const auto &[file, channel] : m_once)
         channel->player->stop();
 }
@@ -60,6 +54,13 @@ void SoundBoard::setTrack(const QString &file)
 void SoundBoard::setWalking(const QString &file)
 {
     keepLooping(m_walking, file);
+}
+
+void SoundBoard::setLoops(const QStringList &files)
+{
+    std::erase_if(m_loops, [&](const auto &loop) { return !files.contains(loop.first); });
+    for (const QString &file : files)
+        keepLooping(m_loops[file], file);
 }
 
 } // namespace vornik::engine

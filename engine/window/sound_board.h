@@ -5,22 +5,24 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <unordered_map>
-#include <vector>
 
 namespace vornik::engine {
 
 // Plays the game's sounds through the media layer: each sound file on a player of its own, started
-// again from the beginning when it comes again; the map's track and the walking sound over and
-// over. Without a sound device nothing is heard and nothing fails.
+// again from the beginning when it comes again; the map's track, the walking sound and the looping
+// sounds over and over. Without a sound device nothing is heard and nothing fails.
 class SoundBoard {
 public:
     void play(const TickEvents &events);
     // Loops the file; an empty name stops it. The same name again changes nothing.
     void setTrack(const QString &file);
     void setWalking(const QString &file);
+    // Loops each of the files; those looping before and not named any more stop.
+    void setLoops(const QStringList &files);
 
 private:
     struct Channel {
@@ -33,7 +35,7 @@ private:
     void silence();
 
     std::unordered_map<QString, std::unique_ptr<Channel>> m_once;
-    std::vector<std::unique_ptr<Channel>> m_repeating;
+    std::unordered_map<QString, std::unique_ptr<Channel>> m_loops;
     std::unique_ptr<Channel> m_track;
     std::unique_ptr<Channel> m_walking;
 };

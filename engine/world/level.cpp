@@ -107,6 +107,7 @@ void LevelBuilder::place(const Placement &placement)
         world.sounds.push_back({area, object});
         break;
     case ObjectKind::Video:
+        world.videos.push_back({area, object});
         break;
     }
 }

@@ -44,8 +44,8 @@ struct Zone {
     bool winsGame = false;
 };
 
-// An audio object: a sound that starts when its trigger comes.
-struct SoundSource {
+// An audio or video object: its sound or clip starts when its trigger comes, once a map visit.
+struct MediaSpot {
     QRectF area;
     const ObjectDefinition *object = nullptr;
     bool started = false;
@@ -87,7 +87,8 @@ struct World {
     std::vector<Pickup> pickups;
     std::vector<Enemy> enemies;
     std::vector<Zone> zones;
-    std::vector<SoundSource> sounds;
+    std::vector<MediaSpot> sounds;
+    std::vector<MediaSpot> videos;
     LightMap light;
     const Texture *floor = nullptr;
     const Texture *ceiling = nullptr;

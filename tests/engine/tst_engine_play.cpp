@@ -78,7 +78,8 @@ private slots:
     void shotEnemyDies();
     void enemyShootsThePlayer_data();
     void enemyShootsThePlayer();
-    void enemyComesUpToThePlayer();
+    void enemiesComeUpToThePlayer_data();
+    void enemiesComeUpToThePlayer();
     void soundObjects_data();
     void soundObjects();
 };
@@ -289,17 +290,31 @@ void TestEnginePlay::enemyShootsThePlayer()
     QCOMPARE(played->world().player.stock.armour, armour);
 }
 
-void TestEnginePlay::enemyComesUpToThePlayer()
+void TestEnginePlay::enemiesComeUpToThePlayer_data()
 {
-    auto played = play({"##########",
-                        "#P......E#",
-                        "##########"},
+    QTest::addColumn<QString>("row");
+
+    QTest::newRow("one enemy") << "#P......E..#";
+    // The one behind stops at the back of the one in front, not in it.
+    QTest::newRow("two in a row") << "#P.......EE#";
+}
+
+void TestEnginePlay::enemiesComeUpToThePlayer()
+{
+    QFETCH(QString, row);
+
+    auto played = play({"############", row, "############"},
                        [](test::GameProject &project) { project.setSetting("Солдат", "hel", "bro", "0"); });
     RunTicks(*played->session, PlayerInput(), 1000);
-    // Up to two steps from the player, and without a shot.
-    const double distance = played->world().enemies.front().centre.x() - played->world().player.position.x();
+    const std::vector<Enemy> &enemies = played->world().enemies;
+    // The first up to two steps from the player, and without a shot.
+    const double distance = enemies.front().centre.x() - played->world().player.position.x();
     QVERIFY2(std::abs(distance - 2 * kCell) < 1, qPrintable(QString::number(distance)));
     QCOMPARE(played->world().player.stock.health, 100);
+    for (std::size_t behind = 1; behind < enemies.size(); ++behind) {
+        QVERIFY(!EnemyBody(enemies[behind - 1]).intersects(EnemyBody(enemies[behind])));
+        QVERIFY2(enemies[behind].centre.x() < 10 * kCell, qPrintable(QString::number(enemies[behind].centre.x())));
+    }
 }
 
 void TestEnginePlay::soundObjects_data()
@@ -333,18 +348,24 @@ void TestEnginePlay::soundObjects()
         WriteFileBytes(project.objectFile("Сирена", "Звук.wav"), "RIFF");
     });
     const QString sound = played->project.objectFile("Сирена", "Звук.wav");
+    const bool loops = repeat == "1";
     GameSession &session = *played->session;
     int started = -1;
     for (int tick = 0; tick < 300; ++tick) {
         session.step(Walking(walks ? 1 : 0));
-        for (const SoundCue &cue : session.takeEvents().sounds) {
-            if (cue.file != sound)
-                continue;
+        const bool cued = std::ranges::count(session.takeEvents().sounds, sound) > 0;
+        const bool looping = session.loopingSounds().contains(sound);
+        if (loops) {
+            // Looping from the tick it started on.
+            QVERIFY(!cued);
+            QVERIFY(started < 0 || looping);
+        } else {
             // Once, however long it is touched.
-            QCOMPARE(cue.loops, repeat == "1");
-            QCOMPARE(started, -1);
-            started = tick;
+            QVERIFY(!looping);
+            QVERIFY(started < 0 || !cued);
         }
+        if (started < 0 && (cued || looping))
+            started = tick;
     }
     QVERIFY2(startTick < 0 ? started == -1 : std::abs(started - startTick) <= 2, qPrintable(QString::number(started)));
 }

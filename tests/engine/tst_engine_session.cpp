@@ -7,6 +7,7 @@
 
 #include "core/project/names.h"
 #include "core/project/paths.h"
+#include "core/text/text_file.h"
 
 #include <QtTest>
 
@@ -62,6 +63,7 @@ private slots:
     void deathShowsTheLoseScreen_data();
     void deathShowsTheLoseScreen();
     void escape();
+    void loopingSoundsGoOnAfterTheMenu();
     void savedGameStartsItsMapAgain();
     void savingAndLoadingWithNothingThere();
 };
@@ -204,6 +206,28 @@ void TestEngineSession::escape()
     GameSession mapTest(maps.project.folder(), 2);
     mapTest.press(ScreenKey::Back);
     QVERIFY(mapTest.wantsToQuit());
+}
+
+void TestEngineSession::loopingSoundsGoOnAfterTheMenu()
+{
+    ThreeMaps maps;
+    maps.project.setSetting("Сирена", "param", "1", "2");
+    maps.project.setSetting("Сирена", "param", "2", "1");
+    const QString siren = maps.project.objectFile("Сирена", "Звук.wav");
+    WriteFileBytes(siren, "RIFF");
+    maps.project.drawMap("Карта1", {"#######", "#PS.Z.#", "#######"}, maps.legend);
+    GameSession session(maps.project.folder(), 0);
+    session.press(ScreenKey::Confirm);
+    RunTicks(session, PlayerInput(), 1);
+    QCOMPARE(session.loopingSounds(), QStringList{siren});
+    session.press(ScreenKey::Back);
+    QCOMPARE(session.loopingSounds(), QStringList());
+    session.click(MenuButtonPosition(MenuButton::Continue));
+    QCOMPARE(session.loopingSounds(), QStringList{siren});
+    // The next map has its own sounds.
+    walkToTheEndOfTheMap(session);
+    QCOMPARE(mapOf(session), QString("Карта2"));
+    QCOMPARE(session.loopingSounds(), QStringList());
 }
 
 void TestEngineSession::savedGameStartsItsMapAgain()

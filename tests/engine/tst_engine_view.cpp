@@ -2,6 +2,7 @@
 // menu laid out as the menu editor lays it out.
 #include "engine/render/screen_size.h"
 #include "engine/session/game_session.h"
+#include "engine/session/message_board.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 
@@ -10,6 +11,7 @@
 #include "core/project/names.h"
 #include "core/project/paths.h"
 
+#include <QPainter>
 #include <QtTest>
 
 using namespace vornik;
@@ -82,6 +84,7 @@ private slots:
     void enemyShowsTheTextureItsFlagNames_data();
     void enemyShowsTheTextureItsFlagNames();
     void menuAsTheMenuEditorLaysItOut();
+    void longMessageWrapsOnTheScreen();
 };
 
 void TestEngineView::wallInFrontFillsTheMiddle()
@@ -193,6 +196,30 @@ void TestEngineView::menuAsTheMenuEditorLaysItOut()
     // The chosen button, "Новая игра", has a frame around it.
     QVERIFY(mostly(frame.pixelColor(197, 232 + 24), 1, 1, 0));
     QVERIFY(!mostly(frame.pixelColor(197, 176 + 24), 1, 1, 0));
+}
+
+void TestEngineView::longMessageWrapsOnTheScreen()
+{
+    MessageBoard board;
+    board.show({QStringLiteral("Не могу проиграть видео ./Ресурсы/Объекты/Очень_длинное_имя_ролика_без_пробелов/"
+                               "Видео.avi: Internal data stream error.")},
+               MessageBoard::kForever);
+    QImage frame(kScreenSize, QImage::Format_RGB32);
+    frame.fill(Qt::black);
+    QPainter painter(&frame);
+    board.draw(painter);
+    painter.end();
+    // Nothing in the right margin; the rest of the text on a second line below the first.
+    const auto written = [&](const QRect &area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (frame.pixel(x, y) != qRgb(0, 0, 0))
+                    return true;
+        return false;
+    };
+    QVERIFY(!written(QRect(kScreenSize.width() - 6, 0, 6, 60)));
+    QVERIFY(written(QRect(0, 8, kScreenSize.width(), 16)));
+    QVERIFY(written(QRect(0, 26, kScreenSize.width(), 16)));
 }
 
 QTEST_MAIN(TestEngineView)

@@ -50,6 +50,7 @@ QHash<QChar, QString> GameProject::addObjectsOfEveryKind()
         {'W', addObject(k::kWeapon, QStringLiteral("Автомат"))},  {'K', addObject(k::kCard, QStringLiteral("Ключ"))},
         {'E', addObject(k::kEnemy, QStringLiteral("Солдат"))},    {'Z', addObject(k::kZone, QStringLiteral("Выход"))},
         {'L', addObject(k::kLight, QStringLiteral("Лампа"))},     {'S', addObject(k::kAudio, QStringLiteral("Сирена"))},
+        {'V', addObject(k::kVideo, QStringLiteral("Ролик"))},
     };
 }
 

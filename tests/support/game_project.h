@@ -25,7 +25,8 @@ public:
     // One object of every kind the maps of the tests use, by the character that draws it:
     // '#' the wall Кирпич, 'D' the door Дверь, 'P' the player Игрок, 'H' the health pack Аптечка,
     // 'C' the armour Броня, 'A' the ammunition Патроны, 'W' the weapon Автомат, 'K' the card Ключ,
-    // 'E' the enemy Солдат, 'Z' the zone Выход, 'L' the light Лампа, 'S' the audio object Сирена.
+    // 'E' the enemy Солдат, 'Z' the zone Выход, 'L' the light Лампа, 'S' the audio object Сирена,
+    // 'V' the video object Ролик.
     QHash<QChar, QString> addObjectsOfEveryKind();
     // Appends a map to the map list, with the template floor and ceiling, and saves the list.
     void addMap(const QString &name);
