@@ -91,7 +91,7 @@ void TestSoundFiles::extensionOf_data()
     QTest::newRow("dot only in a folder") << "C:/a.b/Shot" << "b/Shot";
     QTest::newRow("no dot gives the whole path") << "/home/user/Shot" << "/home/user/Shot";
     QTest::newRow("trailing dot") << "/home/user/Shot." << "";
-    QTest::newRow("four letters") << "/tmp/Звук.wave" << "wave";
+    QTest::newRow("four letters") << "/home/user/Звук.wave" << "wave";
 }
 
 void TestSoundFiles::extensionOf()
