@@ -24,6 +24,11 @@ QString mapFileCutShort(const QString &path)
     return QStringLiteral("Файл карты %1 короче, чем сказано в его третьей строке").arg(path);
 }
 
+QString badObjectCount(const QString &path)
+{
+    return QStringLiteral("В файле карты %1 третья строка не число: прочитаны все строки после неё").arg(path);
+}
+
 QString notANumber(const QString &path, const QString &key, const QString &text)
 {
     return QStringLiteral("В файле %1 значение %2=%3 не число: взято значение по умолчанию").arg(path, key, text);

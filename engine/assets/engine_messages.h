@@ -9,6 +9,7 @@ QString missingFile(const QString &path);
 QString unreadableFile(const QString &path);
 QString badMapLine(const QString &path, int line);
 QString mapFileCutShort(const QString &path);
+QString badObjectCount(const QString &path);
 QString notANumber(const QString &path, const QString &key, const QString &text);
 QString unknownObject(const QString &tag);
 QString noMaps(const QString &mapListPath);

@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -46,11 +47,17 @@ std::vector<Placement> ReadMapLayout(const QString &projectFolder, const QString
     lines.next();
     lines.next();
     const QByteArrayView countLine = lines.next();
-    const qint64 announced = countLine.isEmpty() ? 0 : qint64(numberOf(countLine).value_or(-1)) + 1;
+    // An empty count is a map without objects; one that cannot be read leaves every line after it
+    // to be read.
+    const std::optional<int> count = countLine.isEmpty() ? std::optional<int>(-1) : numberOf(countLine);
+    if (!count)
+        problems.report(messages::badObjectCount(path));
+    const qint64 announced = count ? qint64(*count) + 1 : std::numeric_limits<qint64>::max();
     std::vector<Placement> placements;
     for (qint64 read = 0; read < announced; ++read) {
         if (lines.remainingBound() == 0) {
-            problems.report(messages::mapFileCutShort(path));
+            if (count)
+                problems.report(messages::mapFileCutShort(path));
             break;
         }
         const MapObjectLine fields = SplitObjectLine(lines.next());

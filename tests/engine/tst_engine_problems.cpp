@@ -74,6 +74,10 @@ void TestEngineProblems::reported_data()
                                             << Screen::Playing << QStringList{m::badMapLine(inFolder(kMap), 6)};
     QTest::newRow("map file cut short") << 1 << kMap << EncodeCp1251(map) << Screen::Playing
                                         << QStringList{m::mapFileCutShort(inFolder(kMap))};
+    // The objects after a count that cannot be read are all played.
+    QTest::newRow("object count unreadable")
+        << 1 << kMap << EncodeCp1251(QString(map).replace("\r\n3\r\n", "\r\nмного\r\n")) << Screen::Playing
+        << QStringList{m::badObjectCount(inFolder(kMap))};
     QTest::newRow("unknown kind") << 1 << kMap << EncodeCp1251(map + "[Чудо]Диво 0 0\r\n[Стена]Кирпич 0 0\r\n") << Screen::Playing
                                   << QStringList{m::unknownObject("[Чудо]Диво")};
     QTest::newRow("object folder missing")
