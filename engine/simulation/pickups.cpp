@@ -12,9 +12,12 @@ namespace vornik::engine {
 
 namespace {
 
-bool isWeaponNumber(int number)
+// The weapon of the number when this game uses it; none otherwise.
+const WeaponSetup *usedWeapon(const World &world, int number)
 {
-    return number >= 1 && number <= names::kWeaponCount;
+    if (number < 1 || number > names::kWeaponCount || !world.setup->weapon(number).used)
+        return nullptr;
+    return &world.setup->weapon(number);
 }
 
 // Gives what the item holds; false, and the item stays, when it would add nothing.
@@ -24,38 +27,42 @@ bool take(World &world, const ObjectDefinition &item)
     PlayerStock &stock = player.stock;
     switch (item.kind) {
     case ObjectKind::Health:
-        if (stock.health >= player.maxHealth)
+        if (item.amount <= 0 || stock.health >= player.maxHealth)
             return false;
         stock.health = std::min(player.maxHealth, stock.health + item.amount);
         return true;
     case ObjectKind::Armour:
+        if (item.amount <= 0)
+            return false;
         stock.armour += item.amount;
         return true;
     case ObjectKind::Card:
-        player.cardLevel = std::max(player.cardLevel, item.number);
+        if (item.number <= player.cardLevel)
+            return false;
+        player.cardLevel = item.number;
         return true;
     case ObjectKind::Ammo: {
-        if (!isWeaponNumber(item.number) || !world.setup->weapon(item.number).used)
+        const WeaponSetup *weapon = usedWeapon(world, item.number);
+        if (weapon == nullptr || item.amount <= 0)
             return false;
-        const int most = world.setup->weapon(item.number).maxRounds;
         int &rounds = stock.roundsOf(item.number);
-        if (rounds >= most)
+        if (rounds >= weapon->maxRounds)
             return false;
-        rounds = std::min(most, rounds + item.amount);
+        rounds = std::min(weapon->maxRounds, rounds + item.amount);
         return true;
     }
     case ObjectKind::Weapon: {
-        if (!isWeaponNumber(item.number) || !world.setup->weapon(item.number).used)
+        const WeaponSetup *weapon = usedWeapon(world, item.number);
+        if (weapon == nullptr)
             return false;
-        const int most = world.setup->weapon(item.number).maxRounds;
         int &rounds = stock.roundsOf(item.number);
-        if (stock.owns(item.number) && rounds >= most)
+        if (stock.owns(item.number) && rounds >= weapon->maxRounds)
             return false;
         // A new weapon comes loaded and in hand.
         if (!stock.owns(item.number))
             stock.weapon = item.number;
         stock.owned.at(item.number - 1) = true;
-        rounds = most;
+        rounds = weapon->maxRounds;
         return true;
     }
     default:

@@ -131,6 +131,7 @@ void TestEnginePlay::pickups_data()
     QTest::addColumn<QStringList>("setting");   // object, section, key, value
     QTest::addColumn<int>("healthBefore");
     QTest::addColumn<int>("roundsBefore");      // of weapon 1
+    QTest::addColumn<int>("cardBefore");
     QTest::addColumn<int>("health");
     QTest::addColumn<int>("armour");
     QTest::addColumn<int>("weapon");
@@ -138,28 +139,41 @@ void TestEnginePlay::pickups_data()
     QTest::addColumn<int>("card");
     QTest::addColumn<bool>("taken");
 
-    QTest::newRow("health pack adds its value") << QChar('H') << QStringList{"Аптечка", "hel", "zdo", "25"} << 40 << 32
-                                                << 65 << 0 << 1 << 32 << 0 << true;
-    QTest::newRow("health pack fills up to the start health") << QChar('H') << QStringList() << 40 << 32 << 100 << 0
-                                                              << 1 << 32 << 0 << true;
-    QTest::newRow("health pack stays while health is full") << QChar('H') << QStringList() << 100 << 32 << 100 << 0
-                                                            << 1 << 32 << 0 << false;
-    QTest::newRow("armour adds its value") << QChar('C') << QStringList{"Броня", "hel", "bro", "35"} << 100 << 32 << 100
-                                           << 35 << 1 << 32 << 0 << true;
-    QTest::newRow("ammunition adds up to the weapon's most") << QChar('A') << QStringList() << 100 << 10 << 100 << 0 << 1
-                                                             << 32 << 0 << true;
-    QTest::newRow("ammunition adds its rounds") << QChar('A') << QStringList{"Патроны", "hel", "bro", "5"} << 100 << 10
-                                                << 100 << 0 << 1 << 15 << 0 << true;
-    QTest::newRow("ammunition stays while the weapon is full") << QChar('A') << QStringList() << 100 << 32 << 100 << 0
-                                                               << 1 << 32 << 0 << false;
-    QTest::newRow("ammunition of a weapon not in use stays") << QChar('A') << QStringList{"Патроны", "hel", "zdo", "5"}
-                                                             << 100 << 10 << 100 << 0 << 1 << 10 << 0 << false;
-    QTest::newRow("weapon comes loaded and in hand") << QChar('W') << QStringList{"Автомат", "hel", "zdo", "1"} << 100
-                                                     << 32 << 100 << 0 << 2 << 200 << 0 << true;
-    QTest::newRow("weapon not in use stays") << QChar('W') << QStringList{"Автомат", "hel", "zdo", "8"} << 100 << 32
-                                             << 100 << 0 << 1 << 32 << 0 << false;
-    QTest::newRow("card gives its level") << QChar('K') << QStringList{"Ключ", "par", "uro", "2"} << 100 << 32 << 100 << 0
-                                          << 1 << 32 << 3 << true;
+    QTest::newRow("health pack adds its value")
+        << QChar('H') << QStringList{"Аптечка", "hel", "zdo", "25"} << 40 << 32 << 0 << 65 << 0 << 1 << 32 << 0 << true;
+    QTest::newRow("health pack fills up to the start health")
+        << QChar('H') << QStringList() << 40 << 32 << 0 << 100 << 0 << 1 << 32 << 0 << true;
+    QTest::newRow("health pack stays while health is full")
+        << QChar('H') << QStringList() << 100 << 32 << 0 << 100 << 0 << 1 << 32 << 0 << false;
+    QTest::newRow("armour adds its value")
+        << QChar('C') << QStringList{"Броня", "hel", "bro", "35"} << 100 << 32 << 0 << 100 << 35 << 1 << 32 << 0 << true;
+    QTest::newRow("ammunition adds up to the weapon's most")
+        << QChar('A') << QStringList() << 100 << 10 << 0 << 100 << 0 << 1 << 32 << 0 << true;
+    QTest::newRow("ammunition adds its rounds")
+        << QChar('A') << QStringList{"Патроны", "hel", "bro", "5"} << 100 << 10 << 0 << 100 << 0 << 1 << 15 << 0 << true;
+    QTest::newRow("ammunition stays while the weapon is full")
+        << QChar('A') << QStringList() << 100 << 32 << 0 << 100 << 0 << 1 << 32 << 0 << false;
+    QTest::newRow("ammunition of a weapon not in use stays")
+        << QChar('A') << QStringList{"Патроны", "hel", "zdo", "5"} << 100 << 10 << 0 << 100 << 0 << 1 << 10 << 0 << false;
+    QTest::newRow("weapon comes loaded and in hand")
+        << QChar('W') << QStringList{"Автомат", "hel", "zdo", "1"} << 100 << 32 << 0 << 100 << 0 << 2 << 200 << 0 << true;
+    QTest::newRow("weapon not in use stays")
+        << QChar('W') << QStringList{"Автомат", "hel", "zdo", "8"} << 100 << 32 << 0 << 100 << 0 << 1 << 32 << 0 << false;
+    QTest::newRow("card gives its level")
+        << QChar('K') << QStringList{"Ключ", "par", "uro", "2"} << 100 << 32 << 0 << 100 << 0 << 1 << 32 << 3 << true;
+    // Items that would add nothing, or take something away, stay where they lie.
+    QTest::newRow("health pack of nothing stays")
+        << QChar('H') << QStringList{"Аптечка", "hel", "zdo", "0"} << 40 << 32 << 0 << 40 << 0 << 1 << 32 << 0 << false;
+    QTest::newRow("health pack taking health stays")
+        << QChar('H') << QStringList{"Аптечка", "hel", "zdo", "-30"} << 40 << 32 << 0 << 40 << 0 << 1 << 32 << 0 << false;
+    QTest::newRow("armour of nothing stays")
+        << QChar('C') << QStringList{"Броня", "hel", "bro", "0"} << 100 << 32 << 0 << 100 << 0 << 1 << 32 << 0 << false;
+    QTest::newRow("ammunition taking rounds stays")
+        << QChar('A') << QStringList{"Патроны", "hel", "bro", "-5"} << 100 << 10 << 0 << 100 << 0 << 1 << 10 << 0 << false;
+    QTest::newRow("card below the one held stays")
+        << QChar('K') << QStringList{"Ключ", "par", "uro", "1"} << 100 << 32 << 5 << 100 << 0 << 1 << 32 << 5 << false;
+    QTest::newRow("card of the level held stays")
+        << QChar('K') << QStringList{"Ключ", "par", "uro", "1"} << 100 << 32 << 2 << 100 << 0 << 1 << 32 << 2 << false;
 }
 
 void TestEnginePlay::pickups()
@@ -168,6 +182,7 @@ void TestEnginePlay::pickups()
     QFETCH(QStringList, setting);
     QFETCH(int, healthBefore);
     QFETCH(int, roundsBefore);
+    QFETCH(int, cardBefore);
     QFETCH(int, health);
     QFETCH(int, armour);
     QFETCH(int, weapon);
@@ -182,6 +197,7 @@ void TestEnginePlay::pickups()
     PlayerStock &stock = played->world().player.stock;
     stock.health = healthBefore;
     stock.roundsOf(1) = roundsBefore;
+    played->world().player.cardLevel = cardBefore;
     QCOMPARE(played->world().pickups.size(), std::size_t(1));
 
     RunTicks(*played->session, Walking(1), kWalkTicks);
