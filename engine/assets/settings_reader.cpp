@@ -31,7 +31,9 @@ int SettingsReader::number(const QString &section, const QString &key, int fallb
 
 int SettingsReader::number(const SettingField &field, int fallback) const
 {
-    return number(field.section, field.key, fallback);
+    // Where older files kept the value, as the kind's editor reads it too.
+    const int older = field.fallbackSection.isEmpty() ? fallback : number(field.fallbackSection, field.key, fallback);
+    return number(field.section, field.key, older);
 }
 
 QSizeF SettingsReader::footprint() const

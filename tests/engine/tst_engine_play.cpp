@@ -72,6 +72,7 @@ private slots:
     void wallsStopThePlayer();
     void pickups_data();
     void pickups();
+    void cardOfAnOlderSettingsFile();
     void doors_data();
     void doors();
     void doorClosesWhenNobodyStandsInIt();
@@ -207,6 +208,16 @@ void TestEnginePlay::pickups()
     QCOMPARE(stock.roundsOf(stock.weapon), rounds);
     QCOMPARE(played->world().player.cardLevel, card);
     QCOMPARE(played->world().pickups.empty(), taken);
+}
+
+void TestEnginePlay::cardOfAnOlderSettingsFile()
+{
+    // Older settings files keep the card's level in section "pro", where the card editor reads it too.
+    auto played = play({"######", "#P..K#", "######"}, [](test::GameProject &project) {
+        WriteFileBytes(project.objectFile("Ключ", "Настройка.ini"), "[mas]\r\nwid=32\r\nhei=32\r\n[pro]\r\nuro=3\r\n");
+    });
+    RunTicks(*played->session, Walking(1), kWalkTicks);
+    QCOMPARE(played->world().player.cardLevel, 4);
 }
 
 void TestEnginePlay::doors_data()
