@@ -4,20 +4,13 @@
 
 #include "core/project/names.h"
 #include "core/project/paths.h"
+#include "core/screens/menu_layout.h"
 
 namespace vornik::engine {
 
-namespace {
-
-constexpr int kButtonsLeft = 200;
-constexpr int kFirstButtonTop = 176;
-constexpr int kButtonSpacing = 56;
-
-} // namespace
-
 QPoint MenuButtonPosition(MenuButton button)
 {
-    return QPoint(kButtonsLeft, kFirstButtonTop + kButtonSpacing * static_cast<int>(button));
+    return MenuButtonCorner(static_cast<int>(button));
 }
 
 MenuPictures LoadMenuPictures(const QString &projectFolder, ProblemLog &problems)

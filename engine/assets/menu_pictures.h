@@ -13,7 +13,7 @@ class ProblemLog;
 enum class MenuButton { Continue, NewGame, Save, Load, Exit };
 inline constexpr int kMenuButtonCount = 5;
 
-// Where the menu editor lays a button's top-left corner on the 640 by 480 screen.
+// Where the menu editor lays a button's top-left corner on the screen.
 QPoint MenuButtonPosition(MenuButton button);
 
 // The pictures of "Ресурсы\Меню": the menu and the end screens. A picture that cannot be read is

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QSize>
+#include "core/screens/menu_layout.h"
 
 namespace vornik::engine {
 
-// The game draws every frame at this size; the window scales it. The menu editor lays the menu
-// out on a screen of this size too.
-inline constexpr QSize kScreenSize(640, 480);
+// The game draws every frame at the size of the screen the menu editor lays the menu out on; the
+// window scales it.
+inline constexpr QSize kScreenSize = kGameScreenSize;
 
 } // namespace vornik::engine

@@ -7,6 +7,7 @@
 #include "core/project/names.h"
 #include "core/project/open_project.h"
 #include "core/project/paths.h"
+#include "core/screens/menu_layout.h"
 #include "core/screens/screen_pictures.h"
 #include "screens/screen_background.h"
 
@@ -20,19 +21,8 @@ namespace vornik {
 
 namespace {
 
-// The game's menu screen and where the button pictures sit on it.
-constexpr QSize kScreen(640, 480);
-constexpr int kButtonLeft = 200;
-constexpr int kFirstButtonTop = 176;
-constexpr int kButtonStep = 56;
-
 // The button pictures are picked among JPEG files, the format their files in the project hold.
 const QString kButtonFilter = QStringLiteral("JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg");
-
-int ButtonTop(std::size_t index)
-{
-    return kFirstButtonTop + kButtonStep * static_cast<int>(index);
-}
 
 struct MenuButton {
     QString file;
@@ -59,7 +49,7 @@ TMenu_editor::TMenu_editor(EditorContext &context, QWidget *mainWindow)
     , m_background(new ScreenBackground(context, names::kMenuBackground, QStringLiteral("Сохранить фон как"), this))
 {
     setWindowTitle(QStringLiteral("Редактор меню"));
-    setFixedSize(kScreen);
+    setFixedSize(kGameScreenSize);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_background);
@@ -70,7 +60,7 @@ TMenu_editor::TMenu_editor(EditorContext &context, QWidget *mainWindow)
         Button &button = m_buttons[i];
         button.file = buttons[i].file;
         button.picture = new PictureView(PictureView::Fit::OwnSize, QSize(0, 0), this);
-        button.picture->move(kButtonLeft, ButtonTop(i));
+        button.picture->move(MenuButtonCorner(int(i)));
         button.load = new QPushButton(buttons[i].loadCaption, this);
         loadWidth = std::max(loadWidth, button.load->sizeHint().width());
         connect(button.load, &QPushButton::clicked, this,
@@ -78,10 +68,10 @@ TMenu_editor::TMenu_editor(EditorContext &context, QWidget *mainWindow)
     }
     // The load buttons make one column along the right edge, each beside its picture and above it
     // where a wide picture reaches that far.
-    const int left = kScreen.width() - style()->pixelMetric(QStyle::PM_LayoutRightMargin) - loadWidth;
+    const int left = kGameScreenSize.width() - style()->pixelMetric(QStyle::PM_LayoutRightMargin) - loadWidth;
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         QPushButton *load = m_buttons[i].load;
-        load->setGeometry(left, ButtonTop(i), loadWidth, load->sizeHint().height());
+        load->setGeometry(left, MenuButtonCorner(int(i)).y(), loadWidth, load->sizeHint().height());
         load->raise();
     }
 }
