@@ -1,12 +1,18 @@
 #include "engine/assets/engine_messages.h"
 
 #include "core/error/messages.h"
+#include "core/media/sound_files.h"
 
 namespace vornik::engine::messages {
 
 QString missingFile(const QString &path)
 {
     return vornik::messages::cannotFindFile(path);
+}
+
+QString missingSound(const QString &basePath)
+{
+    return QStringLiteral("Не могу найти звук %1 (%2)").arg(basePath, SoundExtensionOrder().join(QStringLiteral(", ")));
 }
 
 QString unreadableFile(const QString &path)

@@ -6,6 +6,8 @@
 namespace vornik::engine::messages {
 
 QString missingFile(const QString &path);
+// A sound found by its base name, whatever its extension.
+QString missingSound(const QString &basePath);
 QString unreadableFile(const QString &path);
 QString badMapLine(const QString &path, int line);
 QString mapFileCutShort(const QString &path);

@@ -82,9 +82,12 @@ void readVideo(ObjectDefinition &object, const QString &folder, const SettingsRe
         problems.report(messages::missingFile(clip));
 }
 
-void readAudio(ObjectDefinition &object, const SettingsReader &settings)
+void readAudio(ObjectDefinition &object, const QString &folder, const SettingsReader &settings, ProblemLog &problems)
 {
     readTrigger(object, settings);
+    // The sound is all an audio object does.
+    if (object.sound.isEmpty())
+        problems.report(messages::missingSound(JoinPath(folder, names::kSoundSlot)));
     object.repeats = kindNumber(settings, ObjectKind::Audio, index::kAudioRepeat) == 1;
 }
 
@@ -136,7 +139,7 @@ void readKind(ObjectDefinition &object, const QString &folder, const SettingsRea
         readVideo(object, folder, settings, problems);
         break;
     case ObjectKind::Audio:
-        readAudio(object, settings);
+        readAudio(object, folder, settings, problems);
         break;
     }
 }

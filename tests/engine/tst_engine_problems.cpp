@@ -84,6 +84,9 @@ void TestEngineProblems::reported_data()
         << 1 << kMap << EncodeCp1251(map + "[Стена]Нет 0 0\r\n[Стена]Кирпич 0 0\r\n") << Screen::Playing
         << QStringList{m::missingFile(inFolder("Ресурсы/Объекты/Нет/Настройка.ini")),
                        m::missingFile(inFolder("Ресурсы/Объекты/Нет/Текстура.png"))};
+    QTest::newRow("audio object without its sound")
+        << 1 << kMap << EncodeCp1251(map + "[Аудио]Сирена 64 32\r\n[Стена]Кирпич 0 0\r\n") << Screen::Playing
+        << QStringList{m::missingSound(inFolder("Ресурсы/Объекты/Сирена/Звук"))};
     QTest::newRow("menu background missing") << 0 << "Ресурсы/Меню/Фон.png" << gone << Screen::Menu
                                              << QStringList{m::missingFile(inFolder("Ресурсы/Меню/Фон.png"))};
     QTest::newRow("menu button broken") << 0 << "Ресурсы/Меню/Выход.jpg" << garbage << Screen::Menu
