@@ -5,7 +5,6 @@
 #include "engine/assets/settings_reader.h"
 #include "engine/world/units.h"
 
-#include "core/ini/ini_file.h"
 #include "core/media/sound_files.h"
 #include "core/objects/enemy_texture_files.h"
 #include "core/objects/kind_settings.h"
@@ -46,10 +45,9 @@ void readEnemy(ObjectDefinition &object, const QString &folder, const SettingsRe
     const int rate = kindNumber(settings, kind, index::kEnemyFireRate);
     object.enemy.shotPauseTicks = rate > 0 ? std::max(1, kSecondsPerMinute * kTicksPerSecond / rate) : 0;
     object.enemy.damage = kindNumber(settings, kind, index::kEnemyDamage);
-    const IniFile flags(JoinPath(folder, names::kObjectSettings));
     for (int slot = 0; slot < kEnemyTextureCount; ++slot) {
         const EnemyTextureFiles &files = EnemyTextureFileSets()[slot];
-        object.enemyFrames[slot] = ReadEnemyTextureIsGif(flags, files)
+        object.enemyFrames[slot] = ReadEnemyTextureIsGif(settings.file(), files)
                                        ? LoadAnimation(JoinPath(folder, files.animatedFile), problems)
                                        : std::vector<Texture>{LoadTexture(JoinPath(folder, files.stillFile), problems)};
     }

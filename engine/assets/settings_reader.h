@@ -23,6 +23,8 @@ public:
     int number(const SettingField &field, int fallback) const;
     // The "mas" size of the object on the map; a missing or empty size is one grid step.
     QSizeF footprint() const;
+    // The file itself, for what the core reads from it by its own rules.
+    const IniFile &file() const { return m_file; }
 
 private:
     IniFile m_file;
