@@ -80,6 +80,11 @@ QString videoNotPlayable(const QString &path, const QString &reason)
     return QStringLiteral("Не могу проиграть видео %1: %2").arg(path, reason);
 }
 
+QString soundNotPlayable(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Не могу проиграть звук %1: %2").arg(path, reason);
+}
+
 QString gameSaved()
 {
     return QStringLiteral("Игра сохранена");

@@ -21,6 +21,7 @@ QString morePlayers(const QString &mapName);
 QString doorNeedsCard(int level);
 QString noRounds();
 QString videoNotPlayable(const QString &path, const QString &reason);
+QString soundNotPlayable(const QString &path, const QString &reason);
 QString gameSaved();
 QString noSavedGame();
 QString savedGameUnusable(const QString &path);

@@ -225,6 +225,11 @@ void GameSession::videoFailed(const QString &reason)
     endVideo();
 }
 
+void GameSession::tell(const QStringList &problems)
+{
+    m_board.show(problems, kProblemTicks);
+}
+
 void GameSession::endVideo()
 {
     m_screen = Screen::Playing;

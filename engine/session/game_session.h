@@ -54,6 +54,8 @@ public:
     // The clip came to its end, or could not be played for the reason: the game goes on.
     void videoEnded();
     void videoFailed(const QString &reason);
+    // What the window could not do, such as play a sound, said on the screen as a reading problem is.
+    void tell(const QStringList &problems);
 
     // The sounds asked for since the last call.
     TickEvents takeEvents();

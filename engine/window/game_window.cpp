@@ -47,6 +47,7 @@ void GameWindow::advance()
     m_sounds.setTrack(m_session.track());
     m_sounds.setWalking(m_session.walkingSound());
     m_sounds.setLoops(m_session.loopingSounds());
+    m_session.tell(m_sounds.takeFailures());
     if (m_session.wantsToQuit())
         close();
     update();

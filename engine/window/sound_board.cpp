@@ -1,5 +1,8 @@
 #include "engine/window/sound_board.h"
 
+#include "engine/assets/engine_messages.h"
+#include "engine/window/media_failure.h"
+
 #include <QUrl>
 
 namespace vornik::engine {
@@ -10,6 +13,9 @@ std::unique_ptr<SoundBoard::Channel> SoundBoard::open(const QString &file, bool 
     channel->output = std::make_unique<QAudioOutput>();
     channel->player = std::make_unique<QMediaPlayer>();
     channel->player->setAudioOutput(channel->output.get());
+    TellMediaFailure(*channel->player, [this, file](const QString &reason) {
+        m_failures << messages::soundNotPlayable(file, reason);
+    });
     channel->player->setSource(QUrl::fromLocalFile(file));
     channel->player->setLoops(loops ? QMediaPlayer::Infinite : QMediaPlayer::Once);
     channel->file = file;
@@ -61,6 +67,11 @@ void SoundBoard::setLoops(const QStringList &files)
     std::erase_if(m_loops, [&](const auto &loop) { return !files.contains(loop.first); });
     for (const QString &file : files)
         keepLooping(m_loops[file], file);
+}
+
+QStringList SoundBoard::takeFailures()
+{
+    return std::exchange(m_failures, QStringList());
 }
 
 } // namespace vornik::engine

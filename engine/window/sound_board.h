@@ -14,7 +14,8 @@ namespace vornik::engine {
 
 // Plays the game's sounds through the media layer: each sound file on a player of its own, started
 // again from the beginning when it comes again; the map's track, the walking sound and the looping
-// sounds over and over. Without a sound device nothing is heard and nothing fails.
+// sounds over and over. Without a sound device nothing is heard and nothing fails; a file the
+// media layer cannot play is told, with its reason.
 class SoundBoard {
 public:
     void play(const TickEvents &events);
@@ -23,6 +24,8 @@ public:
     void setWalking(const QString &file);
     // Loops each of the files; those looping before and not named any more stop.
     void setLoops(const QStringList &files);
+    // What could not be played since the last call, a sentence for each.
+    QStringList takeFailures();
 
 private:
     struct Channel {
@@ -30,7 +33,7 @@ private:
         std::unique_ptr<QMediaPlayer> player;
         QString file;
     };
-    static std::unique_ptr<Channel> open(const QString &file, bool loops);
+    std::unique_ptr<Channel> open(const QString &file, bool loops);
     void keepLooping(std::unique_ptr<Channel> &channel, const QString &file);
     void silence();
 
@@ -38,6 +41,7 @@ private:
     std::unordered_map<QString, std::unique_ptr<Channel>> m_loops;
     std::unique_ptr<Channel> m_track;
     std::unique_ptr<Channel> m_walking;
+    QStringList m_failures;
 };
 
 } // namespace vornik::engine

@@ -1,6 +1,6 @@
 #include "engine/window/video_player.h"
 
-#include "core/error/messages.h"
+#include "engine/window/media_failure.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
@@ -29,13 +29,8 @@ VideoPlayer::Playback::Playback(const QString &clip) : file(clip)
                      [this](const QVideoFrame &frame) { picture = frame.toImage(); });
     QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &player, [this](QMediaPlayer::MediaStatus status) {
         ended = ended || status == QMediaPlayer::EndOfMedia;
-        if (status == QMediaPlayer::InvalidMedia && failure.isEmpty())
-            failure = vornik::messages::soundNotPlayable();
     });
-    QObject::connect(&player, &QMediaPlayer::errorOccurred, &player,
-                     [this](QMediaPlayer::Error, const QString &reason) {
-                         failure = reason.isEmpty() ? vornik::messages::soundNotPlayable() : reason;
-                     });
+    TellMediaFailure(player, [this](const QString &reason) { failure = reason; });
     player.setAudioOutput(&output);
     player.setVideoSink(&sink);
     player.setSource(QUrl::fromLocalFile(clip));
