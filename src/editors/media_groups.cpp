@@ -102,28 +102,35 @@ PictureGroup MakeTextureGroup(const QString &caption, QSize area, EditorContext 
     return made;
 }
 
-QGroupBox *MakeSoundGroup(const QString &caption, SoundSlot &slot, EditorContext &context, const QString &filter,
-                          QWidget *parent, std::function<QString()> soundFolder)
+QGroupBox *MakeButtonGroup(const QString &caption, EditorContext &context, const std::vector<GroupButton> &buttons,
+                           QWidget *parent)
 {
     auto *group = new QGroupBox(caption, parent);
     auto *layout = new QGridLayout(group);
-    auto *play = new QPushButton(kPlayButton, group);
-    auto *stop = new QPushButton(kStopButton, group);
-    auto *load = new QPushButton(kLoadButton, group);
-    auto *remove = new QPushButton(kRemoveButton, group);
-    layout->addWidget(play, 0, 0);
-    layout->addWidget(stop, 0, 1);
-    layout->addWidget(load, 1, 0);
-    layout->addWidget(remove, 1, 1);
-    OnClick(play, context, [&slot] { slot.play(); });
-    OnClick(stop, context, [&slot] { slot.stop(); });
-    OnClick(load, context, [&slot, &context, filter] {
-        const QString path = context.dialogs.chooseOpenFile(filter);
-        if (!path.isEmpty())
-            slot.load(path);
-    });
-    OnClick(remove, context, [&slot, soundFolder = std::move(soundFolder)] { slot.remove(soundFolder()); });
+    constexpr int kColumns = 2;
+    for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
+        const GroupButton &button = buttons[static_cast<std::size_t>(i)];
+        auto *made = new QPushButton(button.caption, group);
+        layout->addWidget(made, i / kColumns, i % kColumns);
+        OnClick(made, context, button.handler);
+    }
     return group;
+}
+
+QGroupBox *MakeSoundGroup(const QString &caption, SoundSlot &slot, EditorContext &context, const QString &filter,
+                          QWidget *parent, std::function<QString()> soundFolder)
+{
+    return MakeButtonGroup(caption, context,
+                           {{kPlayButton, [&slot] { slot.play(); }},
+                            {kStopButton, [&slot] { slot.stop(); }},
+                            {kLoadButton,
+                             [&slot, &context, filter] {
+                                 const QString path = context.dialogs.chooseOpenFile(filter);
+                                 if (!path.isEmpty())
+                                     slot.load(path);
+                             }},
+                            {kRemoveButton, [&slot, soundFolder = std::move(soundFolder)] { slot.remove(soundFolder()); }}},
+                           parent);
 }
 
 } // namespace vornik

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QBoxLayout;
 class QGroupBox;
@@ -44,6 +45,16 @@ PictureGroup MakeIconGroup(const QString &caption, EditorContext &context,
 // The picked file is read into the view, or handed to readPicked when the kind reads it itself.
 PictureGroup MakeTextureGroup(const QString &caption, QSize area, EditorContext &context, QWidget *parent,
                               std::function<void(const QString &path)> readPicked = {});
+
+// A button of a group and what it does; the handler runs behind the error guard.
+struct GroupButton {
+    QString caption;
+    std::function<void()> handler;
+};
+
+// A group of buttons laid out two to a row, in the order given.
+QGroupBox *MakeButtonGroup(const QString &caption, EditorContext &context, const std::vector<GroupButton> &buttons,
+                           QWidget *parent);
 
 // A sound slot's "Проиграть", "Стоп", "Загрузить" (a sound picked with the filter) and "Удалить"
 // (the slot's sounds, at once). "Удалить" asks soundFolder where the slot's sounds are as it runs

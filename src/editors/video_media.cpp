@@ -5,11 +5,10 @@
 #include "core/project/editor_context.h"
 #include "editors/editor_layout.h"
 #include "editors/editor_services.h"
+#include "editors/media_groups.h"
 #include "editors/tvideo.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QPushButton>
 
 namespace vornik {
 
@@ -33,20 +32,12 @@ VideoMedia::VideoMedia(EditorServices &services)
 
 QList<QWidget *> VideoMedia::makeGroups(QWidget *parent)
 {
-    auto *group = new QGroupBox(QStringLiteral("Видео файл:"), parent);
-    auto *layout = new QGridLayout(group);
-    auto *load = new QPushButton(kLoadButton, group);
-    auto *remove = new QPushButton(kRemoveButton, group);
-    auto *play = new QPushButton(kPlayButton, group);
-    auto *stop = new QPushButton(kStopButton, group);
-    layout->addWidget(load, 0, 0);
-    layout->addWidget(remove, 0, 1);
-    layout->addWidget(play, 1, 0);
-    layout->addWidget(stop, 1, 1);
-    QObject::connect(load, &QPushButton::clicked, group, [this] { guarded([this] { this->load(); }); });
-    QObject::connect(remove, &QPushButton::clicked, group, [this] { guarded([this] { m_slot.remove(m_objectFolder); }); });
-    QObject::connect(play, &QPushButton::clicked, group, [this] { guarded([this] { this->play(); }); });
-    QObject::connect(stop, &QPushButton::clicked, group, [this] { guarded([this] { this->stop(); }); });
+    QGroupBox *group = MakeButtonGroup(QStringLiteral("Видео файл:"), m_services.context,
+                                       {{kLoadButton, [this] { load(); }},
+                                        {kRemoveButton, [this] { m_slot.remove(m_objectFolder); }},
+                                        {kPlayButton, [this] { play(); }},
+                                        {kStopButton, [this] { stop(); }}},
+                                       parent);
     // The window closes itself on a click; the clip stops with it.
     QObject::connect(&m_window, &TVideo::clicked, group, [this] { guarded([this] { this->stop(); }); });
     return {group};
