@@ -1,9 +1,13 @@
-// The real boxes: the filters in Qt's form, and which window a box appears over.
+// The real boxes: how they answer, the filters in Qt's form, and which window a box appears over.
 #include "ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 using namespace vornik;
 
@@ -24,12 +28,36 @@ QWidget *OwnerOfBox(Step step)
     return owner;
 }
 
+// Runs the box the step opens and lets the user act on it: what the box was and how it looked is
+// recorded by the hand, which then closes it.
+template <typename Step>
+void WithBox(const std::function<void(QWidget *box)> &hand, Step step)
+{
+    QTimer::singleShot(0, [hand] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box != nullptr);
+        [&] {
+            // A box must come out above the windows that stay on top, or the user cannot see it.
+            QVERIFY(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            hand(box);
+        }();
+        // A check that failed half-way leaves the box open; closing it lets the test report.
+        if (box->isVisible())
+            box->close();
+    });
+    step();
+}
+
 } // namespace
 
 class TestQtDialogs : public QObject {
     Q_OBJECT
 
 private slots:
+    void yesNoBox_data();
+    void yesNoBox();
+    void inputBox_data();
+    void inputBox();
     void filtersInQtForm_data();
     void filtersInQtForm();
     void boxWithNoWindowActive_data();
@@ -53,6 +81,60 @@ void TestQtDialogs::filtersInQtForm()
     QFETCH(QString, filter);
     QFETCH(QString, qtForm);
     QCOMPARE(QtFileFilter(filter), qtForm);
+}
+
+void TestQtDialogs::yesNoBox_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Enter takes Yes") << int(Qt::Key_Return) << true;
+    QTest::newRow("Escape counts as No") << int(Qt::Key_Escape) << false;
+}
+
+void TestQtDialogs::yesNoBox()
+{
+    QFETCH(int, key);
+    QFETCH(bool, answer);
+    QtDialogs dialogs;
+    bool asked = false;
+    WithBox(
+        [key](QWidget *box) {
+            auto *message = qobject_cast<QMessageBox *>(box);
+            QVERIFY(message != nullptr);
+            QCOMPARE(message->icon(), QMessageBox::NoIcon);
+            QCOMPARE(message->text(), QString("Сохранить изменения карты?"));
+            QTest::keyClick(box, Qt::Key(key));
+        },
+        [&] { asked = dialogs.askYesNo("Сохранить изменения карты?"); });
+    QCOMPARE(asked, answer);
+}
+
+void TestQtDialogs::inputBox_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("OK gives what was typed") << true << "Подвал";
+    QTest::newRow("Cancel gives the default") << false << "Карта1";
+}
+
+void TestQtDialogs::inputBox()
+{
+    QFETCH(bool, accepted);
+    QFETCH(QString, answer);
+    QtDialogs dialogs;
+    QString given;
+    WithBox(
+        [accepted](QWidget *box) {
+            auto *input = qobject_cast<QInputDialog *>(box);
+            QVERIFY(input != nullptr);
+            QCOMPARE(input->windowTitle(), QString("Добавление карты"));
+            QCOMPARE(input->labelText(), QString("Введите имя:"));
+            QCOMPARE(input->textValue(), QString("Карта1"));
+            input->setTextValue("Подвал");
+            accepted ? input->accept() : input->reject();
+        },
+        [&] { given = dialogs.inputText("Добавление карты", "Введите имя:", "Карта1"); });
+    QCOMPARE(given, answer);
 }
 
 void TestQtDialogs::boxWithNoWindowActive_data()
