@@ -110,7 +110,7 @@ void TMap_Options::readMap()
         m_mapList->setEnabled(false);
     const OpenProject &project = m_context.project;
     m_shownProject = project.projectFolder;
-    m_shownMap = project.currentMap;
+    m_shownMap = project.currentMap.value_or(QString());
 
     // Every file is tried even when one fails. A texture that could not be read is emptied, and
     // an empty view is not written back, so a save never puts the previous map's texture here.

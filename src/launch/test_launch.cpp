@@ -6,6 +6,7 @@
 #include "core/project/names.h"
 #include "core/project/open_project.h"
 #include "core/project/paths.h"
+#include "core/project/project_save.h"
 #include "core/project/project_settings.h"
 #include "core/treelist/tree_list.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 void launch(EditorContext &context, int level)
 {
+    WriteChangedLists(context);
     WriteTestLevel(context.project.projectFolder, level);
     context.shell.startProgram(SystemPath(context.installFolder, names::kEngine), context.project.projectFolder);
 }
@@ -23,12 +25,12 @@ void launch(EditorContext &context, int level)
 
 void RunMapTest(EditorContext &context)
 {
-    if (!context.project.isOpen() || context.project.currentMap.isEmpty())
+    if (!context.project.isOpen() || !context.project.currentMap)
         return;
     // The engine reads what is on disk.
     OfferToSaveMap(context);
     // Levels count from 1; a map missing from the list plays as the whole game.
-    launch(context, context.mapList.lineIndexOf(context.project.currentMap) + 1);
+    launch(context, context.mapList.lineIndexOf(*context.project.currentMap) + 1);
 }
 
 void RunGameTest(EditorContext &context)

@@ -1,6 +1,8 @@
 #include "core/error/messages.h"
 #include "core/map/map_list.h"
 #include "core/map/map_operations.h"
+#include "core/catalogue/catalogue_operations.h"
+#include "core/catalogue/kinds.h"
 #include "core/project/file_copies.h"
 #include "core/project/paths.h"
 #include "core/project/project_settings.h"
@@ -25,6 +27,8 @@ private slots:
     void mapTestLevel_data();
     void mapTestLevel();
     void gameTestPlaysWholeGame();
+    void listsOnDiskAreTheOnesShown_data();
+    void listsOnDiskAreTheOnesShown();
     void savePrompt_data();
     void savePrompt();
     void nothingWithoutMapOrProject();
@@ -98,6 +102,66 @@ void TestTestLaunch::gameTestPlaysWholeGame()
     RunGameTest(m_editor->context);
     QCOMPARE(settings(), settingsWithLevel(0));
     checkStartedOnce();
+}
+
+void TestTestLaunch::listsOnDiskAreTheOnesShown_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("wholeGame");
+    QTest::addColumn<QStringList>("maps");
+    QTest::addColumn<int>("level");
+
+    const QStringList five{"Карта1", "Карта2", "Карта3", "Карта4", "Карта5"};
+    QTest::newRow("nothing changed") << "none" << false << five << 3;
+    QTest::newRow("map added") << "add" << false << five + QStringList{"Подвал"} << 6;
+    QTest::newRow("map renamed") << "rename" << false
+                                 << QStringList{"Карта1", "Карта2", "Склад", "Карта4", "Карта5"} << 3;
+    QTest::newRow("map moved up") << "move" << false
+                                  << QStringList{"Карта1", "Карта3", "Карта2", "Карта4", "Карта5"} << 2;
+    QTest::newRow("object added, whole game") << "object" << true << five << 0;
+    QTest::newRow("map added, whole game") << "add" << true << five + QStringList{"Подвал"} << 0;
+}
+
+// The engine reads the lists from disk: they must be the ones the user sees, saved or not.
+void TestTestLaunch::listsOnDiskAreTheOnesShown()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, wholeGame);
+    QFETCH(QStringList, maps);
+    QFETCH(int, level);
+
+    test::TestEditor &editor = *m_editor;
+    // The lists as the last "Сохранить проект" left them.
+    editor.mapList.save(MapListPath(m_folder));
+    editor.objectTree.save(ObjectListPath(m_folder));
+    editor.mapList.setSelected(3);
+    SelectMap(editor.context);
+    if (change == "add") {
+        editor.dialogs.inputAnswers = {"Подвал"};
+        NewMap(editor.context);
+        editor.mapList.setSelected(6);
+        SelectMap(editor.context);
+    } else if (change == "rename") {
+        editor.dialogs.inputAnswers = {"Склад"};
+        RenameMap(editor.context);
+    } else if (change == "move") {
+        MoveMapUp(editor.context);
+    } else if (change == "object") {
+        editor.objectTree.setSelected(editor.objectTree.findText(FindKind("Стена")->category));
+        editor.dialogs.inputAnswers = {"Кирпич"};
+        AddObject(editor.context);
+    }
+    const QByteArray objects = editor.objectTree.fileBytes();
+
+    wholeGame ? RunGameTest(editor.context) : RunMapTest(editor.context);
+
+    TreeList onDisk;
+    onDisk.load(MapListPath(m_folder));
+    QCOMPARE(onDisk.lines(), maps);
+    QCOMPARE(ReadFileBytes(ObjectListPath(m_folder)), objects);
+    QCOMPARE(settings(), settingsWithLevel(level));
+    checkStartedOnce();
+    QVERIFY(!editor.dialogs.hasUnscripted());
 }
 
 void TestTestLaunch::savePrompt_data()

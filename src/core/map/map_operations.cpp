@@ -179,9 +179,9 @@ void OfferToSaveMap(EditorContext &context)
 {
     OpenProject &project = context.project;
     // Without a current map there is no file the changes could go to.
-    if (project.mapModified && !project.currentMap.isEmpty()
+    if (project.mapModified && project.currentMap
         && context.dialogs.askYesNo(QStringLiteral("Сохранить изменения карты?")))
-        SaveMap(context, project.currentMap);
+        SaveMap(context, *project.currentMap);
     project.mapModified = false;
 }
 

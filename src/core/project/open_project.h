@@ -2,13 +2,16 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace vornik {
 
 // The open-project state: owned by the main window, read by every operation that needs a path.
 struct OpenProject {
     QString projectFolder;     // empty while no project is open
     QString gameName;          // "Игра" once a project is open
-    QString currentMap;
+    // No value until a map is selected; a map may be named with the empty text.
+    std::optional<QString> currentMap;
     QString currentObjectName;
     QString currentObjectKind;
     bool mapModified = false;

@@ -5,6 +5,7 @@
 #include "core/project/editor_context.h"
 #include "core/project/open_project.h"
 #include "core/project/paths.h"
+#include "core/text/text_file.h"
 #include "core/treelist/tree_list.h"
 
 namespace vornik {
@@ -18,13 +19,27 @@ void writeLists(EditorContext &context)
     context.mapList.save(MapListPath(folder));
 }
 
+void writeIfChanged(const TreeList &list, const QString &path)
+{
+    const QByteArray bytes = list.fileBytes();
+    if (TryReadFileBytes(path) != bytes)
+        WriteFileBytes(path, bytes);
+}
+
 } // namespace
+
+void WriteChangedLists(EditorContext &context)
+{
+    const QString folder = context.project.projectFolder;
+    writeIfChanged(context.objectTree, ObjectListPath(folder));
+    writeIfChanged(context.mapList, MapListPath(folder));
+}
 
 void WriteProject(EditorContext &context)
 {
     writeLists(context);
-    if (!context.project.currentMap.isEmpty())
-        SaveMap(context, context.project.currentMap);
+    if (context.project.currentMap)
+        SaveMap(context, *context.project.currentMap);
     context.project.mapModified = false;
 }
 

@@ -48,6 +48,8 @@ public:
     // the tree as it was.
     void load(const QString &path);
     void save(const QString &path) const;
+    // What save writes.
+    QByteArray fileBytes() const;
 
 private:
     struct Node {

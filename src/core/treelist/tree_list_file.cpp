@@ -58,14 +58,19 @@ void TreeList::load(const QString &path)
     selectFirst();
 }
 
-void TreeList::save(const QString &path) const
+QByteArray TreeList::fileBytes() const
 {
     QString data;
     for (const Node &n : m_nodes) {
         data += lineOf(n);
         data += QStringLiteral("\r\n");
     }
-    WriteFileBytes(path, EncodeCp1251(data));
+    return EncodeCp1251(data);
+}
+
+void TreeList::save(const QString &path) const
+{
+    WriteFileBytes(path, fileBytes());
 }
 
 } // namespace vornik
