@@ -2,6 +2,7 @@
 
 #include "core/catalogue/kind_tag.h"
 #include "core/error/vornik_error.h"
+#include "core/project/file_name_length.h"
 #include "core/text/cp1251.h"
 #include "core/treelist/tree_list.h"
 
@@ -36,6 +37,8 @@ QString AcceptNewObjectName(const TreeList &objectTree, const QString &answer)
     } catch (const VornikError &error) {
         throw VornikError(kRefused + QStringLiteral("имя «%1» нельзя сохранить. %2").arg(name, error.message()));
     }
+    if (FileNameBytes(name) > kLongestFileNameBytes)
+        throw VornikError(kRefused + TooLongFileNameReason(name));
     if (const int taken = objectNamed(objectTree, name))
         throw VornikError(kRefused + QStringLiteral("имя «%1» уже занято объектом %2.")
                                          .arg(name, objectTree.text(taken)));

@@ -1,9 +1,12 @@
 #include "core/map/map_list.h"
 
+#include "core/error/vornik_error.h"
 #include "core/interaction/dialogs.h"
 #include "core/map/map_operations.h"
+#include "core/media/sound_files.h"
 #include "core/project/editor_context.h"
 #include "core/project/file_copies.h"
+#include "core/project/file_name_length.h"
 #include "core/project/names.h"
 #include "core/project/open_project.h"
 #include "core/project/paths.h"
@@ -31,12 +34,25 @@ bool hasMaps(const EditorContext &context)
     return context.project.isOpen() && !context.mapList.isEmpty();
 }
 
-// The name as it will be stored: cleaned, unique in the list, and writable in Windows-1251 (a
-// name the code page cannot hold is refused before anything changes).
-QString enteredMapName(const EditorContext &context, const QString &answer)
+// The names of the files a map owns: its map file and textures, and its track in any of the
+// sound extensions.
+QStringList mapFileNames(const QString &name)
 {
-    const QString name = UniqueMapName(context.mapList, CleanMapName(answer));
+    QStringList files{name + names::kMapFileSuffix, name + names::kFloorSuffix, name + names::kCeilingSuffix};
+    for (const QString &extension : SoundExtensionOrder())
+        files << name + QLatin1Char('.') + extension;
+    return files;
+}
+
+// The name as it will be stored: cleaned, unique in the list, writable in Windows-1251 and short
+// enough for every file the map owns (a name that fails is refused before anything changes).
+QString enteredMapName(const TreeList &mapList, const QString &answer)
+{
+    const QString name = UniqueMapName(mapList, CleanMapName(answer));
     EncodeCp1251(name);
+    const QString tooLong = FirstTooLongFileName(mapFileNames(name));
+    if (!tooLong.isEmpty())
+        throw VornikError(QStringLiteral("Имя карты не принято: ") + TooLongFileNameReason(tooLong));
     return name;
 }
 
@@ -64,22 +80,31 @@ void SelectMap(EditorContext &context)
     OfferToSaveMap(context);
     OpenProject &project = context.project;
     project.currentMap = context.mapList.text(context.mapList.selected());
-    LoadMap(context, project.currentMap);
+    LoadMap(context, *project.currentMap);
 }
 
-void NewMap(EditorContext &context)
+QString AskNewMapName(EditorContext &context, const TreeList &mapList)
 {
-    if (!context.project.isOpen())
-        return;
-    TreeList &mapList = context.mapList;
     const QString defaultName = kDefaultMapName + QString::number(mapList.count() + 1);
-    const QString name = enteredMapName(context, context.dialogs.inputText(kNewMapTitle, kNamePrompt, defaultName));
+    return enteredMapName(mapList, context.dialogs.inputText(kNewMapTitle, kNamePrompt, defaultName));
+}
+
+void AddNamedMap(EditorContext &context, const QString &name)
+{
+    TreeList &mapList = context.mapList;
     mapList.addSibling(0, name);
     const QString &folder = context.project.projectFolder;
     CopyFileReplacing(SystemPath(context.installFolder, names::kFloorTemplate), FloorTexturePath(folder, name));
     CopyFileReplacing(SystemPath(context.installFolder, names::kCeilingTemplate), CeilingTexturePath(folder, name));
     if (mapList.selected() == 1)
         SelectMap(context);
+}
+
+void NewMap(EditorContext &context)
+{
+    if (!context.project.isOpen())
+        return;
+    AddNamedMap(context, AskNewMapName(context, context.mapList));
 }
 
 void DeleteMap(EditorContext &context)
@@ -97,7 +122,7 @@ void DeleteMap(EditorContext &context)
     // The canvas of a deleted map is dropped with its unsaved changes, so nothing writes it back.
     if (name == context.project.currentMap) {
         ClearMap(context, false);
-        context.project.currentMap.clear();
+        context.project.currentMap.reset();
         context.project.mapModified = false;
     }
     mapList.remove(mapList.selected());
@@ -129,7 +154,7 @@ void RenameMap(EditorContext &context)
     const QString answer = context.dialogs.inputText(kRenameTitle, kNamePrompt, oldName);
     if (answer.isEmpty())
         return;
-    const QString newName = enteredMapName(context, answer);
+    const QString newName = enteredMapName(mapList, answer);
     const QString &folder = context.project.projectFolder;
     renameFile(context, MapFilePath(folder, oldName), MapFilePath(folder, newName), kCannotRenameMap);
     renameFile(context, FloorTexturePath(folder, oldName), FloorTexturePath(folder, newName), kCannotRenameFloor);

@@ -14,6 +14,11 @@ void MoveMapUp(EditorContext &context);
 void MoveMapDown(EditorContext &context);
 void RenameMap(EditorContext &context);
 
+// The two halves of "Новая", for a new project that checks the first map's name before it writes
+// anything: the name asked and checked against the list, then the map added under it.
+QString AskNewMapName(EditorContext &context, const class TreeList &mapList);
+void AddNamedMap(EditorContext &context, const QString &name);
+
 // Removes TAB, space, "\", "/" and "_"; then appends "1" while any entry has the name
 // regardless of letter case.
 QString CleanMapName(const QString &name);

@@ -48,20 +48,26 @@ bool NewProject(EditorContext &context)
         return false;
     ShowProgress(context.progress, QStringLiteral("Идет создание нового проекта..."));
     const ProgressHiding hiding(context.progress);
+    // Whatever can refuse the new project is done before anything is written, so that a refusal
+    // leaves no half-made project behind: the object tree is read from the list the project will
+    // have (its own when the folder holds one, else the template copied there), and the first map's
+    // name is asked and checked.
+    const QString objectList = ObjectListPath(folder);
+    TreeList objectTree;
+    objectTree.load(QFile::exists(objectList) ? objectList
+                                              : SystemPath(context.installFolder, names::kStandardObjectList));
+    const TreeList emptyMapList;
+    const QString firstMap = AskNewMapName(context, emptyMapList);
 
     makeFolders(folder);
     copyMenuPictures(context.installFolder, folder);
-    const TreeList emptyMapList;
     emptyMapList.save(MapListPath(folder));
     CopyFileIfMissing(SystemPath(context.installFolder, names::kGameTemplate), ProjectSettingsPath(folder));
-    AddRecentProject(context.recentProjects, context.installFolder, ProjectSettingsPath(folder));
-    CopyFileIfMissing(SystemPath(context.installFolder, names::kStandardObjectList), ObjectListPath(folder));
-    // The new project replaces the open one only once both of its lists are on disk and read.
-    TreeList objectTree;
-    objectTree.load(ObjectListPath(folder));
+    RememberRecentProject(context, ProjectSettingsPath(folder));
+    CopyFileIfMissing(SystemPath(context.installFolder, names::kStandardObjectList), objectList);
     ReplaceOpenProject(context, folder, objectTree, emptyMapList);
 
-    NewMap(context);
+    AddNamedMap(context, firstMap);
     SelectMap(context);
     SaveProject(context);
     return true;

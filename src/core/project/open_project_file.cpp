@@ -17,7 +17,7 @@ bool OpenProjectFile(EditorContext &context, const QString &path)
     const QString file = path.isEmpty() ? context.dialogs.chooseOpenFile(QStringLiteral("Файлы проекта|*.fps")) : path;
     if (file.isEmpty())
         return false;
-    AddRecentProject(context.recentProjects, context.installFolder, file);
+    RememberRecentProject(context, file);
 
     // Any file opens the folder that holds it.
     const QString folder = DirectoryPart(file);

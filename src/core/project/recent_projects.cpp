@@ -1,7 +1,11 @@
 #include "core/project/recent_projects.h"
 
+#include "core/error/vornik_error.h"
+#include "core/interaction/dialogs.h"
+#include "core/project/editor_context.h"
 #include "core/project/names.h"
 #include "core/project/paths.h"
+#include "core/text/cp1251.h"
 #include "core/treelist/tree_list.h"
 
 #include <QFile>
@@ -25,6 +29,18 @@ void AddRecentProject(TreeList &recent, const QString &installFolder, const QStr
     if (recent.findText(path) == 0)
         recent.addSibling(0, path);
     recent.save(RecentProjectsPath(installFolder));
+}
+
+void RememberRecentProject(EditorContext &context, const QString &path)
+{
+    try {
+        EncodeCp1251(path);
+    } catch (const VornikError &error) {
+        context.dialogs.showMessage(QStringLiteral("Проект не внесён в список недавно открытых проектов. ")
+                                    + error.message());
+        return;
+    }
+    AddRecentProject(context.recentProjects, context.installFolder, path);
 }
 
 void RemoveRecentProject(TreeList &recent, const QString &installFolder, const QString &path)

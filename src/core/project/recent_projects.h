@@ -7,11 +7,16 @@
 namespace vornik {
 
 class TreeList;
+struct EditorContext;
 
 QString RecentProjectsPath(const QString &installFolder);
 
 // Appends the path unless an entry equals it exactly; writes the list file either way.
 void AddRecentProject(TreeList &recent, const QString &installFolder, const QString &path);
+// Add recent for a project being created or opened. A path the list file cannot hold (a letter
+// outside Windows-1251) leaves the list as it was and is told in a note; the project works all the
+// same.
+void RememberRecentProject(EditorContext &context, const QString &path);
 // Deletes the first entry equal to the path; writes the list file.
 void RemoveRecentProject(TreeList &recent, const QString &installFolder, const QString &path);
 // Reloads the list file and drops every entry whose file no longer exists; writes the list file.

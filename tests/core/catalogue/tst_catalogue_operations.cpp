@@ -54,6 +54,8 @@ private slots:
     void defaultNameAndEmptyAnswer();
     void refusesNames_data();
     void refusesNames();
+    void nameLengthAtTheFileSystemsLimit_data();
+    void nameLengthAtTheFileSystemsLimit();
     void refusesLineOfNoCategory();
     void addNeedsOpenProject();
 
@@ -217,6 +219,42 @@ void TestCatalogueOperations::refusesNames()
     QCOMPARE(ReadFileBytes(objectFile("Кирпич", "Блокнот.txt")), QByteArray("my notes"));
     QCOMPARE(QDir(ObjectsFolderPath(m_editor->project.projectFolder)).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList({"Кирпич"}));
+}
+
+void TestCatalogueOperations::nameLengthAtTheFileSystemsLimit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+
+    // The name is the object folder's name: at most 255 bytes in UTF-8, two for a Cyrillic letter.
+    const QString cyrillic = QString(127, QChar(0x0416));
+    const QString latin = QString(255, QLatin1Char('m'));
+    QTest::newRow("127 Cyrillic letters") << cyrillic << true;
+    QTest::newRow("128 Cyrillic letters") << cyrillic + QChar(0x0416) << false;
+    QTest::newRow("255 Latin letters") << latin << true;
+    QTest::newRow("256 Latin letters") << latin + QLatin1Char('m') << false;
+}
+
+void TestCatalogueOperations::nameLengthAtTheFileSystemsLimit()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+
+    const QStringList before = m_editor->objectTree.lines();
+    m_editor->objectTree.setSelected(category("Стены"));
+    m_editor->dialogs.inputAnswers.push_back(name);
+    const QString error = ErrorOf([&] { AddObject(m_editor->context); });
+    QVERIFY(!m_editor->dialogs.hasUnscripted());
+    const QString objectsFolder = ObjectsFolderPath(m_editor->project.projectFolder);
+    if (accepted) {
+        QCOMPARE(error, QString());
+        QCOMPARE(m_editor->objectTree.lines().size(), before.size() + 1);
+        QVERIFY(QFile::exists(objectFile(name, "Иконка.bmp")));
+    } else {
+        QVERIFY2(error.startsWith("Объект не добавлен: имя слишком длинное"), qPrintable(error));
+        QCOMPARE(m_editor->objectTree.lines(), before);
+        QVERIFY(QDir(objectsFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    }
 }
 
 void TestCatalogueOperations::refusesLineOfNoCategory()

@@ -2,8 +2,10 @@
 #include "core/map/map_document.h"
 #include "core/map/map_list.h"
 #include "core/map/map_operations.h"
+#include "core/project/leave_program.h"
 #include "core/project/paths.h"
 #include "core/text/text_file.h"
+#include "launch/test_launch.h"
 #include "support/test_editor.h"
 
 #include <QtTest>
@@ -79,6 +81,10 @@ private slots:
     void newMapReselectsOnlyTheFirstEntry();
     void selectingAsksToSaveChanges_data();
     void selectingAsksToSaveChanges();
+    void emptyNamedMapKeepsItsChanges_data();
+    void emptyNamedMapKeepsItsChanges();
+    void namesTooLongForTheFilesAreRefused_data();
+    void namesTooLongForTheFilesAreRefused();
     void deletingTheFirstOfThree();
     void deletingCanBeDeclined();
     void movingChangesOnlyTheOrder();
@@ -213,6 +219,102 @@ void TestMapList::selectingAsksToSaveChanges()
     QCOMPARE(f.loadedXs(), QList<int>({32}));
 }
 
+void TestMapList::emptyNamedMapKeepsItsChanges_data()
+{
+    QTest::addColumn<QString>("leaving");
+    QTest::addColumn<QStringList>("asked");
+
+    QTest::newRow("another map selected") << "switch" << QStringList({"yesno:Сохранить изменения карты?"});
+    QTest::newRow("map test") << "test" << QStringList({"yesno:Сохранить изменения карты?"});
+    QTest::newRow("program closed")
+        << "close" << QStringList({"yesno:Закрыть конструктор?", "yesno:Сохранить изменения проекта?"});
+}
+
+// A map may be named with the empty text; it is a map like any other, not "no map".
+void TestMapList::emptyNamedMapKeepsItsChanges()
+{
+    QFETCH(QString, leaving);
+    QFETCH(QStringList, asked);
+
+    ListFixture f;
+    f.addMaps({"Карта1"});
+    QVERIFY(QFile::copy(f.editor.install.systemFile("Игра.fps"), ProjectSettingsPath(f.folder())));
+    f.editor.mapList.setSelected(1);
+    f.editor.dialogs.inputAnswers = {""};
+    NewMap(f.editor.context);
+    f.click(2);
+    QCOMPARE(f.editor.project.currentMap, QString());
+    f.editor.project.currentObjectName = "Кирпич";
+    f.editor.project.currentObjectKind = "Стена";
+    AddPlacedObject(f.editor.context, 64, 32);
+    f.editor.project.mapModified = true;
+    f.editor.dialogs.asked.clear();
+    f.editor.dialogs.yesNoAnswers = {true, true};
+
+    if (leaving == "switch")
+        f.click(1);
+    else if (leaving == "test")
+        RunMapTest(f.editor.context);
+    else
+        QVERIFY(ConfirmLeaveProgram(f.editor.context));
+
+    QCOMPARE(f.editor.dialogs.asked, asked);
+    QVERIFY(!f.editor.dialogs.hasUnscripted());
+    QCOMPARE(ReadTextLines(f.mapFile("")), QStringList({"2000", "2000", "0", "[Стена]Кирпич 64 32"}));
+}
+
+void TestMapList::namesTooLongForTheFilesAreRefused_data()
+{
+    QTest::addColumn<bool>("rename");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+
+    // The longest file a map owns is its ceiling texture: the name, then "_потолок.png" (19 bytes
+    // in UTF-8), within the 255 bytes of a file name.
+    const QString cyrillic = QString(118, QChar(0x0416));    // Ж, two bytes each
+    const QString latin = QString(236, QLatin1Char('m'));
+    for (const bool rename : {false, true}) {
+        const char *operation = rename ? "rename: " : "new: ";
+        QTest::addRow("%s118 Cyrillic letters", operation) << rename << cyrillic << true;
+        QTest::addRow("%s119 Cyrillic letters", operation) << rename << cyrillic + QChar(0x0416) << false;
+        QTest::addRow("%s236 Latin letters", operation) << rename << latin << true;
+        QTest::addRow("%s237 Latin letters", operation) << rename << latin + QLatin1Char('m') << false;
+    }
+}
+
+void TestMapList::namesTooLongForTheFilesAreRefused()
+{
+    QFETCH(bool, rename);
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+
+    ListFixture f;
+    f.addMaps({"Карта1"});
+    f.click(1);
+    f.editor.dialogs.inputAnswers = {name};
+    const auto operation = [&] { rename ? RenameMap(f.editor.context) : NewMap(f.editor.context); };
+    if (accepted) {
+        operation();
+    } else {
+        try {
+            operation();
+            QFAIL("a name too long for its files was accepted");
+        } catch (const VornikError &e) {
+            QVERIFY2(e.message().startsWith("Имя карты не принято: имя слишком длинное"), qPrintable(e.message()));
+        }
+    }
+    QVERIFY(!f.editor.dialogs.hasUnscripted());
+    const QStringList expected = accepted ? (rename ? QStringList{name} : QStringList{"Карта1", name})
+                                          : QStringList{"Карта1"};
+    QCOMPARE(entriesOf(f.editor.mapList), expected);
+    // An accepted name really fits: its files are on disk under it.
+    QCOMPARE(QFile::exists(f.ceiling(name)), accepted);
+    QCOMPARE(QFile::exists(f.floor(name)), accepted);
+    QCOMPARE(QFile::exists(f.mapFile("Карта1")), !(accepted && rename));
+    if (accepted && rename)
+        QVERIFY(QFile::exists(f.mapFile(name)));
+}
+
 void TestMapList::deletingTheFirstOfThree()
 {
     ListFixture f;
@@ -238,7 +340,7 @@ void TestMapList::deletingTheFirstOfThree()
     DeleteMap(f.editor.context);
     QVERIFY(f.editor.mapList.isEmpty());
     QVERIFY(f.editor.map.isEmpty());
-    QVERIFY(f.editor.project.currentMap.isEmpty());
+    QVERIFY(!f.editor.project.currentMap);
     QVERIFY(!f.editor.dialogs.hasUnscripted());
 }
 

@@ -80,6 +80,8 @@ private slots:
     void replacingDropsUnsavedMap();
     void replacedProjectSavedIntoItsOwnFolder();
 
+    void foldersOutsideTheCodePage_data();
+    void foldersOutsideTheCodePage();
     void opensProject();
     void opensProjectWithoutMaps();
     void openingWithoutListsChangesNothing_data();
@@ -310,6 +312,68 @@ void TestProjectLifecycle::replacedProjectSavedIntoItsOwnFolder()
     QCOMPARE(m_editor->objectTree.findText("[Стена]Кирпич"), 0);
 }
 
+void TestProjectLifecycle::foldersOutsideTheCodePage_data()
+{
+    QTest::addColumn<QString>("folderName");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("refusedMap");
+
+    const QString tooLong(119, QChar(0x0416));
+    QTest::newRow("é, map outside the code page") << "Café" << "é" << "Снег❄";
+    QTest::newRow("ü, map name too long") << "Über" << "Ü" << tooLong;
+    QTest::newRow("ß, map outside the code page") << "Straße" << "ß" << "中";
+    QTest::newRow("中, map name too long") << "游戏 中" << "游" << tooLong;
+}
+
+// Only the recent-project list needs Windows-1251; a project in any folder works.
+void TestProjectLifecycle::foldersOutsideTheCodePage()
+{
+    QFETCH(QString, folderName);
+    QFETCH(QString, letter);
+    QFETCH(QString, refusedMap);
+
+    const QString old = newProject("Старый");
+    const QString recentPath = RecentProjectsPath(m_editor->install.installFolder());
+    const QByteArray recent = ReadFileBytes(recentPath);
+    const QStringList recentLines = m_editor->recentProjects.lines();
+    const QString note = "message:Проект не внесён в список недавно открытых проектов. Символ «" + letter;
+
+    // A refused new project writes nothing and leaves the open one.
+    const QString refusedFolder = m_editor->install.projectPath(folderName + " 2");
+    m_editor->dialogs.asked.clear();
+    m_editor->dialogs.yesNoAnswers = {false};
+    m_editor->dialogs.fileAnswers = {refusedFolder};
+    m_editor->dialogs.inputAnswers = {refusedMap};
+    QVERIFY(!ErrorOf([&] { NewProject(m_editor->context); }).isEmpty());
+    QVERIFY(!QFileInfo::exists(refusedFolder));
+    QCOMPARE(m_editor->project.projectFolder, old);
+    QCOMPARE(m_editor->mapList.lines(), QStringList({"Карта1"}));
+
+    const QString folder = newProject(folderName, "Уровень");
+    QCOMPARE(m_editor->project.projectFolder, folder);
+    QCOMPARE(ReadFileBytes(MapListPath(folder)), crlfLines({"Уровень"}));
+    QCOMPARE(ReadFileBytes(MapFilePath(folder, "Уровень")), kEmptyMap);
+    QVERIFY(QFile::exists(ObjectListPath(folder)));
+    QVERIFY(QFile::exists(ProjectSettingsPath(folder)));
+    placeWall(QPoint(32, 64));
+    SaveProject(m_editor->context);
+
+    m_editor->dialogs.yesNoAnswers = {false};
+    QVERIFY(OpenProjectFile(m_editor->context, JoinPath(folder, "Игра.fps")));
+    QCOMPARE(m_editor->project.projectFolder, folder + "/");
+    QCOMPARE(m_editor->mapList.lines(), QStringList({"Уровень"}));
+    QCOMPARE(m_editor->project.currentMap, QString("Уровень"));
+    QCOMPARE(m_editor->map.count(), 1);
+
+    QStringList notes = m_editor->dialogs.asked.filter("message:");
+    QCOMPARE(notes.size(), 2);
+    for (const QString &shown : notes)
+        QVERIFY2(shown.startsWith(note), qPrintable(shown));
+    QVERIFY(!m_editor->dialogs.hasUnscripted());
+    QCOMPARE(ReadFileBytes(recentPath), recent);
+    QCOMPARE(m_editor->recentProjects.lines(), recentLines);
+}
+
 void TestProjectLifecycle::opensProject()
 {
     const QString folder = newProject("Игра на диске", "Уровень");
@@ -357,7 +421,7 @@ void TestProjectLifecycle::opensProjectWithoutMaps()
     // Any file of the folder opens it.
     QVERIFY(OpenProjectFile(m_editor->context, JoinPath(empty, "другой.fps")));
     QCOMPARE(m_editor->project.projectFolder, empty + "/");
-    QVERIFY(m_editor->project.currentMap.isEmpty());
+    QVERIFY(!m_editor->project.currentMap);
     QVERIFY(m_editor->mapList.isEmpty());
     QVERIFY(m_editor->map.isEmpty());
     SaveProject(m_editor->context);
