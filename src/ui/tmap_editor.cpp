@@ -226,10 +226,7 @@ void TMap_Editor::buildMenus()
     QStyle *look = style();
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("Файл"));
-    addCommand(file, QStringLiteral("Новый проект"), false, [this] {
-        if (NewProject(m_context))
-            projectOpened();
-    })->setIcon(look->standardIcon(QStyle::SP_FileIcon));
+    addCommand(file, QStringLiteral("Новый проект"), false, [this] { runProjectCommand([this] { return NewProject(m_context); }); })->setIcon(look->standardIcon(QStyle::SP_FileIcon));
     addCommand(file, QStringLiteral("Открыть проект"), false, [this, show] { show(m_windows.showStartWindow); })
         ->setIcon(look->standardIcon(QStyle::SP_DialogOpenButton));
     file->addSeparator();
@@ -355,6 +352,17 @@ void TMap_Editor::projectOpened()
     refreshViews();
     if (m_windows.closeStartWindow)
         m_windows.closeStartWindow();
+}
+
+void TMap_Editor::runProjectCommand(const std::function<bool()> &command)
+{
+    const QString before = m_project.projectFolder;
+    bool opened = false;
+    RunGuarded(m_context.dialogs, [&] { opened = command(); });
+    if (opened || m_project.projectFolder != before)
+        projectOpened();
+    else
+        refreshViews();
 }
 
 void TMap_Editor::showCursorLabels()

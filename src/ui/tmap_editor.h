@@ -53,6 +53,10 @@ public:
     void refreshViews();
     // The window's state once a project has been created or opened.
     void projectOpened();
+    // Runs "Новый проект" or "Открыть проект" (true when the project opened). An operation that
+    // failed after it had replaced the open project leaves the window on the new project, usable,
+    // as a successful one does; one that failed before leaves it as it was.
+    void runProjectCommand(const std::function<bool()> &command);
 
     // The menu items, by caption, for the menus and for tests.
     QAction *menuAction(const QString &menu, const QString &item) const;

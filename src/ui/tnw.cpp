@@ -61,25 +61,16 @@ TNW::TNW(TMap_Editor &mainWindow)
     connect(m_recent, &QWidget::customContextMenuRequested, this,
             [this, menu](const QPoint &at) { menu->popup(m_recent->viewport()->mapToGlobal(at)); });
     connect(m_recent, &TreeListView::lineDoubleClicked, this, &TNW::openSelectedRecent);
-    connect(m_open, &QPushButton::clicked, this, [this] {
-        bool opened = false;
-        RunGuarded(m_main.context().dialogs, [&] { opened = OpenProjectFile(m_main.context(), QString()); });
-        afterOperation(opened);
-    });
-    connect(m_new, &QPushButton::clicked, this, [this] {
-        bool opened = false;
-        RunGuarded(m_main.context().dialogs, [&] { opened = NewProject(m_main.context()); });
-        afterOperation(opened);
-    });
+    connect(m_open, &QPushButton::clicked, this,
+            [this] { runProjectCommand([this] { return OpenProjectFile(m_main.context(), QString()); }); });
+    connect(m_new, &QPushButton::clicked, this,
+            [this] { runProjectCommand([this] { return NewProject(m_main.context()); }); });
     resize(sizeHint().expandedTo(QSize(480, 300)));
 }
 
-void TNW::afterOperation(bool opened)
+void TNW::runProjectCommand(const std::function<bool()> &command)
 {
-    if (opened)
-        m_main.projectOpened();
-    else
-        m_main.refreshViews();
+    m_main.runProjectCommand(command);
     m_recent->refresh();
 }
 
@@ -89,9 +80,7 @@ void TNW::openSelectedRecent()
     if (recent.isEmpty())
         return;
     const QString path = recent.text(recent.selected());
-    bool opened = false;
-    RunGuarded(m_main.context().dialogs, [&] { opened = OpenProjectFile(m_main.context(), path); });
-    afterOperation(opened);
+    runProjectCommand([this, &path] { return OpenProjectFile(m_main.context(), path); });
 }
 
 void TNW::removeSelectedRecent()

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QPushButton;
 
 namespace vornik {
@@ -28,7 +30,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void afterOperation(bool opened);
+    // A project command of the main window, and the recent list shown again after it.
+    void runProjectCommand(const std::function<bool()> &command);
 
     TMap_Editor &m_main;
     QPushButton *m_open;

@@ -85,6 +85,8 @@ private slots:
     void newProjectButton();
     void doubleClickOpensEntry();
     void doubleClickOnProjectWithoutLists();
+    void failedProjectCommandLeavesAUsableWindow_data();
+    void failedProjectCommandLeavesAUsableWindow();
     void removeFromContextMenu();
     void closedWithoutProject();
 };
@@ -200,6 +202,55 @@ void TestStartWindow::doubleClickOnProjectWithoutLists()
     QVERIFY(fixture.start().isVisible());
     QCOMPARE(fixture.main().windowTitle(), kNoProjectTitle);
     QCOMPARE(rowsOf(fixture.start().recentView()), QStringList({broken}));
+}
+
+void TestStartWindow::failedProjectCommandLeavesAUsableWindow_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("mapName");
+    QTest::addColumn<bool>("switched");
+
+    QTest::newRow("open, broken first map") << "open" << "Карта1" << true;
+    QTest::newRow("new over a broken first map") << "new" << "Карта1" << true;
+    QTest::newRow("new, refused map name") << "new" << "Снег❄" << false;
+}
+
+// Whatever fails, the window shows either the state before the command or the project it
+// switched to, and then with its map list and object tree usable.
+void TestStartWindow::failedProjectCommandLeavesAUsableWindow()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, mapName);
+    QFETCH(bool, switched);
+
+    StartWindowFixture fixture;
+    const QString project = fixture.makeProject("Сломанная карта");
+    WriteFileBytes(MapFilePath(DirectoryPart(project), "Карта1"), "ширина\r\n");
+    if (command == "open") {
+        fixture.dialogs.fileAnswers.push_back(project);
+        QTest::mouseClick(fixture.start().openButton(), Qt::LeftButton);
+    } else {
+        fixture.dialogs.fileAnswers.push_back(DirectoryPart(project));
+        fixture.dialogs.inputAnswers.push_back(mapName);
+        QTest::mouseClick(fixture.start().newButton(), Qt::LeftButton);
+    }
+
+    QCOMPARE(fixture.dialogs.asked.filter("message:").size(), 1);
+    QVERIFY(!fixture.dialogs.hasUnscripted());
+    TMap_Editor &main = fixture.main();
+    if (switched) {
+        QCOMPARE(main.windowTitle(), kOpenTitle);
+        QVERIFY(main.isEnabled());
+        QVERIFY(main.mapListView()->isEnabled());
+        QVERIFY(main.objectTreeView()->isEnabled());
+        QVERIFY(!fixture.start().isVisible());
+        QCOMPARE(rowsOf(main.mapListView()), QStringList({"Карта1"}));
+    } else {
+        QCOMPARE(main.windowTitle(), kNoProjectTitle);
+        QVERIFY(!main.context().project.isOpen());
+        QVERIFY(fixture.start().isVisible());
+        QVERIFY(!main.mapListView()->isEnabled());
+    }
 }
 
 void TestStartWindow::removeFromContextMenu()
