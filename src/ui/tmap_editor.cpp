@@ -226,7 +226,9 @@ void TMap_Editor::buildMenus()
     QStyle *look = style();
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("Файл"));
-    addCommand(file, QStringLiteral("Новый проект"), false, [this] { runProjectCommand([this] { return NewProject(m_context); }); })->setIcon(look->standardIcon(QStyle::SP_FileIcon));
+    addCommand(file, QStringLiteral("Новый проект"), false,
+               [this] { runProjectCommand([this] { return NewProject(m_context); }); })
+        ->setIcon(look->standardIcon(QStyle::SP_FileIcon));
     addCommand(file, QStringLiteral("Открыть проект"), false, [this, show] { show(m_windows.showStartWindow); })
         ->setIcon(look->standardIcon(QStyle::SP_DialogOpenButton));
     file->addSeparator();
