@@ -196,6 +196,8 @@ void TMap_Editor::buildLayout()
     bottom->setFixedHeight(kBottomBarHeight);
     outer->addWidget(bottom);
     setCentralWidget(central);
+    // Made now, so that the first confirmation shown there does not move the panels.
+    statusBar();
 
     showCursorLabels();
     connect(&m_controller, &CanvasController::labelsChanged, this, &TMap_Editor::showCursorLabels);
