@@ -29,8 +29,9 @@ struct EditorLayout {
     QString finishingText{};
     QString notesText = QStringLiteral("Любая ваша информация о аптечке"); // before the first opening
     int notesHeight = 0;          // 0: the notes take their own height; a big window keeps them short
-    // The kind's own files and controls beyond the frame's; none for most kinds.
-    std::function<std::unique_ptr<KindMedia>(EditorServices &)> media{};
+    // The kind's own files and controls beyond the frame's; none for most kinds. Files the kind
+    // stages go into the window's staging folder, given with the services.
+    std::function<std::unique_ptr<KindMedia>(EditorServices &, const QString &stagingFolder)> media{};
 };
 
 // The captions of the buttons that most groups have.

@@ -15,7 +15,7 @@ TP_Vrag::TP_Vrag(EditorServices &services, QWidget *parent)
                     .soundGroup = QStringLiteral("Звук стрельбы:"),
                     .soundFilter = kSupportedSoundsFilter,
                     .settingsGroup = QStringLiteral("Настройка"),
-                    .media = [](EditorServices &services) -> std::unique_ptr<KindMedia> {
+                    .media = [](EditorServices &services, const QString &) -> std::unique_ptr<KindMedia> {
                         return std::make_unique<EnemyTextures>(services.context);
                     }},
                    parent)

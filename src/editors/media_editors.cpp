@@ -11,7 +11,7 @@ TP_Video::TP_Video(EditorServices &services, QWidget *parent)
                     .caption = QStringLiteral("Настройка видеоролика:"),
                     .resizable = true,
                     .settingsGroup = QStringLiteral("Настройка:"),
-                    .media = [](EditorServices &shared) { return std::make_unique<VideoMedia>(shared); }},
+                    .media = [](EditorServices &shared, const QString &staging) { return std::make_unique<VideoMedia>(shared, staging); }},
                    parent)
 {
 }

@@ -47,7 +47,10 @@ constexpr QSize kMaskArea(64, 64);
 } // namespace
 
 ObjectEditor::ObjectEditor(EditorServices &services, EditorLayout layout, QWidget *parent)
-    : QWidget(parent), m_services(services), m_layout(std::move(layout))
+    : QWidget(parent)
+    , m_services(services)
+    , m_layout(std::move(layout))
+    , m_stagingFolder(StagingPath(services.context.installFolder, m_layout.kind))
 {
     MakeToolWindow(this);
     setWindowTitle(m_layout.caption);
@@ -69,7 +72,7 @@ ObjectEditor::ObjectEditor(EditorServices &services, EditorLayout layout, QWidge
     if (!m_layout.textureGroup.isEmpty())
         mediaColumn->addWidget(buildTextureGroup());
     if (m_layout.media) {
-        m_media = m_layout.media(m_services);
+        m_media = m_layout.media(m_services, m_stagingFolder);
         for (QWidget *group : m_media->makeGroups(this))
             mediaColumn->addWidget(group);
     }
@@ -157,7 +160,7 @@ QWidget *ObjectEditor::buildTextureGroup()
 
 QWidget *ObjectEditor::buildSoundGroup()
 {
-    m_sound = std::make_unique<SoundSlot>(names::kSoundSlot, m_services.context.installFolder, m_services.makePlayer());
+    m_sound = std::make_unique<SoundSlot>(names::kSoundSlot, m_stagingFolder, m_services.makePlayer());
     return MakeSoundGroup(m_layout.soundGroup, *m_sound, m_services.context, m_layout.soundFilter, this,
                           [this] { return objectFolder(); });
 }

@@ -67,6 +67,9 @@ private:
 
     EditorServices &m_services;
     EditorLayout m_layout;
+    // Where the window stages picked files until "Сохранить": a folder of its own in the staging
+    // folder, named after its kind, so that no other window's picks meet its own.
+    QString m_stagingFolder;
     PictureView *m_iconView = nullptr;
     PictureView *m_maskView = nullptr;
     std::array<QLabel *, 4> m_maskTexts{};

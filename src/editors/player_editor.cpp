@@ -14,7 +14,7 @@ TP_Player::TP_Player(EditorServices &services, QWidget *parent)
                     .notesText = QStringLiteral("Любая ваша информация о игроке"),
                     // Under the pages the notes keep a few lines, so the window fits 1024 by 768.
                     .notesHeight = 100,
-                    .media = [](EditorServices &services) { return std::make_unique<PlayerMedia>(services); }},
+                    .media = [](EditorServices &services, const QString &staging) { return std::make_unique<PlayerMedia>(services, staging); }},
                    parent)
 {
 }

@@ -34,10 +34,11 @@ constexpr const char *kDamageTextureFormat = "PNG";
 
 } // namespace
 
-PlayerMedia::PlayerMedia(EditorServices &services)
+PlayerMedia::PlayerMedia(EditorServices &services, const QString &stagingFolder)
     : m_services(services)
-    , m_walk(std::make_unique<SoundSlot>(names::kWalkSound, services.context.installFolder, services.makePlayer()))
-    , m_damage(std::make_unique<SoundSlot>(names::kDamageSound, services.context.installFolder, services.makePlayer()))
+    , m_stagingFolder(stagingFolder)
+    , m_walk(std::make_unique<SoundSlot>(names::kWalkSound, stagingFolder, services.makePlayer()))
+    , m_damage(std::make_unique<SoundSlot>(names::kDamageSound, stagingFolder, services.makePlayer()))
 {
 }
 
@@ -50,7 +51,7 @@ QList<QWidget *> PlayerMedia::makeGroups(QWidget *parent)
     m_pages->setUsesScrollButtons(false);
     m_pages->addTab(makeGlobalPage(), kGlobalPage);
     for (int number = 1; number <= names::kWeaponCount; ++number) {
-        auto *page = new WeaponPage(number, m_services.context, m_numbers, m_services.makePlayer(),
+        auto *page = new WeaponPage(number, m_services.context, m_stagingFolder, m_numbers, m_services.makePlayer(),
                                     [this] { return m_objectFolder; }, m_pages);
         m_weapons[number - 1] = page;
         m_pages->addTab(page, page->caption());

@@ -23,7 +23,7 @@ class WeaponPage;
 // on the pages of one page control.
 class PlayerMedia : public KindMedia {
 public:
-    explicit PlayerMedia(EditorServices &services);
+    PlayerMedia(EditorServices &services, const QString &stagingFolder);
     ~PlayerMedia() override;
 
     QList<QWidget *> makeGroups(QWidget *parent) override;
@@ -52,6 +52,7 @@ private:
     QList<SoundSlot *> soundSlots() const;
 
     EditorServices &m_services;
+    QString m_stagingFolder;
     // The folder of the player the editor shows, given with each opening; the sound groups'
     // "Удалить" acts there.
     QString m_objectFolder;

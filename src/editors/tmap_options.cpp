@@ -53,7 +53,9 @@ TMap_Options::TMap_Options(EditorContext &context, QWidget *mainWindow, QWidget 
     , m_context(context)
     , m_mainWindow(mainWindow)
     , m_mapList(mapList)
-    , m_track(std::make_unique<SoundSlot>(QString(), context.installFolder, std::move(player)))
+    // The track is staged under the map's name in a folder of this window's own, so a map named
+    // like an object editor's sound ("Звук", "Ходьба") never meets that editor's staged file.
+    , m_track(std::make_unique<SoundSlot>(QString(), StagingPath(context.installFolder, kCaption), std::move(player)))
 {
     MakeToolWindow(this);
     setWindowTitle(kCaption);

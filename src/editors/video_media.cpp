@@ -25,8 +25,8 @@ std::unique_ptr<MediaPlayer> PlayerInto(EditorServices &services)
 
 } // namespace
 
-VideoMedia::VideoMedia(EditorServices &services)
-    : m_services(services), m_window(*services.videoWindow), m_slot(services.context.installFolder, PlayerInto(services))
+VideoMedia::VideoMedia(EditorServices &services, const QString &stagingFolder)
+    : m_services(services), m_window(*services.videoWindow), m_slot(stagingFolder, PlayerInto(services))
 {
 }
 

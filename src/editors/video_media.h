@@ -12,7 +12,7 @@ class TVideo;
 // playback window.
 class VideoMedia final : public KindMedia {
 public:
-    explicit VideoMedia(EditorServices &services);
+    VideoMedia(EditorServices &services, const QString &stagingFolder);
 
     QList<QWidget *> makeGroups(QWidget *parent) override;
     void read(const QString &objectFolder, const IniFile &settings) override;

@@ -66,12 +66,12 @@ SettingField UseSetting(int number)
 
 } // namespace
 
-WeaponPage::WeaponPage(int number, EditorContext &context, NumberFields &numbers, std::unique_ptr<MediaPlayer> player,
-                       std::function<QString()> objectFolder, QWidget *parent)
+WeaponPage::WeaponPage(int number, EditorContext &context, const QString &stagingFolder, NumberFields &numbers,
+                       std::unique_ptr<MediaPlayer> player, std::function<QString()> objectFolder, QWidget *parent)
     : QWidget(parent), m_number(number)
 {
     const DesignValues &design = kDesignValues.at(number - 1);
-    m_sound = std::make_unique<SoundSlot>(names::weaponSound(number), context.installFolder, std::move(player));
+    m_sound = std::make_unique<SoundSlot>(names::weaponSound(number), stagingFolder, std::move(player));
     auto *layout = new QGridLayout(this);
 
     const PictureGroup idle =

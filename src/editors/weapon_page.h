@@ -27,9 +27,10 @@ class WeaponPage : public QWidget {
 
 public:
     // The weapon's numbers join the player's number fields, in the order they are written; the
-    // sound's "Удалить" acts in the folder objectFolder gives.
-    WeaponPage(int number, EditorContext &context, NumberFields &numbers, std::unique_ptr<MediaPlayer> player,
-               std::function<QString()> objectFolder, QWidget *parent = nullptr);
+    // sound's "Удалить" acts in the folder objectFolder gives; a picked sound waits in the player
+    // window's staging folder.
+    WeaponPage(int number, EditorContext &context, const QString &stagingFolder, NumberFields &numbers,
+               std::unique_ptr<MediaPlayer> player, std::function<QString()> objectFolder, QWidget *parent = nullptr);
     ~WeaponPage() override;
 
     int number() const { return m_number; }

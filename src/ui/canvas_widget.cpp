@@ -86,6 +86,7 @@ void CanvasWidget::tickNow()
 void CanvasWidget::guarded(const std::function<void()> &handler)
 {
     RunGuarded(m_context.dialogs, handler);
+    emit handled();
 }
 
 void CanvasWidget::paintEvent(QPaintEvent *event)

@@ -32,6 +32,10 @@ public:
     // One timer tick with the pointer where it is now.
     void tickNow();
 
+signals:
+    // After each of its handlers, whatever the handler changed.
+    void handled();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

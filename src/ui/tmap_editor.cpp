@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -48,6 +49,11 @@ constexpr int kListRowHeight = 19;
 // The window's placement is remembered in "Start.ini" beside the executable.
 const QString kPlacementSection = QStringLiteral("Placement");
 const QString kPlacementKey = QStringLiteral("Geometry");
+
+// The window system shows the modified marker in place of this, and nothing while unmodified.
+const QString kModifiedPlaceholder = QStringLiteral("[*]");
+const QString kProjectSaved = QStringLiteral("Проект сохранён");
+constexpr int kStatusMilliseconds = 5000;
 
 QLabel *navyLabel(const QString &text, QWidget *parent)
 {
@@ -190,9 +196,16 @@ void TMap_Editor::buildLayout()
     bottom->setFixedHeight(kBottomBarHeight);
     outer->addWidget(bottom);
     setCentralWidget(central);
+    // Made now, so that the first confirmation shown there does not move the panels.
+    statusBar();
 
     showCursorLabels();
     connect(&m_controller, &CanvasController::labelsChanged, this, &TMap_Editor::showCursorLabels);
+    // Changes of the map come from the canvas's handlers and from anything else that edits the
+    // document; the mark is shown once the change, with its modified flag, is complete.
+    connect(m_canvas, &CanvasWidget::handled, this, &TMap_Editor::showUnsavedMark);
+    connect(&m_map, &MapDocument::entryChanged, this, &TMap_Editor::showUnsavedMark, Qt::QueuedConnection);
+    connect(&m_map, &MapDocument::reset, this, &TMap_Editor::showUnsavedMark, Qt::QueuedConnection);
     connect(m_gridWidth, &QLineEdit::textChanged, this,
             [this](const QString &text) { run([&] { m_controller.setGridWidthText(text); }); });
     connect(m_gridHeight, &QLineEdit::textChanged, this,
@@ -232,7 +245,10 @@ void TMap_Editor::buildMenus()
     addCommand(file, QStringLiteral("Открыть проект"), false, [this, show] { show(m_windows.showStartWindow); })
         ->setIcon(look->standardIcon(QStyle::SP_DialogOpenButton));
     file->addSeparator();
-    addCommand(file, QStringLiteral("Сохранить проект"), true, [this] { SaveProject(m_context); })
+    addCommand(file, QStringLiteral("Сохранить проект"), true, [this] {
+        SaveProject(m_context);
+        statusBar()->showMessage(kProjectSaved, kStatusMilliseconds);
+    })
         ->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
     file->addSeparator();
     addCommand(file, QStringLiteral("Создать ЕХЕ"), true, [this, show] { show(m_windows.showExport); })
@@ -343,7 +359,17 @@ void TMap_Editor::refreshViews()
 {
     m_mapListView->refresh();
     m_objectTreeView->refresh();
-    setWindowTitle(WindowTitle(m_project));
+    setWindowTitle(WindowTitle(m_project) + kModifiedPlaceholder);
+    m_unsaved.compareLists(m_context);
+    showUnsavedMark();
+}
+
+void TMap_Editor::showUnsavedMark()
+{
+    // Called on every canvas tick: the window system hears only of a change.
+    const bool modified = m_unsaved.any(m_context);
+    if (modified != isWindowModified())
+        setWindowModified(modified);
 }
 
 void TMap_Editor::projectOpened()

@@ -4,6 +4,7 @@
 #include "core/map/map_document.h"
 #include "core/project/editor_context.h"
 #include "core/project/open_project.h"
+#include "core/project/unsaved_changes.h"
 #include "core/treelist/tree_list.h"
 
 #include <QMainWindow>
@@ -82,6 +83,9 @@ private:
     QAction *addCommand(QMenu *menu, const QString &caption, bool needsProject, const std::function<void()> &command);
     void run(const std::function<void()> &operation);
     void openPropertiesOfSelection();
+    // The title's modified marker follows the project's unsaved changes; called after every
+    // handler that may change them.
+    void showUnsavedMark();
     void showCursorLabels();
     void restorePlacement();
     void savePlacement();
@@ -94,6 +98,7 @@ private:
     MapDocument m_map;
     CanvasController m_controller;
     EditorContext m_context;
+    UnsavedChanges m_unsaved;
     Windows m_windows;
 
     TreeListView *m_mapListView = nullptr;

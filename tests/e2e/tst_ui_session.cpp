@@ -89,7 +89,7 @@ void TestUiSession::wholeSession()
     dialogs.fileAnswers.push_back(folder);
     dialogs.inputAnswers.push_back("Подвал");
     QVERIFY(chooseMenuItem(&main, "Файл", "Новый проект"));
-    QCOMPARE(main.windowTitle(), QString("Vornik FPS v 1.1 - Игра"));
+    QCOMPARE(shownTitle(&main), QString("Vornik FPS v 1.1 - Игра"));
     QCOMPARE(main.mapListView()->topLevelItem(0)->text(0), QString("Подвал"));
 
     // A wall, added through the object tree's context menu.

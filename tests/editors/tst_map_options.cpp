@@ -83,7 +83,9 @@ struct MapFixture {
         return JoinPath(TracksFolderPath(project), map + "." + extension);
     }
     QStringList tracks() const { return QDir(TracksFolderPath(project)).entryList(QDir::Files, QDir::Name); }
-    QStringList staged() const { return QDir(editor.install.stagingFolder()).entryList(QDir::Files, QDir::Name); }
+    // The window stages in a folder of its own.
+    QString stagingFolder() const { return JoinPath(editor.install.stagingFolder(), "Свойства карты"); }
+    QStringList staged() const { return QDir(stagingFolder()).entryList(QDir::Files, QDir::Name); }
     QString pickSound(const QString &name) const
     {
         const QString path = scratch.filePath(name);
@@ -234,7 +236,7 @@ void TestMapOptions::trackLoadedAndSaved()
     f.load(kTrack, f.pickSound(picked));
     QCOMPARE(f.editor.dialogs.asked.first(),
              QStringLiteral("open:Поддерживаемые форматы|*.mp3;*.wav;*.wave;*.mid;*.midi;*.wma"));
-    const QString staged = JoinPath(f.editor.install.stagingFolder(), kFirst + "." + picked.section('.', -1));
+    const QString staged = JoinPath(f.stagingFolder(), kFirst + "." + picked.section('.', -1));
     QCOMPARE(f.window.track().pendingFile(), staged);
     QCOMPARE(f.window.track().currentFile(), staged);
     QCOMPARE(BytesOf(staged), f.pickedTrack);

@@ -100,7 +100,7 @@ struct MediaFixture : EditorDriver {
     }
 
     QString objectVideo(const QString &name) const { return file(name, names::kObjectVideo); }
-    QString stagedVideo() const { return StagingPath(fixture.editor.install.installFolder(), names::kObjectVideo); }
+    QString stagedVideo() const { return JoinPath(stagingFolder(), names::kObjectVideo); }
     const VideoSlot &video() const { return dynamic_cast<VideoMedia &>(*window->media()).slot(); }
     TVideo &playback() { return fixture.videoWindow; }
     void clickPlayback() { QTest::mouseClick(&playback(), Qt::LeftButton, {}, playback().rect().center()); }

@@ -618,7 +618,7 @@ void TestObjectEditors::soundLoadedAndSaved()
 
     f.load(kSoundGroup, f.pickSound(picked));
     SoundSlot &slot = *f.window->sound();
-    const QString stagedPath = JoinPath(f.fixture.editor.install.stagingFolder(), staged);
+    const QString stagedPath = JoinPath(f.stagingFolder(), staged);
     QCOMPARE(slot.pendingFile(), stagedPath);
     QCOMPARE(slot.currentFile(), stagedPath);
     QCOMPARE(f.stagedFiles(), QStringList({staged}));

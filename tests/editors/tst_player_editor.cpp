@@ -376,7 +376,7 @@ void TestPlayerEditor::numbersMustBeWhole()
     for (qsizetype i = 0; i < watched.size(); ++i)
         QVERIFY2(fileBytes(JoinPath(folder, watched[i])) == before[std::size_t(i)], qPrintable(watched[i]));
     QCOMPARE(f.objectSounds(kFirst), QStringList());
-    QCOMPARE(f.media().walkSound().pendingFile(), JoinPath(f.fixture.editor.install.stagingFolder(), "Ходьба.wav"));
+    QCOMPARE(f.media().walkSound().pendingFile(), JoinPath(f.stagingFolder(), "Ходьба.wav"));
     QVERIFY(!f.fixture.editor.progress.visible);
 
     // Mended, the same save goes through.
@@ -516,7 +516,7 @@ void TestPlayerEditor::weaponSoundLoadedAndSaved()
     WeaponPage &third = f.media().weapon(3);
 
     f.load(third, kShotGroup, f.pickSound("Shot.WAV"));
-    const QString staged = JoinPath(f.fixture.editor.install.stagingFolder(), "Оружие3.WAV");
+    const QString staged = JoinPath(f.stagingFolder(), "Оружие3.WAV");
     QCOMPARE(third.sound().pendingFile(), staged);
     QCOMPARE(third.sound().currentFile(), staged);
     QCOMPARE(f.stagedFiles(), QStringList({"Оружие3.WAV"}));

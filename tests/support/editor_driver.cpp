@@ -98,9 +98,14 @@ QStringList EditorDriver::soundFiles(const QString &name) const
         .entryList({names::kSoundSlot + ".*"}, QDir::Files, QDir::Name);
 }
 
+QString EditorDriver::stagingFolder() const
+{
+    return StagingPath(fixture.editor.install.installFolder(), kind);
+}
+
 QStringList EditorDriver::stagedFiles() const
 {
-    return QDir(fixture.editor.install.stagingFolder()).entryList(QDir::Files);
+    return QDir(stagingFolder()).entryList(QDir::Files);
 }
 
 QStringList EditorDriver::messages() const

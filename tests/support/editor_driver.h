@@ -38,6 +38,8 @@ struct EditorDriver {
     QStringList settingsLines(const QString &name) const;
     // The files of the object folder named after the sound slot, by name.
     QStringList soundFiles(const QString &name) const;
+    // The window's own staging folder, named after its kind, and the files staged there.
+    QString stagingFolder() const;
     QStringList stagedFiles() const;
     QStringList messages() const;
     QStringList &asked();

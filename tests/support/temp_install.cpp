@@ -48,6 +48,17 @@ QString TempInstall::stagingFolder() const
     return JoinPath(installFolder(), names::kStagingFolder);
 }
 
+QStringList TempInstall::stagedFiles() const
+{
+    const QDir staging(stagingFolder());
+    QStringList files;
+    QDirIterator found(staging.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        files << staging.relativeFilePath(found.next());
+    files.sort();
+    return files;
+}
+
 QString TempInstall::projectPath(const QString &name) const
 {
     return JoinPath(m_dir.path(), QStringLiteral("projects"), name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace vornik::test {
@@ -16,6 +17,8 @@ public:
     QString installFolder() const;
     QString systemFile(const QString &name) const;
     QString stagingFolder() const;
+    // Every file in the staging folder and in its windows' folders, as paths relative to it, sorted.
+    QStringList stagedFiles() const;
     // A path for a project folder inside the scratch area (not created).
     QString projectPath(const QString &name) const;
 

@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 #include <optional>
@@ -83,6 +85,24 @@ void typeText(QWidget *widget, const QString &text)
 {
     for (const QChar character : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+}
+
+QString shownTitle(QWidget *window)
+{
+    // The window system's own window exists once the widget has been made native.
+    window->winId();
+    return window->windowHandle()->title();
+}
+
+bool clickWindowButton(QWidget *window, const QString &text)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (button->text() == text) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool chooseMenuItem(QMainWindow *window, const QString &menu, const QString &item)

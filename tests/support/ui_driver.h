@@ -23,6 +23,10 @@ QMenu *openContextMenu(TreeListView *view, int itemIndex);
 bool clickMenuItem(QMenu *menu, const QString &item);
 // Types the text into the widget key by key; unlike QTest::keyClicks it takes any character.
 void typeText(QWidget *widget, const QString &text);
+// The title as the window system shows it: the modified marker, or nothing, in place of "[*]".
+QString shownTitle(QWidget *window);
+// Clicks the button standing on the window itself, outside its groups (the bottom "Сохранить").
+bool clickWindowButton(QWidget *window, const QString &text);
 // Opens the menu of the window's menu bar and clicks its item.
 bool chooseMenuItem(QMainWindow *window, const QString &menu, const QString &item);
 

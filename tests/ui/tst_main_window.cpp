@@ -63,7 +63,7 @@ private slots:
 void TestMainWindow::startsWithoutProject()
 {
     MainWindowFixture fixture;
-    QCOMPARE(fixture.window.windowTitle(), QString("Vornik FPS v 1.1 - Проект не открыт..."));
+    QCOMPARE(shownTitle(&fixture.window), QString("Vornik FPS v 1.1 - Проект не открыт..."));
     QVERIFY(!fixture.window.isEnabled());
     QCOMPARE(fixture.window.objectTreeView()->topLevelItemCount(), 13);
     QCOMPARE(fixture.window.objectTreeView()->topLevelItem(2)->text(0), QString("Карты доступа"));

@@ -3,7 +3,12 @@
 #include "core/catalogue/kinds.h"
 #include "core/map/canvas_controller.h"
 #include "core/media/sound_slot.h"
+#include "core/project/editor_context.h"
+#include "core/project/open_project.h"
+#include "core/project/paths.h"
 #include "core/treelist/tree_list.h"
+#include "editors/object_editor.h"
+#include "editors/player_media.h"
 #include "editors/tmap_options.h"
 #include "support/project_session.h"
 #include "support/sine_wave.h"
@@ -32,8 +37,32 @@ struct Session : ProjectSession {
         QVERIFY(clickRow(treeView(), tree().findText("[Стена]Кирпич")));
     }
     TMap_Options &window() const { return windows.mapOptionsWindow(); }
-    QStringList staged() const { return QDir(install.stagingFolder()).entryList(QDir::Files); }
+    QStringList staged() const { return QDir(JoinPath(install.stagingFolder(), "Свойства карты")).entryList(QDir::Files); }
 };
+
+QString WriteSound(const QTemporaryDir &scratch, const QString &name, const QByteArray &sound)
+{
+    const QString path = scratch.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(sound);
+    return path;
+}
+
+QByteArray BytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The sound an object editor stages under the name its slot has: the object sound "Звук", or
+// the player's walking sound "Ходьба".
+SoundSlot &StagingSlot(ObjectEditor &editor)
+{
+    if (editor.sound() != nullptr)
+        return *editor.sound();
+    return dynamic_cast<PlayerMedia &>(*editor.media()).walkSound();
+}
 
 } // namespace
 
@@ -43,6 +72,8 @@ class TestMapOptionsWindow : public QObject {
 private slots:
     void openedFromTheMainWindow_data();
     void openedFromTheMainWindow();
+    void trackNamedLikeAnObjectSoundStagesApart_data();
+    void trackNamedLikeAnObjectSoundStagesApart();
 };
 
 void TestMapOptionsWindow::openedFromTheMainWindow_data()
@@ -94,6 +125,55 @@ void TestMapOptionsWindow::openedFromTheMainWindow()
     window.close();
     QVERIFY(session.main().mapListView()->isEnabled());
     QCOMPARE(session.dialogs.asked.filter("message:"), QStringList());
+}
+
+void TestMapOptionsWindow::trackNamedLikeAnObjectSoundStagesApart_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("map");
+    QTest::addColumn<QString>("objectSound");
+    QTest::newRow("map Звук beside a health pack") << kinds::kHealth << "Звук" << "Звук.wav";
+    QTest::newRow("map Ходьба beside the player") << kinds::kPlayer << "Ходьба" << "Ходьба.wav";
+}
+
+// A map named like the sound an open object editor stages: the track picked for the map and the
+// editor's picked sound are kept apart through the map window's save and close.
+void TestMapOptionsWindow::trackNamedLikeAnObjectSoundStagesApart()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, map);
+    QFETCH(QString, objectSound);
+    Session session;
+    QTemporaryDir scratch;
+    const QByteArray pickedForObject = SineWave(440, 120);
+    const QByteArray pickedForTrack = SineWave(660, 180);
+    session.dialogs.inputAnswers.push_back(map);
+    QVERIFY(chooseMenuItem(&session.main(), "Карта", "Переименовать"));
+    const QString project = session.main().context().project.projectFolder;
+    QCOMPARE(session.main().context().project.currentMap, map);
+
+    session.add(kind, "Герой");
+    QVERIFY(doubleClickRow(session.treeView(), session.tree().findText("[" + kind + "]Герой")));
+    ObjectEditor *editor = session.windows.objectEditor(kind);
+    QVERIFY(editor != nullptr && editor->isVisible());
+    SoundSlot &objectSlot = StagingSlot(*editor);
+    objectSlot.load(WriteSound(scratch, "Предмет.wav", pickedForObject));
+
+    QVERIFY(chooseMenuItem(&session.main(), "Карта", "Свойства карты"));
+    TMap_Options &window = session.window();
+    QVERIFY(window.isVisible());
+    window.track().load(WriteSound(scratch, "Музыка.wav", pickedForTrack));
+    QVERIFY(clickWindowButton(&window, "Сохранить"));
+    QCOMPARE(BytesOf(JoinPath(TracksFolderPath(project), map + ".wav")), pickedForTrack);
+    window.close();
+
+    QCOMPARE(BytesOf(objectSlot.pendingFile()), pickedForObject);
+    QVERIFY(clickWindowButton(editor, "Сохранить"));
+    QCOMPARE(BytesOf(JoinPath(ObjectFolderPath(project, "Герой"), objectSound)), pickedForObject);
+    editor->close();
+    QCOMPARE(session.install.stagedFiles(), QStringList());
+    QCOMPARE(session.dialogs.asked.filter("message:"), QStringList());
+    QVERIFY(!session.dialogs.hasUnscripted());
 }
 
 QTEST_MAIN(TestMapOptionsWindow)

@@ -1,11 +1,17 @@
 // The object editors as the start-up makes them: opened from the main window's object tree by a
 // double click or "Свойства", one window per kind, over the main window.
 #include "core/catalogue/kinds.h"
+#include "core/media/sound_files.h"
+#include "core/media/sound_slot.h"
+#include "core/project/editor_context.h"
+#include "core/project/open_project.h"
+#include "core/project/paths.h"
 #include "core/treelist/tree_list.h"
 #include "editors/object_editor.h"
 #include "editors/ticon_editor.h"
 #include "editors/tmask_editor.h"
 #include "support/project_session.h"
+#include "support/sine_wave.h"
 #include "support/ui_driver.h"
 #include "support/window_checks.h"
 #include "ui/tmap_editor.h"
@@ -13,9 +19,12 @@
 #include "ui/tree_list_view.h"
 #include "widgets/picture_view.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace vornik;
@@ -24,6 +33,30 @@ using namespace vornik::test;
 namespace {
 
 using Session = ProjectSession;
+
+QByteArray BytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A sound the user picks, a real one the media player opens.
+QString PickedSound(const QTemporaryDir &scratch, const QString &name, const QByteArray &sound)
+{
+    const QString path = scratch.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(sound);
+    return path;
+}
+
+// Opens the object's editor with a double click on its line of the object tree.
+ObjectEditor *OpenEditor(Session &session, const QString &kind, const QString &name)
+{
+    if (!doubleClickRow(session.treeView(), session.tree().findText("[" + kind + "]" + name)))
+        return nullptr;
+    return session.windows.objectEditor(kind);
+}
 
 } // namespace
 
@@ -34,6 +67,8 @@ private slots:
     void openedFromTheObjectTree_data();
     void openedFromTheObjectTree();
     void iconAndMaskEditorsServeEveryKind();
+    void twoOpenEditorsKeepTheirOwnStagedSounds_data();
+    void twoOpenEditorsKeepTheirOwnStagedSounds();
 };
 
 void TestObjectEditorWindows::openedFromTheObjectTree_data()
@@ -124,6 +159,61 @@ void TestObjectEditorWindows::iconAndMaskEditorsServeEveryKind()
     QTest::mouseClick(masks.saveButton(), Qt::LeftButton);
     QCOMPARE(editor->maskView().picture().size(), QSize(9, 5));
     QCOMPARE(editor->maskInformation()[0], QStringLiteral("Ширина: 9"));
+}
+
+void TestObjectEditorWindows::twoOpenEditorsKeepTheirOwnStagedSounds_data()
+{
+    QTest::addColumn<bool>("secondSaves");
+    QTest::newRow("the second editor saves its sound") << true;
+    QTest::newRow("the second editor closes unsaved") << false;
+}
+
+// "Новый проект" frees the object tree while an editor stays open, so a second editor opens
+// beside it. Both pick a sound of the same extension; each saves, and drops, only its own.
+void TestObjectEditorWindows::twoOpenEditorsKeepTheirOwnStagedSounds()
+{
+    QFETCH(bool, secondSaves);
+    Session session;
+    QTemporaryDir scratch;
+    const QByteArray firstSound = SineWave(440, 120);
+    const QByteArray secondSound = SineWave(880, 160);
+    session.add(kinds::kHealth, "Бинт");
+    const QString firstFolder = ObjectFolderPath(session.main().context().project.projectFolder, "Бинт");
+    ObjectEditor *first = OpenEditor(session, kinds::kHealth, "Бинт");
+    QVERIFY(first != nullptr && first->isVisible());
+    first->sound()->load(PickedSound(scratch, "Первый.wav", firstSound));
+
+    session.dialogs.yesNoAnswers.push_back(false);
+    session.dialogs.fileAnswers.push_back(session.install.projectPath("Другая"));
+    session.dialogs.inputAnswers.push_back("Подвал");
+    QVERIFY(chooseMenuItem(&session.main(), "Файл", "Новый проект"));
+    QVERIFY(session.treeView()->isEnabled());
+    session.add(kinds::kDoor, "Ворота");
+    const QString secondFolder = ObjectFolderPath(session.main().context().project.projectFolder, "Ворота");
+    const QString secondSoundBefore = FindSoundFile(JoinPath(secondFolder, "Звук"));
+    ObjectEditor *second = OpenEditor(session, kinds::kDoor, "Ворота");
+    QVERIFY(second != nullptr && second != first);
+    QVERIFY(first->isVisible() && second->isVisible());
+    second->sound()->load(PickedSound(scratch, "Второй.wav", secondSound));
+
+    if (secondSaves) {
+        QVERIFY(clickWindowButton(second, "Сохранить"));
+        QCOMPARE(BytesOf(JoinPath(secondFolder, "Звук.wav")), secondSound);
+    }
+    second->close();
+    if (!secondSaves)
+        QCOMPARE(FindSoundFile(JoinPath(secondFolder, "Звук")), secondSoundBefore);
+    // The first editor's pick waited through the second's save or close, untouched.
+    QCOMPARE(BytesOf(first->sound()->pendingFile()), firstSound);
+    QVERIFY(clickWindowButton(first, "Сохранить"));
+    QCOMPARE(FindSoundFile(JoinPath(firstFolder, "Звук")), JoinPath(firstFolder, "Звук.wav"));
+    QCOMPARE(BytesOf(JoinPath(firstFolder, "Звук.wav")), firstSound);
+    first->close();
+
+    QCOMPARE(session.install.stagedFiles(), QStringList());
+    QCOMPARE(QDir(session.install.stagingFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(session.dialogs.asked.filter("message:"), QStringList());
+    QVERIFY(!session.dialogs.hasUnscripted());
 }
 
 QTEST_MAIN(TestObjectEditorWindows)

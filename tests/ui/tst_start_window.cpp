@@ -62,7 +62,7 @@ struct StartWindowFixture : EditorWindowsFixture {
     void verifyOpened(const QString &settingsFile) const
     {
         QVERIFY(main().isEnabled());
-        QCOMPARE(main().windowTitle(), kOpenTitle);
+        QCOMPARE(shownTitle(&main()), kOpenTitle);
         QVERIFY(!start().isVisible());
         QCOMPARE(QDir::cleanPath(main().context().project.projectFolder), QDir::cleanPath(DirectoryPart(settingsFile)));
         QCOMPARE(rowsOf(main().mapListView()), QStringList({"Карта1"}));
@@ -98,7 +98,7 @@ void TestStartWindow::shownAtStartOverDisabledMain()
     QCOMPARE(fixture.start().windowTitle(), QString("Начало работы"));
     QVERIFY(fixture.start().isEnabled());
     QVERIFY(!fixture.main().isEnabled());
-    QCOMPARE(fixture.main().windowTitle(), kNoProjectTitle);
+    QCOMPARE(shownTitle(&fixture.main()), kNoProjectTitle);
     // Left to right, as the window shows them.
     QVERIFY(fixture.start().openButton()->geometry().right() < fixture.start().newButton()->geometry().left());
 }
@@ -157,7 +157,7 @@ void TestStartWindow::openProjectCancelled()
 
     QVERIFY(fixture.start().isVisible());
     QVERIFY(!fixture.main().isEnabled());
-    QCOMPARE(fixture.main().windowTitle(), kNoProjectTitle);
+    QCOMPARE(shownTitle(&fixture.main()), kNoProjectTitle);
 }
 
 void TestStartWindow::newProjectButton()
@@ -200,7 +200,7 @@ void TestStartWindow::doubleClickOnProjectWithoutLists()
     QVERIFY2(messages[0].startsWith("message:" + messages::cannotOpenFile(MapListPath(DirectoryPart(broken)), QString())),
              qPrintable(messages[0]));
     QVERIFY(fixture.start().isVisible());
-    QCOMPARE(fixture.main().windowTitle(), kNoProjectTitle);
+    QCOMPARE(shownTitle(&fixture.main()), kNoProjectTitle);
     QCOMPARE(rowsOf(fixture.start().recentView()), QStringList({broken}));
 }
 
@@ -281,7 +281,7 @@ void TestStartWindow::closedWithoutProject()
 
     QVERIFY(!fixture.start().isVisible());
     QVERIFY(fixture.main().isEnabled());
-    QCOMPARE(fixture.main().windowTitle(), kNoProjectTitle);
+    QCOMPARE(shownTitle(&fixture.main()), kNoProjectTitle);
     QVERIFY(!fixture.main().context().project.isOpen());
     QVERIFY(fixture.dialogs.asked.isEmpty());
 }

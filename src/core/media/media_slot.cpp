@@ -4,12 +4,13 @@
 #include "core/error/vornik_error.h"
 #include "core/project/file_copies.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace vornik {
 
-MediaSlot::MediaSlot(QString installFolder, std::unique_ptr<MediaPlayer> player)
-    : m_installFolder(std::move(installFolder)), m_player(std::move(player))
+MediaSlot::MediaSlot(QString stagingFolder, std::unique_ptr<MediaPlayer> player)
+    : m_stagingFolder(std::move(stagingFolder)), m_player(std::move(player))
 {
 }
 
@@ -54,6 +55,8 @@ void MediaSlot::load(const QString &pickedPath)
     const QString staged = stagedPath(pickedPath);
     // The player may hold the file staged by an earlier pick under the same name.
     m_player->close();
+    // Only the window's own folder is made: a missing staging folder fails the copy, as before.
+    QDir().mkdir(m_stagingFolder);
     CopyFileReplacing(pickedPath, staged);
     if (!m_staged.contains(staged))
         m_staged << staged;
@@ -89,6 +92,8 @@ void MediaSlot::close()
     for (const QString &staged : std::as_const(m_staged))
         QFile::remove(staged);
     m_staged.clear();
+    // Goes only when empty: another slot of the same window may still have a file staged there.
+    QDir().rmdir(m_stagingFolder);
     m_current.clear();
     m_pending.clear();
 }

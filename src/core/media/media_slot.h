@@ -18,6 +18,10 @@ namespace vornik {
 // staged (current equals pending, in the staging folder). The slot's folder (an object folder, or
 // the tracks folder for a map's track) is passed to each step, since it is built from the
 // open-project state at the moment the step runs.
+//
+// Each window stages in a folder of its own inside the staging folder, so that two windows open
+// at once never stage, save or delete each other's picked files, whatever the names they stage
+// under (two editors' "Звук", a map named "Ходьба" beside the player's walking sound).
 class MediaSlot {
 public:
     virtual ~MediaSlot();
@@ -57,9 +61,11 @@ public:
     void close();
 
 protected:
-    MediaSlot(QString installFolder, std::unique_ptr<MediaPlayer> player);
+    // The window's own staging folder: made when a file is first staged, removed once the last
+    // slot staging there has closed.
+    MediaSlot(QString stagingFolder, std::unique_ptr<MediaPlayer> player);
 
-    const QString &installFolder() const { return m_installFolder; }
+    const QString &stagingFolder() const { return m_stagingFolder; }
 
 private:
     // The slot's file in the folder; empty when there is none.
@@ -78,7 +84,7 @@ private:
     // Makes the path current and opens it; the player has released its previous file before.
     void openCurrent(const QString &path);
 
-    QString m_installFolder;
+    QString m_stagingFolder;
     std::unique_ptr<MediaPlayer> m_player;
     QString m_current;
     QString m_pending;

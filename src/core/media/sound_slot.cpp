@@ -5,8 +5,8 @@
 
 namespace vornik {
 
-SoundSlot::SoundSlot(QString baseName, QString installFolder, std::unique_ptr<MediaPlayer> player)
-    : MediaSlot(std::move(installFolder), std::move(player)), m_baseName(std::move(baseName))
+SoundSlot::SoundSlot(QString baseName, QString stagingFolder, std::unique_ptr<MediaPlayer> player)
+    : MediaSlot(std::move(stagingFolder), std::move(player)), m_baseName(std::move(baseName))
 {
 }
 
@@ -42,7 +42,7 @@ QString SoundSlot::ownBase(const QString &folder) const
 
 QString SoundSlot::stagedBase() const
 {
-    return StagingPath(installFolder(), m_baseName);
+    return JoinPath(stagingFolder(), m_baseName);
 }
 
 } // namespace vornik

@@ -5,10 +5,10 @@
 namespace vornik {
 
 // One sound of an editor: a base name, under which the sound lies in the slot's folder and is
-// staged in the staging folder, each time with the extension of the file the user picked.
+// staged in its window's staging folder, each time with the extension of the file the user picked.
 class SoundSlot final : public MediaSlot {
 public:
-    SoundSlot(QString baseName, QString installFolder, std::unique_ptr<MediaPlayer> player);
+    SoundSlot(QString baseName, QString stagingFolder, std::unique_ptr<MediaPlayer> player);
 
     const QString &baseName() const { return m_baseName; }
     // A slot named after what it belongs to (a map's track bears the map's name) takes the name of

@@ -16,8 +16,8 @@ QString ObjectVideo(const QString &objectFolder)
 
 } // namespace
 
-VideoSlot::VideoSlot(QString installFolder, std::unique_ptr<MediaPlayer> player)
-    : MediaSlot(std::move(installFolder), std::move(player))
+VideoSlot::VideoSlot(QString stagingFolder, std::unique_ptr<MediaPlayer> player)
+    : MediaSlot(std::move(stagingFolder), std::move(player))
 {
 }
 
@@ -49,7 +49,7 @@ void VideoSlot::deleteStaged() const
 
 QString VideoSlot::stagedFile() const
 {
-    return StagingPath(installFolder(), names::kObjectVideo);
+    return JoinPath(stagingFolder(), names::kObjectVideo);
 }
 
 } // namespace vornik

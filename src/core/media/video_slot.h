@@ -5,10 +5,10 @@
 namespace vornik {
 
 // The video clip of a video object: one file of a fixed name, "Видео.avi", in the object folder,
-// staged under the same name in the staging folder whatever the picked file was called.
+// staged under the same name in its window's staging folder whatever the picked file was called.
 class VideoSlot final : public MediaSlot {
 public:
-    VideoSlot(QString installFolder, std::unique_ptr<MediaPlayer> player);
+    VideoSlot(QString stagingFolder, std::unique_ptr<MediaPlayer> player);
 
 private:
     QString findIn(const QString &objectFolder) const override;

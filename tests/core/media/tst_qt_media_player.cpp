@@ -162,14 +162,15 @@ void TestQtMediaPlayer::slotReplacesAndRemovesTheSoundItHasOpen()
     const QByteArray newSound = SineWave(880, 400);
     writeBytes(objectSound, oldSound);
     writeBytes(picked, newSound);
-    SoundSlot slot(names::kSoundSlot, install, std::make_unique<QtMediaPlayer>());
+    const QString staging = StagingPath(install, "Аптечка");
+    SoundSlot slot(names::kSoundSlot, staging, std::make_unique<QtMediaPlayer>());
 
     slot.open(object);
     QCOMPARE(slot.currentFile(), objectSound);
     QVERIFY(heldByProcess(objectSound));
     slot.play();
     slot.load(picked);
-    const QString staged = StagingPath(install, names::kSoundSlot + ".WAV");
+    const QString staged = JoinPath(staging, names::kSoundSlot + ".WAV");
     QCOMPARE(slot.pendingFile(), staged);
     QTRY_VERIFY(!heldByProcess(objectSound));
     slot.commit(object);
@@ -179,7 +180,7 @@ void TestQtMediaPlayer::slotReplacesAndRemovesTheSoundItHasOpen()
     QCOMPARE(bytesOf(objectSound), newSound);
     QTRY_VERIFY(!heldByProcess(staged));
     QVERIFY(heldByProcess(objectSound));
-    QCOMPARE(QDir(StagingPath(install, QString())).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(staging).entryList(QDir::Files), QStringList());
     slot.play();
     slot.stop();
 

@@ -109,8 +109,9 @@ struct SlotFixture {
         QDir(root.path()).mkpath("picked.dir");
     }
 
-    QString staging() const { return StagingPath(install, QString()); }
-    QString staged(const QString &extension) const { return StagingPath(install, names::kSoundSlot + "." + extension); }
+    // The staging folder of the window the slot belongs to.
+    QString staging() const { return StagingPath(install, "Аптечка"); }
+    QString staged(const QString &extension) const { return JoinPath(staging(), names::kSoundSlot + "." + extension); }
     QString objectSound(const QString &extension) const { return JoinPath(object, names::kSoundSlot + "." + extension); }
     // A file the user picks in the sound dialog.
     QString pick(const QString &name, const QByteArray &bytes)
@@ -125,7 +126,7 @@ struct SlotFixture {
     const QString object = JoinPath(root.path(), "object");
     std::unique_ptr<FakePlayer> ownedPlayer = std::make_unique<FakePlayer>();
     FakePlayer *player = ownedPlayer.get();
-    SoundSlot slot{names::kSoundSlot, install, std::move(ownedPlayer)};
+    SoundSlot slot{names::kSoundSlot, staging(), std::move(ownedPlayer)};
 };
 
 // The slot never lets a file change under the player, and the player holds the current file.
@@ -183,6 +184,7 @@ private slots:
     void loadThenCloseLeavesTheObjectAsItWas();
     void closeRemovesEveryStagedFileOfTheSlot();
     void baseNameFollowsWhatTheSlotIsOpenedFor();
+    void slotsOfTwoWindowsStageApart();
 };
 
 void TestSoundSlot::openFindsTheObjectSoundWithoutPlaying()
@@ -303,7 +305,7 @@ void TestSoundSlot::pickedPathWithoutDotFailsToOpen()
     const QString picked = JoinPath(f.root.path(), "sounds", "shot");
     QDir(f.root.path()).mkpath("sounds");
     writeBytes(picked, "sound without extension");
-    const QString staged = StagingPath(f.install, names::kSoundSlot + "." + picked);
+    const QString staged = f.staged(picked);
 
     QCOMPARE(ErrorOf([&] { f.slot.load(picked); }), messages::cannotOpenSound(staged, "fake"));
 
@@ -520,9 +522,10 @@ void TestSoundSlot::loadThenCloseLeavesTheObjectAsItWas()
 void TestSoundSlot::closeRemovesEveryStagedFileOfTheSlot()
 {
     SlotFixture f;
-    // Left by an editor of an earlier run, and a staged file of another slot.
+    // Left by an editor of an earlier run, and a staged file of another slot of the same window.
+    QVERIFY(QDir().mkpath(f.staging()));
     writeBytes(f.staged("wma"), "left over");
-    writeBytes(StagingPath(f.install, "Ходьба.wav"), "other slot");
+    writeBytes(JoinPath(f.staging(), "Ходьба.wav"), "other slot");
     for (const QString &name : QStringList{"a.wav", "b.mp3", "c.WAV", "d.ogg"})
         f.slot.load(f.pick(name, name.toUtf8()));
     QCOMPARE(filesIn(f.staging()).size(), 6);
@@ -545,7 +548,7 @@ void TestSoundSlot::baseNameFollowsWhatTheSlotIsOpenedFor()
     f.slot.open(f.object);
     verifyObjectSound(f, first);
     f.slot.load(f.pick("Новый.wma", "new"));
-    verifyStaged(f, StagingPath(f.install, "Карта1.wma"));
+    verifyStaged(f, JoinPath(f.staging(), "Карта1.wma"));
 
     // Renamed before closing: the file staged under the earlier name goes all the same.
     f.slot.setBaseName("Карта2");
@@ -558,6 +561,34 @@ void TestSoundSlot::baseNameFollowsWhatTheSlotIsOpenedFor()
     QCOMPARE(filesIn(f.object), QStringList({"Карта1.wav", "Карта2.wav"}));
     QCOMPARE(bytesOf(first), QByteArray("first"));
     QCOMPARE(bytesOf(JoinPath(f.object, "Карта2.wav")), QByteArray("other"));
+    verifyPlayer(f);
+}
+
+// Two windows open at once, each with a slot "Звук" and a picked WAV: each window's folder holds
+// its own pick, made when the first file is staged and gone with the window's last one.
+void TestSoundSlot::slotsOfTwoWindowsStageApart()
+{
+    SlotFixture f;
+    const QString otherStaging = StagingPath(f.install, "Дверь");
+    const QString otherObject = JoinPath(f.root.path(), "other object");
+    QVERIFY(QDir().mkpath(otherObject));
+    SoundSlot other{names::kSoundSlot, otherStaging, std::make_unique<FakePlayer>()};
+
+    f.slot.load(f.pick("Первый.wav", "first"));
+    other.load(f.pick("Второй.wav", "second"));
+    QCOMPARE(other.pendingFile(), JoinPath(otherStaging, "Звук.wav"));
+    QCOMPARE(bytesOf(f.staged("wav")), QByteArray("first"));
+
+    other.commit(otherObject);
+    QCOMPARE(bytesOf(JoinPath(otherObject, "Звук.wav")), QByteArray("second"));
+    other.close();
+    QVERIFY(!QDir(otherStaging).exists());
+
+    QCOMPARE(f.slot.pendingFile(), f.staged("wav"));
+    f.slot.commit(f.object);
+    QCOMPARE(bytesOf(f.objectSound("wav")), QByteArray("first"));
+    f.slot.close();
+    QCOMPARE(QDir(StagingPath(f.install, QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     verifyPlayer(f);
 }
 
