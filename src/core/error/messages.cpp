@@ -55,6 +55,12 @@ QString mapLineUnread(const QString &mapName, qint64 lineNumber, const QString &
         .arg(QString::number(lineNumber), mapName, lineText, reason);
 }
 
+QString mapBackupFailed(const QString &mapName, const QString &reason)
+{
+    return QStringLiteral("Карта %1 сохранена, но резервную копию прежнего файла сделать не удалось:\n%2")
+        .arg(mapName, reason);
+}
+
 QString invalidBitmap()
 {
     return QStringLiteral("Bitmap image is not valid");

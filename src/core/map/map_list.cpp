@@ -1,6 +1,7 @@
 #include "core/map/map_list.h"
 
 #include "core/interaction/dialogs.h"
+#include "core/map/map_backups.h"
 #include "core/map/map_operations.h"
 #include "core/project/editor_context.h"
 #include "core/project/file_copies.h"
@@ -10,6 +11,7 @@
 #include "core/text/cp1251.h"
 #include "core/treelist/tree_list.h"
 
+#include <QDateTime>
 #include <QFile>
 
 namespace vornik {
@@ -91,6 +93,8 @@ void DeleteMap(EditorContext &context)
     if (!context.dialogs.askYesNo(kDeleteQuestion.arg(name)))
         return;
     const QString &folder = context.project.projectFolder;
+    // The deleted map's file stays among its backups; without that copy nothing is deleted.
+    KeepMapBackup(folder, name, QDateTime::currentDateTime());
     QFile::remove(MapFilePath(folder, name));
     QFile::remove(FloorTexturePath(folder, name));
     QFile::remove(CeilingTexturePath(folder, name));

@@ -8,6 +8,7 @@
 #include "core/map/canvas_controller.h"
 #include "core/text/integer_text.h"
 #include "core/map/map_document.h"
+#include "core/map/map_backups.h"
 #include "core/map/map_file.h"
 #include "core/map/placed_icon_path.h"
 #include "core/interaction/progress_hiding.h"
@@ -17,6 +18,7 @@
 #include "core/text/cp1251.h"
 #include "core/text/text_file.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -217,9 +219,20 @@ void SaveMap(EditorContext &context, const QString &mapName)
     ShowProgress(context.progress, kSavingText);
     ProgressHiding hiding(context.progress);
     const MapDocument &map = context.map;
-    WriteFileBytes(MapFilePath(context.project.projectFolder, mapName),
-                   FormatMapFile(map.canvasSize(), map.entries(), map.unreadLines()));
+    const QString &folder = context.project.projectFolder;
+    const QByteArray bytes = FormatMapFile(map.canvasSize(), map.entries(), map.unreadLines());
+    // A backup that cannot be made does not hold the save up: the map is written, then the user
+    // learns that its previous version was not kept.
+    std::optional<QString> backupFailure;
+    try {
+        KeepMapBackup(folder, mapName, QDateTime::currentDateTime(), bytes);
+    } catch (const VornikError &error) {
+        backupFailure = error.message();
+    }
+    WriteFileBytes(MapFilePath(folder, mapName), bytes);
     TakeCurrentObjectFromSelection(context.objectTree, context.project);
+    if (backupFailure)
+        context.dialogs.showMessage(messages::mapBackupFailed(mapName, *backupFailure));
 }
 
 void OfferToSaveMap(EditorContext &context)
