@@ -66,4 +66,12 @@ void KeepMapBackup(const QString &projectFolder, const QString &mapName, const Q
         QFile::remove(backups[oldest]);
 }
 
+void RenameMapBackups(const QString &projectFolder, const QString &oldName, const QString &newName)
+{
+    for (const QString &backup : MapBackups(projectFolder, oldName)) {
+        const QDateTime time = backupTime(QFileInfo(backup).fileName(), oldName);
+        QFile::rename(backup, JoinPath(BackupsFolderPath(projectFolder), backupName(newName, time)));
+    }
+}
+
 } // namespace vornik

@@ -21,6 +21,10 @@ inline constexpr int kBackupsPerMap = 10;
 void KeepMapBackup(const QString &projectFolder, const QString &mapName, const QDateTime &now,
                    std::optional<QByteArrayView> replacement = std::nullopt);
 
+// A renamed map takes its backups along, so a later map of the old name starts a history of its
+// own. A backup that cannot be renamed stays under the old name.
+void RenameMapBackups(const QString &projectFolder, const QString &oldName, const QString &newName);
+
 // The paths of the map's backups, oldest first.
 QStringList MapBackups(const QString &projectFolder, const QString &mapName);
 

@@ -139,6 +139,7 @@ void RenameMap(EditorContext &context)
     renameFile(context, FloorTexturePath(folder, oldName), FloorTexturePath(folder, newName), kCannotRenameFloor);
     renameFile(context, CeilingTexturePath(folder, oldName), CeilingTexturePath(folder, newName),
                kCannotRenameCeiling);
+    RenameMapBackups(folder, oldName, newName);
     mapList.setText(selected, newName);
     // The canvas keeps showing the renamed map, so its later saves go to the new name.
     if (context.project.currentMap == oldName)

@@ -60,6 +60,7 @@ private slots:
     void backupsAreNamedByMapAndTime();
     void failedBackupStillSaves();
     void deletedMapIsKept();
+    void renamedMapTakesItsBackups();
 };
 
 void TestMapBackups::eachSaveKeepsThePreviousVersion()
@@ -138,6 +139,20 @@ void TestMapBackups::deletedMapIsKept()
     QVERIFY_THROWS_EXCEPTION(VornikError, DeleteMap(f.editor.context));
     QCOMPARE(ReadFileBytes(f.mapFile("Карта12")), other);
     QCOMPARE(f.editor.mapList.count(), 1);
+    QVERIFY(!f.editor.dialogs.hasUnscripted());
+}
+
+void TestMapBackups::renamedMapTakesItsBackups()
+{
+    BackupFixture f;
+    for (int save = 0; save < 3; ++save)
+        f.placeAndSave();
+    const QList<QByteArray> kept = f.backupContents();
+    QCOMPARE(kept.count(), 2);
+    f.editor.dialogs.inputAnswers = {"Уровень"};
+    RenameMap(f.editor.context);
+    QCOMPARE(f.backupContents("Уровень"), kept);
+    QVERIFY(f.backupContents().isEmpty());
     QVERIFY(!f.editor.dialogs.hasUnscripted());
 }
 
