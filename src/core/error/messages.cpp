@@ -42,6 +42,25 @@ QString cannotFindFile(const QString &path)
     return QStringLiteral("Не могу найти файл:") + path;
 }
 
+QString cannotFindFiles(const QStringList &paths)
+{
+    return cannotFindFile(paths.join(u'\n'));
+}
+
+QString mapLineUnread(const QString &mapName, qint64 lineNumber, const QString &lineText, const QString &reason)
+{
+    return QStringLiteral("Не удалось прочитать строку %1 карты %2:\n«%3»\n%4\n"
+                          "На карте только объекты до этой строки. Непрочитанные строки не потеряны: "
+                          "при сохранении карты они будут записаны в файл после объектов.")
+        .arg(QString::number(lineNumber), mapName, lineText, reason);
+}
+
+QString mapBackupFailed(const QString &mapName, const QString &reason)
+{
+    return QStringLiteral("Карта %1 сохранена, но резервную копию прежнего файла сделать не удалось:\n%2")
+        .arg(mapName, reason);
+}
+
 QString invalidBitmap()
 {
     return QStringLiteral("Bitmap image is not valid");

@@ -16,6 +16,13 @@ QString invalidOutlineIndex();
 QString invalidBitmap();                          // "Bitmap image is not valid"
 // "Не могу найти файл:" followed at once by the path.
 QString cannotFindFile(const QString &path);
+// The same for several files at once, one path a line.
+QString cannotFindFiles(const QStringList &paths);
+// Line lineNumber of the file of the map could not be read, for the reason given: the map holds
+// the objects before it, and the lines not read go back into the file when the map is saved.
+QString mapLineUnread(const QString &mapName, qint64 lineNumber, const QString &lineText, const QString &reason);
+// The previous version of the map's file could not be kept as a backup; the map was saved all the same.
+QString mapBackupFailed(const QString &mapName, const QString &reason);
 // A sound the media player could not open, with the media layer's reason.
 QString cannotOpenSound(const QString &path, const QString &reason);
 // The files of an object, or of a map, that its window could not read, one failure per line.

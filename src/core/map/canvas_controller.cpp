@@ -128,7 +128,6 @@ void CanvasController::moveOverEntry(EditorContext &context, int index)
     if (!m_eraseMode || !isValidIndex(context, index))
         return;
     DeletePlacedObject(context, index);
-    context.project.mapModified = true;
 }
 
 void CanvasController::tick(EditorContext &context, const CanvasPointer &pointer)
@@ -255,7 +254,6 @@ void CanvasController::moveHeldObject(EditorContext &context, const CanvasPointe
     if (!pointer.inside && m_heldWasPicked)
         return;
     context.map.move(m_held, pointer.inside ? gridPoint : kOffMapPosition);
-    context.project.mapModified = true;
 }
 
 } // namespace vornik

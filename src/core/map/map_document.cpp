@@ -1,6 +1,7 @@
 #include "core/map/map_document.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vornik {
 
@@ -25,6 +26,7 @@ int MapDocument::add(QPoint position, const QString &tag, std::shared_ptr<const 
     const QRect area = m_entries.back().area();
     m_index.insert(serial, area);
     announce(QRect(), area);
+    announceListChange();
     return count() - 1;
 }
 
@@ -35,6 +37,7 @@ void MapDocument::remove(int index)
     m_entries.erase(m_entries.begin() + index);
     m_serials.erase(m_serials.begin() + index);
     announce(area, QRect());
+    announceListChange();
 }
 
 void MapDocument::move(int index, QPoint position)
@@ -48,6 +51,7 @@ void MapDocument::move(int index, QPoint position)
     const QRect newArea = entry.area();
     m_index.insert(m_serials[index], newArea);
     announce(oldArea, newArea);
+    announceListChange();
 }
 
 void MapDocument::setPicture(int index, std::shared_ptr<const QImage> picture)
@@ -63,12 +67,16 @@ void MapDocument::setPicture(int index, std::shared_ptr<const QImage> picture)
 
 void MapDocument::clear()
 {
+    const bool hadContent = !m_entries.empty() || !m_unreadLines.isEmpty();
+    m_unreadLines.clear();
     m_entries.clear();
     m_serials.clear();
     m_index.clear();
     m_icons.clear();
     if (m_bulkDepth == 0)
         emit reset();
+    if (hadContent)
+        announceListChange();
 }
 
 void MapDocument::reserve(int count)
@@ -135,6 +143,14 @@ void MapDocument::announce(const QRect &oldArea, const QRect &newArea)
         emit entryChanged(oldArea, newArea);
 }
 
+void MapDocument::announceListChange()
+{
+    if (m_bulkDepth == 0)
+        emit listChanged();
+    else
+        m_listChangedInBulk = true;
+}
+
 MapDocument::BulkChange::BulkChange(MapDocument &document)
     : m_document(document)
 {
@@ -143,8 +159,11 @@ MapDocument::BulkChange::BulkChange(MapDocument &document)
 
 MapDocument::BulkChange::~BulkChange()
 {
-    if (--m_document.m_bulkDepth == 0)
-        emit m_document.reset();
+    if (--m_document.m_bulkDepth != 0)
+        return;
+    emit m_document.reset();
+    if (std::exchange(m_document.m_listChangedInBulk, false))
+        emit m_document.listChanged();
 }
 
 } // namespace vornik

@@ -4,6 +4,7 @@
 #include "core/map/placed_object.h"
 #include "core/map/spatial_index.h"
 
+#include <QByteArrayList>
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -15,7 +16,8 @@ namespace vornik {
 
 // The current map: its canvas size and the placed objects in creation order (an entry's index is
 // its position; later entries are drawn over earlier ones). Every change of the list goes through
-// add, remove, move, setPicture and clear, which tell the view what area to repaint.
+// add, remove, move, setPicture and clear, which tell the view what area to repaint; add, remove,
+// move and clear also announce listChanged, which is what makes the map count as modified.
 class MapDocument : public QObject {
     Q_OBJECT
 
@@ -38,8 +40,14 @@ public:
     void remove(int index);
     void move(int index, QPoint position);
     void setPicture(int index, std::shared_ptr<const QImage> picture);
+    // Empties the list and drops the unread lines.
     void clear();
     void reserve(int count);
+
+    // The lines of the map file that a load could not take in, from the first unreadable one to
+    // the last object line: a save writes them back after the entries, so nothing is dropped.
+    const QByteArrayList &unreadLines() const { return m_unreadLines; }
+    void setUnreadLines(QByteArrayList lines) { m_unreadLines = std::move(lines); }
 
     // The highest index whose icon contains the point; -1 when none. Entries of no size never hit.
     int topmostAt(QPoint point) const;
@@ -52,7 +60,8 @@ public:
     IconCache &icons() { return m_icons; }
 
     // While one exists, changes are not announced one by one; when the last one goes, the view is
-    // told to redraw everything. Loading a whole map goes through one.
+    // told to redraw everything, and listChanged comes once if the list changed meanwhile. Loading
+    // a whole map goes through one.
     class BulkChange {
     public:
         explicit BulkChange(MapDocument &document);
@@ -69,11 +78,15 @@ signals:
     void entryChanged(QRect oldArea, QRect newArea);
     // The whole list changed: redraw everything.
     void reset();
+    // Entries were added, removed or moved, or the map was cleared: the map's content differs
+    // from what was last loaded or saved. A new picture is no change of the content.
+    void listChanged();
     void canvasSizeChanged(QSize size);
 
 private:
     int indexOfSerial(std::uint64_t serial) const;
     void announce(const QRect &oldArea, const QRect &newArea);
+    void announceListChange();
 
     QSize m_canvasSize = kDefaultCanvasSize;
     std::vector<PlacedObject> m_entries;
@@ -81,7 +94,9 @@ private:
     std::uint64_t m_nextSerial = 0;
     SpatialIndex m_index;
     IconCache m_icons;
+    QByteArrayList m_unreadLines;
     int m_bulkDepth = 0;
+    bool m_listChangedInBulk = false;
 };
 
 } // namespace vornik

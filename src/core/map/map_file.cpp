@@ -33,6 +33,8 @@ void appendNumberLine(QByteArray &out, int value)
 QByteArrayView MapFileLines::next()
 {
     const qsizetype start = m_position;
+    ++m_lineNumber;
+    m_lastWasInFile = !atEnd();
     qsizetype end = start;
     while (end < m_bytes.size() && m_bytes[end] != '\r' && m_bytes[end] != '\n')
         ++end;
@@ -61,13 +63,15 @@ MapObjectLine SplitObjectLine(QByteArrayView line)
     return fields;
 }
 
-QByteArray FormatMapFile(QSize canvasSize, const std::vector<PlacedObject> &entries)
+QByteArray FormatMapFile(QSize canvasSize, const std::vector<PlacedObject> &entries,
+                         const QByteArrayList &unreadLines)
 {
+    const qsizetype objectLines = static_cast<qsizetype>(entries.size()) + unreadLines.size();
     QByteArray out;
-    out.reserve(static_cast<qsizetype>(entries.size() + 3) * kTypicalLineLength);
+    out.reserve((objectLines + 3) * kTypicalLineLength);
     appendNumberLine(out, canvasSize.width());
     appendNumberLine(out, canvasSize.height());
-    appendNumberLine(out, static_cast<int>(entries.size()) - 1);
+    appendNumberLine(out, static_cast<int>(objectLines) - 1);
     // A map holds copies of a few objects: each tag is encoded once.
     QHash<QString, QByteArray> encodedTags;
     for (const PlacedObject &entry : entries) {
@@ -79,6 +83,10 @@ QByteArray FormatMapFile(QSize canvasSize, const std::vector<PlacedObject> &entr
         appendNumber(out, entry.position.x());
         out.append(kSeparator);
         appendNumberLine(out, entry.position.y());
+    }
+    for (const QByteArray &line : unreadLines) {
+        out.append(line);
+        out.append(kLineEnd);
     }
     return out;
 }

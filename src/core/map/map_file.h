@@ -3,6 +3,7 @@
 #include "core/map/placed_object.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QByteArrayView>
 #include <QSize>
 
@@ -22,10 +23,17 @@ public:
     QByteArrayView next();
     // An upper bound of the lines still to come.
     qsizetype remainingBound() const { return m_bytes.size() - m_position; }
+    // Every line of the file has been read; the next ones read as empty.
+    bool atEnd() const { return m_position >= m_bytes.size(); }
+    // The number, from 1, of the line next() gave last, and whether the file held it.
+    qint64 lineNumber() const { return m_lineNumber; }
+    bool lastWasInFile() const { return m_lastWasInFile; }
 
 private:
     QByteArrayView m_bytes;
     qsizetype m_position = 0;
+    qint64 m_lineNumber = 0;
+    bool m_lastWasInFile = false;
 };
 
 // The three fields of an object line: the text before the first space, the text between the
@@ -38,7 +46,9 @@ struct MapObjectLine {
 };
 MapObjectLine SplitObjectLine(QByteArrayView line);
 
-// The whole file for the canvas size and the entries. A tag that Windows-1251 cannot hold throws.
-QByteArray FormatMapFile(QSize canvasSize, const std::vector<PlacedObject> &entries);
+// The whole file for the canvas size and the entries, followed by the object lines a load could
+// not read, as they were (they count among the objects). A tag that Windows-1251 cannot hold throws.
+QByteArray FormatMapFile(QSize canvasSize, const std::vector<PlacedObject> &entries,
+                         const QByteArrayList &unreadLines = {});
 
 } // namespace vornik

@@ -2,6 +2,7 @@
 
 #include "core/error/vornik_error.h"
 #include "core/interaction/dialogs.h"
+#include "core/map/map_backups.h"
 #include "core/map/map_operations.h"
 #include "core/media/sound_files.h"
 #include "core/project/editor_context.h"
@@ -13,6 +14,7 @@
 #include "core/text/cp1251.h"
 #include "core/treelist/tree_list.h"
 
+#include <QDateTime>
 #include <QFile>
 
 namespace vornik {
@@ -116,6 +118,8 @@ void DeleteMap(EditorContext &context)
     if (!context.dialogs.askYesNo(kDeleteQuestion.arg(name)))
         return;
     const QString &folder = context.project.projectFolder;
+    // The deleted map's file stays among its backups; without that copy nothing is deleted.
+    KeepMapBackup(folder, name, QDateTime::currentDateTime());
     QFile::remove(MapFilePath(folder, name));
     QFile::remove(FloorTexturePath(folder, name));
     QFile::remove(CeilingTexturePath(folder, name));
@@ -160,6 +164,7 @@ void RenameMap(EditorContext &context)
     renameFile(context, FloorTexturePath(folder, oldName), FloorTexturePath(folder, newName), kCannotRenameFloor);
     renameFile(context, CeilingTexturePath(folder, oldName), CeilingTexturePath(folder, newName),
                kCannotRenameCeiling);
+    RenameMapBackups(folder, oldName, newName);
     mapList.setText(selected, newName);
     // The canvas keeps showing the renamed map, so its later saves go to the new name.
     if (context.project.currentMap == oldName)

@@ -8,6 +8,7 @@
 #include "core/map/canvas_controller.h"
 #include "core/text/integer_text.h"
 #include "core/map/map_document.h"
+#include "core/map/map_backups.h"
 #include "core/map/map_file.h"
 #include "core/map/placed_icon_path.h"
 #include "core/interaction/progress_hiding.h"
@@ -17,9 +18,12 @@
 #include "core/text/cp1251.h"
 #include "core/text/text_file.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,13 +43,10 @@ std::shared_ptr<const QImage> pictureOf(EditorContext &context, const QString &o
     return StaysInObjectsFolder(objectName) ? context.map.icons().icon(path) : nullptr;
 }
 
-// The common end of every placement: an entry without picture is reported, appended all the same,
-// and the canvas treats it as newly placed.
-int appendPlaced(EditorContext &context, QPoint position, const QString &tag, const QString &iconPath,
-                 std::shared_ptr<const QImage> picture)
+// The common end of every placement: the entry is appended, with or without a picture, and the
+// canvas treats it as newly placed.
+int appendPlaced(EditorContext &context, QPoint position, const QString &tag, std::shared_ptr<const QImage> picture)
 {
-    if (!picture)
-        context.dialogs.showMessage(messages::cannotFindFile(iconPath));
     const int index = context.map.add(position, tag, std::move(picture));
     context.canvas.markNewlyPlaced();
     return index;
@@ -72,9 +73,13 @@ struct TextHash {
     std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
+// Also gathers the icon files that are missing, each once, for one message after the load.
 class TagTable {
 public:
-    explicit TagTable(EditorContext &context) : m_context(context) {}
+    explicit TagTable(EditorContext &context, QStringList &missingIcons)
+        : m_context(context), m_missingIcons(missingIcons)
+    {
+    }
 
     const TagCopies &of(QByteArrayView tagBytes)
     {
@@ -93,38 +98,70 @@ private:
         copies.objectName = NameOfTag(copies.tag);
         copies.iconPath = PlacedIconPath(m_context.project.projectFolder, copies.objectName);
         copies.picture = pictureOf(m_context, copies.objectName, copies.iconPath);
+        if (!copies.picture && !m_missingIcons.contains(copies.iconPath))
+            m_missingIcons << copies.iconPath;
         return copies;
     }
 
     EditorContext &m_context;
+    QStringList &m_missingIcons;
     std::unordered_map<std::string, TagCopies, TextHash, std::equal_to<>> m_tags;
 };
 
-void readMapFile(EditorContext &context, const QString &path)
+// The object lines a load did not take in: from the line it stopped at (when the file holds it)
+// to the last object line the file announces, or to the file's end when it stopped before the
+// count was read.
+QByteArrayList linesNotTakenIn(MapFileLines &lines, QByteArrayView stoppedAt, std::optional<qint64> objectLines)
+{
+    constexpr qint64 kHeaderLines = 3;
+    QByteArrayList kept;
+    if (lines.lineNumber() > kHeaderLines && lines.lastWasInFile())
+        kept << stoppedAt.toByteArray();
+    while (lines.lineNumber() < kHeaderLines && !lines.atEnd())
+        lines.next();
+    while (!lines.atEnd() && (!objectLines || lines.lineNumber() < kHeaderLines + *objectLines))
+        kept << lines.next().toByteArray();
+    return kept;
+}
+
+// Loads the file onto the canvas. A line that cannot be read stops the load: the lines not taken
+// in stay with the map, and the message naming the line is returned.
+std::optional<QString> readMapFile(EditorContext &context, const QString &mapName, const QString &path,
+                                   QStringList &missingIcons)
 {
     const QByteArray bytes = ReadFileBytes(path);
     MapFileLines lines(bytes);
     MapDocument &map = context.map;
-    if (const QByteArrayView width = lines.next(); !width.isEmpty())
-        map.setCanvasSize(QSize(fieldValue(width), map.canvasSize().height()));
-    if (const QByteArrayView height = lines.next(); !height.isEmpty())
-        map.setCanvasSize(QSize(map.canvasSize().width(), fieldValue(height)));
-    const QByteArrayView countLine = lines.next();
-    const qint64 objectLines = qint64(countLine.isEmpty() ? -1 : fieldValue(countLine)) + 1;
-    context.progress.setText(kLoadingText);
+    QByteArrayView line;
+    std::optional<qint64> objectLines;
+    try {
+        if (line = lines.next(); !line.isEmpty())
+            map.setCanvasSize(QSize(fieldValue(line), map.canvasSize().height()));
+        if (line = lines.next(); !line.isEmpty())
+            map.setCanvasSize(QSize(map.canvasSize().width(), fieldValue(line)));
+        line = lines.next();
+        objectLines = qint64(line.isEmpty() ? -1 : fieldValue(line)) + 1;
+        context.progress.setText(kLoadingText);
 
-    MapDocument::BulkChange bulk(map);
-    map.reserve(map.count() + int(std::clamp<qint64>(objectLines, 0, lines.remainingBound())));
-    TagTable tags(context);
-    for (qint64 line = 0; line < objectLines; ++line) {
-        const MapObjectLine fields = SplitObjectLine(lines.next());
-        if (fields.x == kOffMapCoordinate && fields.y == kOffMapCoordinate)
-            continue;
-        const TagCopies &copies = tags.of(fields.tag);
-        context.project.currentObjectName = copies.objectName;
-        const QPoint position(fieldValue(fields.x), fieldValue(fields.y));
-        appendPlaced(context, position, copies.tag, copies.iconPath, copies.picture);
+        MapDocument::BulkChange bulk(map);
+        map.reserve(map.count() + int(std::clamp<qint64>(*objectLines, 0, lines.remainingBound())));
+        TagTable tags(context, missingIcons);
+        for (qint64 read = 0; read < *objectLines; ++read) {
+            line = lines.next();
+            const MapObjectLine fields = SplitObjectLine(line);
+            if (fields.x == kOffMapCoordinate && fields.y == kOffMapCoordinate)
+                continue;
+            const QPoint position(fieldValue(fields.x), fieldValue(fields.y));
+            const TagCopies &copies = tags.of(fields.tag);
+            context.project.currentObjectName = copies.objectName;
+            appendPlaced(context, position, copies.tag, copies.picture);
+        }
+    } catch (const VornikError &error) {
+        const qint64 failedLine = lines.lineNumber();
+        map.setUnreadLines(linesNotTakenIn(lines, line, objectLines));
+        return messages::mapLineUnread(mapName, failedLine, DecodeCp1251(line.toByteArray()), error.message());
     }
+    return std::nullopt;
 }
 
 } // namespace
@@ -134,8 +171,10 @@ int AddPlacedObject(EditorContext &context, int x, int y, const QString &tag)
     const OpenProject &project = context.project;
     const QString iconPath = PlacedIconPath(project.projectFolder, project.currentObjectName);
     auto picture = pictureOf(context, project.currentObjectName, iconPath);
+    if (!picture)
+        context.dialogs.showMessage(messages::cannotFindFile(iconPath));
     const QString entryTag = tag.isEmpty() ? MakeTag(project.currentObjectKind, project.currentObjectName) : tag;
-    return appendPlaced(context, QPoint(x, y), entryTag, iconPath, std::move(picture));
+    return appendPlaced(context, QPoint(x, y), entryTag, std::move(picture));
 }
 
 void DeletePlacedObject(EditorContext &context, int index)
@@ -160,10 +199,19 @@ void LoadMap(EditorContext &context, const QString &mapName)
 {
     ClearMap(context, true);
     ProgressHiding hiding(context.progress);
+    // The canvas holds what the file holds, even after a line that could not be read (its lines
+    // are kept), so the freshly loaded map counts as unchanged.
+    const auto unchanged = qScopeGuard([&context] { context.project.mapModified = false; });
     const QString path = MapFilePath(context.project.projectFolder, mapName);
+    QStringList missingIcons;
+    std::optional<QString> unreadLine;
     if (QFileInfo::exists(path))
-        readMapFile(context, path);
+        unreadLine = readMapFile(context, mapName, path, missingIcons);
     TakeCurrentObjectFromSelection(context.objectTree, context.project);
+    if (!missingIcons.isEmpty())
+        context.dialogs.showMessage(messages::cannotFindFiles(missingIcons));
+    if (unreadLine)
+        throw VornikError(*unreadLine);
 }
 
 void SaveMap(EditorContext &context, const QString &mapName)
@@ -171,8 +219,20 @@ void SaveMap(EditorContext &context, const QString &mapName)
     ShowProgress(context.progress, kSavingText);
     ProgressHiding hiding(context.progress);
     const MapDocument &map = context.map;
-    WriteFileBytes(MapFilePath(context.project.projectFolder, mapName), FormatMapFile(map.canvasSize(), map.entries()));
+    const QString &folder = context.project.projectFolder;
+    const QByteArray bytes = FormatMapFile(map.canvasSize(), map.entries(), map.unreadLines());
+    // A backup that cannot be made does not hold the save up: the map is written, then the user
+    // learns that its previous version was not kept.
+    std::optional<QString> backupFailure;
+    try {
+        KeepMapBackup(folder, mapName, QDateTime::currentDateTime(), bytes);
+    } catch (const VornikError &error) {
+        backupFailure = error.message();
+    }
+    WriteFileBytes(MapFilePath(folder, mapName), bytes);
     TakeCurrentObjectFromSelection(context.objectTree, context.project);
+    if (backupFailure)
+        context.dialogs.showMessage(messages::mapBackupFailed(mapName, *backupFailure));
 }
 
 void OfferToSaveMap(EditorContext &context)

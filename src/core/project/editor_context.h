@@ -15,6 +15,12 @@ class Shell;
 // Everything the editor's operations work on: owned by the main window (tests build their own),
 // handed to the operations by reference. No operation keeps any of it.
 struct EditorContext {
+    // Ties the map-modified flag to the map document: whatever changes the placed-object list
+    // marks the map modified, so no gesture or command can forget it.
+    EditorContext(QString installFolder, OpenProject &project, TreeList &objectTree, TreeList &mapList,
+                  TreeList &recentProjects, MapDocument &map, CanvasController &canvas, Dialogs &dialogs,
+                  Progress &progress, Shell &shell);
+
     QString installFolder;      // ends with a separator
     OpenProject &project;
     TreeList &objectTree;

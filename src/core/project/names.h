@@ -74,6 +74,8 @@ inline const QString kTracksFolder = QStringLiteral("Треки");
 inline const QString kExportedEngine = QStringLiteral("Запуск.exe");
 // The game saved from the game's menu, written by the engine.
 inline const QString kSavedGame = QStringLiteral("Сохранение.ini");
+// Earlier versions of the map files, in the project folder; the engine never reads it.
+inline const QString kBackupsFolder = QStringLiteral("Резервные копии");
 
 // Per map, in the maps folder.
 inline const QString kMapFileSuffix = QStringLiteral(".map_.txt");

@@ -116,4 +116,9 @@ QString CeilingTexturePath(const QString &projectFolder, const QString &mapName)
     return JoinPath(MapsFolderPath(projectFolder), mapName + names::kCeilingSuffix);
 }
 
+QString BackupsFolderPath(const QString &projectFolder)
+{
+    return JoinPath(projectFolder, names::kBackupsFolder);
+}
+
 } // namespace vornik

@@ -41,5 +41,6 @@ QString ObjectFolderPath(const QString &projectFolder, const QString &objectName
 QString MapFilePath(const QString &projectFolder, const QString &mapName);
 QString FloorTexturePath(const QString &projectFolder, const QString &mapName);
 QString CeilingTexturePath(const QString &projectFolder, const QString &mapName);
+QString BackupsFolderPath(const QString &projectFolder);              // Резервные копии
 
 } // namespace vornik

@@ -1,12 +1,15 @@
 #include "core/error/vornik_error.h"
 #include "core/map/canvas_controller.h"
 #include "core/map/map_document.h"
+#include "core/map/map_list.h"
 #include "core/map/map_operations.h"
 #include "core/project/paths.h"
 #include "support/test_editor.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <functional>
 
 using namespace vornik;
 using vornik::test::TestEditor;
@@ -70,7 +73,12 @@ struct CanvasFixture {
     TestEditor editor;
 };
 
+// Something the user does to the map on the canvas or through a map command.
+using Gesture = std::function<void(CanvasFixture &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Gesture)
 
 class TestCanvasController : public QObject {
     Q_OBJECT
@@ -93,6 +101,8 @@ private slots:
     void cursorLabels();
     void refreshReloadsOnlyThatObjectsCopies();
     void refreshOfAMissingIconFails();
+    void everyChangeMarksTheMap_data();
+    void everyChangeMarksTheMap();
 };
 
 void TestCanvasController::pressPlacesOnTheGridPoint_data()
@@ -128,10 +138,9 @@ void TestCanvasController::pressPlacesOnTheGridPoint()
     QCOMPARE(f.canvas().heldObject(), 0);
     QVERIFY(!f.canvas().heldWasPicked());
     QVERIFY(!f.canvas().armed());
-    // Placing alone leaves the map unmodified; the timer's first move marks it.
-    QVERIFY(!f.editor.project.mapModified);
-    f.canvas().tick(f.context(), at(pointer.x() + stepX, pointer.y()));
+    // The new copy is a change before the timer ever moves it.
     QVERIFY(f.editor.project.mapModified);
+    f.canvas().tick(f.context(), at(pointer.x() + stepX, pointer.y()));
     QCOMPARE(f.editor.map.entry(0).position, f.canvas().gridPoint(pointer + QPoint(stepX, 0)));
     f.canvas().releaseOnCanvas(Qt::LeftButton);
     QCOMPARE(f.canvas().heldObject(), CanvasController::kNoObject);
@@ -321,7 +330,8 @@ void TestCanvasController::shiftBrushPaintsARow()
         f.canvas().tick(f.context(), at(x, 40, true));
     f.canvas().releaseOnCanvas(Qt::LeftButton);
     QCOMPARE(sorted(positionsOf(f.editor.map)), sorted(firstDrag));
-    QVERIFY(!f.editor.project.mapModified);
+    QVERIFY(f.editor.project.mapModified);
+    f.editor.project.mapModified = false;
     QCOMPARE(f.canvas().lastPaintedCell(), QPoint(160, 32));
 
     // A second drag from the last painted cell, going up.
@@ -330,7 +340,7 @@ void TestCanvasController::shiftBrushPaintsARow()
     f.canvas().tick(f.context(), at(170, 10, true));
     f.canvas().releaseOnCanvas(Qt::LeftButton);
     QCOMPARE(sorted(positionsOf(f.editor.map)), sorted(afterSecondDrag));
-    QVERIFY(!f.editor.project.mapModified);
+    QVERIFY(f.editor.project.mapModified);
 }
 
 void TestCanvasController::rightButtonErases()
@@ -457,6 +467,73 @@ void TestCanvasController::refreshOfAMissingIconFails()
     }
     QVERIFY(!f.editor.progress.visible);
     QCOMPARE(f.editor.map.entry(0).size(), QSize(32, 32));
+}
+
+void TestCanvasController::everyChangeMarksTheMap_data()
+{
+    QTest::addColumn<Gesture>("gesture");
+
+    // The map holds one wall at (64, 0) when the gesture starts.
+    QTest::newRow("quick click") << Gesture([](CanvasFixture &f) {
+        f.canvas().setArmed(true);
+        f.canvas().pressOnCanvas(f.context(), Qt::LeftButton, at(200, 200));
+        f.canvas().releaseOnCanvas(Qt::LeftButton);
+    });
+    QTest::newRow("Shift press") << Gesture([](CanvasFixture &f) {
+        f.canvas().setArmed(true);
+        f.canvas().pressOnCanvas(f.context(), Qt::LeftButton, at(200, 200, true));
+        f.canvas().releaseOnCanvas(Qt::LeftButton);
+    });
+    QTest::newRow("Shift brush") << Gesture([](CanvasFixture &f) {
+        f.canvas().pressOnCanvas(f.context(), Qt::LeftButton, at(200, 200));
+        f.canvas().tick(f.context(), at(200, 200, true));
+        f.canvas().tick(f.context(), at(232, 200, true));
+        f.canvas().releaseOnCanvas(Qt::LeftButton);
+    });
+    QTest::newRow("Shift brush over a placed object") << Gesture([](CanvasFixture &f) {
+        f.canvas().pressOnCanvas(f.context(), Qt::LeftButton, at(200, 200));
+        f.canvas().tick(f.context(), at(70, 5, true));
+        f.canvas().releaseOnCanvas(Qt::LeftButton);
+    });
+    QTest::newRow("dragging a placed object") << Gesture([](CanvasFixture &f) {
+        f.canvas().pressOnEntry(f.context(), 0, Qt::LeftButton, at(70, 5));
+        f.canvas().tick(f.context(), at(100, 40));
+        f.canvas().releaseOnEntry(f.context(), 0, Qt::LeftButton, at(100, 40));
+    });
+    QTest::newRow("right-button erasing") << Gesture([](CanvasFixture &f) {
+        f.canvas().pressOnCanvas(f.context(), Qt::RightButton, at(200, 200));
+        f.canvas().moveOverEntry(f.context(), 0);
+        f.canvas().releaseOnCanvas(Qt::RightButton);
+    });
+    QTest::newRow("Очистить карту") << Gesture([](CanvasFixture &f) { ClearMap(f.context(), false); });
+    QTest::newRow("adding an entry") << Gesture([](CanvasFixture &f) { AddPlacedObject(f.context(), 0, 0); });
+    QTest::newRow("deleting an entry") << Gesture([](CanvasFixture &f) { DeletePlacedObject(f.context(), 0); });
+}
+
+void TestCanvasController::everyChangeMarksTheMap()
+{
+    QFETCH(Gesture, gesture);
+
+    CanvasFixture f;
+    f.editor.mapList.addSibling(0, "Карта1");
+    f.editor.mapList.addSibling(0, "Карта2");
+    f.place("Кирпич", {QPoint(64, 0)});
+    SaveMap(f.context(), "Карта1");
+    f.editor.project.currentMap = "Карта1";
+    f.editor.project.mapModified = false;
+    LoadMap(f.context(), "Карта1");
+    QCOMPARE(f.editor.map.count(), 1);
+    QVERIFY(!f.editor.project.mapModified);
+
+    gesture(f);
+    QVERIFY(f.editor.project.mapModified);
+
+    // Switching maps now offers to keep the change.
+    f.editor.dialogs.yesNoAnswers = {false};
+    f.editor.mapList.setSelected(2);
+    SelectMap(f.context());
+    QCOMPARE(f.editor.dialogs.asked, QStringList({"yesno:Сохранить изменения карты?"}));
+    QVERIFY(!f.editor.dialogs.hasUnscripted());
 }
 
 QTEST_GUILESS_MAIN(TestCanvasController)

@@ -65,6 +65,7 @@ private slots:
     void deletingRenumbersLaterEntries();
     void announcesWhatToRepaint();
     void bulkChangeAnnouncesOneReset();
+    void announcesChangesOfTheList();
     void hitTestsLikeAScanOfTheList();
     void entriesWithoutPictureAreFoundOnlyByPosition();
     void bottomLeftColourBecomesTransparent();
@@ -133,6 +134,40 @@ void TestMapDocument::bulkChangeAnnouncesOneReset()
     }
     QCOMPARE(changed.count(), 0);
     QCOMPARE(reset.count(), 1);
+}
+
+void TestMapDocument::announcesChangesOfTheList()
+{
+    MapDocument map;
+    QSignalSpy listChanged(&map, &MapDocument::listChanged);
+    map.clear();                                   // nothing to clear
+    const int index = map.add({10, 20}, "[Стена]A", pictureOfSize(24, 16));
+    map.move(index, {10, 20});                     // no move
+    map.setPicture(index, pictureOfSize(8, 8));    // not part of the map's content
+    QCOMPARE(listChanged.count(), 1);
+    map.move(index, {50, 60});
+    map.remove(index);
+    QCOMPARE(listChanged.count(), 3);
+
+    // Unread lines of a map file are content too.
+    map.setUnreadLines({"[Стена]A x 0"});
+    map.clear();
+    QCOMPARE(listChanged.count(), 4);
+    QVERIFY(map.unreadLines().isEmpty());
+
+    // A bulk change announces once at its end, and only when the list changed in it.
+    {
+        MapDocument::BulkChange bulk(map);
+        map.add({0, 0}, "[Стена]A", nullptr);
+        map.add({0, 0}, "[Стена]A", nullptr);
+        QCOMPARE(listChanged.count(), 4);
+    }
+    QCOMPARE(listChanged.count(), 5);
+    {
+        MapDocument::BulkChange bulk(map);
+        map.setPicture(0, pictureOfSize(8, 8));
+    }
+    QCOMPARE(listChanged.count(), 5);
 }
 
 void TestMapDocument::hitTestsLikeAScanOfTheList()

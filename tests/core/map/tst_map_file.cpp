@@ -2,6 +2,7 @@
 #include "core/map/map_document.h"
 #include "core/map/map_operations.h"
 #include "core/project/paths.h"
+#include "core/project/project_save.h"
 #include "core/text/text_file.h"
 #include "support/test_editor.h"
 
@@ -62,6 +63,10 @@ private slots:
     void emptyMapRoundTrip();
     void loads_data();
     void loads();
+    void partialLoadKeepsTheUnreadLines_data();
+    void partialLoadKeepsTheUnreadLines();
+    void projectSaveKeepsTheUnreadLines();
+    void oneMessageForAllMissingIcons();
     void missingFileKeepsCanvasSize();
     void loadTakesCurrentObjectFromSelection();
     void placingUsesTheCurrentObject();
@@ -109,9 +114,12 @@ void TestMapFile::loads_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QSize>("canvasSize");
     QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("error");          // the start of the load's error; empty for none
     QTest::addColumn<QStringList>("messages");   // {icon} stands for the object folder's icon path
 
+    const auto unread = [](int line, const QString &text, const QString &reason) {
+        return QStringLiteral("Не удалось прочитать строку %1 карты Карта1:\n«%2»\n%3\n").arg(line).arg(text, reason);
+    };
     QTest::newRow("only -32 -32 is skipped")
         << "3000\r\n1500\r\n2\r\n" + kBrickTag + " -32 10\r\n" + kBrickTag + " -32 -32\r\n" + kBrickTag + " 10 -32\r\n"
         << QSize(3000, 1500) << QStringList({"[Стена]Кирпич -32 10 32x32", "[Стена]Кирпич 10 -32 32x32"})
@@ -119,14 +127,15 @@ void TestMapFile::loads_data()
     QTest::newRow("conversion error keeps the entries before it")
         << "2000\r\n2000\r\n2\r\n" + kBrickTag + " 64 32\r\n" + kBrickTag + " abc 32\r\n" + kBrickTag + " 0 0\r\n"
         << QSize(2000, 2000) << QStringList({"[Стена]Кирпич 64 32 32x32"})
-        << "'abc' is not a valid integer value" << QStringList();
+        << unread(5, "[Стена]Кирпич abc 32", "'abc' is not a valid integer value") << QStringList();
     QTest::newRow("bad y")
         << "2000\r\n2000\r\n0\r\n" + kBrickTag + " 64 3 2\r\n"
-        << QSize(2000, 2000) << QStringList() << "'3 2' is not a valid integer value" << QStringList();
+        << QSize(2000, 2000) << QStringList()
+        << unread(4, "[Стена]Кирпич 64 3 2", "'3 2' is not a valid integer value") << QStringList();
     QTest::newRow("fewer lines than announced")
         << "2000\r\n2000\r\n5\r\n" + kBrickTag + " 64 32\r\n"
         << QSize(2000, 2000) << QStringList({"[Стена]Кирпич 64 32 32x32"})
-        << "'' is not a valid integer value" << QStringList();
+        << unread(5, "", "'' is not a valid integer value") << QStringList();
     QTest::newRow("empty count line reads no objects")
         << "2000\r\n2000\r\n\r\n" + kBrickTag + " 64 32\r\n"
         << QSize(2000, 2000) << QStringList() << QString() << QStringList();
@@ -135,15 +144,22 @@ void TestMapFile::loads_data()
         << QSize(2000, 2000) << QStringList({"[Стена]Кирпич 1 2 32x32"}) << QString() << QStringList();
     QTest::newRow("bad width stops at once")
         << "wide\r\n2000\r\n0\r\n" + kBrickTag + " 1 2\r\n"
-        << QSize(2000, 2000) << QStringList() << "'wide' is not a valid integer value" << QStringList();
+        << QSize(2000, 2000) << QStringList() << unread(1, "wide", "'wide' is not a valid integer value")
+        << QStringList();
     QTest::newRow("lone LF and hex coordinates")
         << "2000\n2000\n0\n" + kBrickTag + " $40 0x20\n"
         << QSize(2000, 2000) << QStringList({"[Стена]Кирпич 64 32 32x32"}) << QString() << QStringList();
-    QTest::newRow("missing icon gives an entry of no size")
+    QTest::newRow("missing icon gives entries of no size and one message")
         << QByteArray("2000\r\n2000\r\n1\r\n[\xD1\xE2\xE5\xF2]\xCB\xE0\xEC\xEF\xE0 5 6\r\n"
                       "[\xD1\xE2\xE5\xF2]\xCB\xE0\xEC\xEF\xE0 7 8\r\n")
         << QSize(2000, 2000) << QStringList({"[Свет]Лампа 5 6 0x0", "[Свет]Лампа 7 8 0x0"}) << QString()
-        << QStringList({"message:Не могу найти файл:{Лампа}", "message:Не могу найти файл:{Лампа}"});
+        << QStringList({"message:Не могу найти файл:{Лампа}"});
+    QTest::newRow("missing icon is named before the unread line")
+        << QByteArray("2000\r\n2000\r\n1\r\n[\xD1\xE2\xE5\xF2]\xCB\xE0\xEC\xEF\xE0 5 6\r\n"
+                      "[\xD1\xE2\xE5\xF2]\xCB\xE0\xEC\xEF\xE0 7 y\r\n")
+        << QSize(2000, 2000) << QStringList({"[Свет]Лампа 5 6 0x0"})
+        << unread(5, "[Свет]Лампа 7 y", "'y' is not a valid integer value")
+        << QStringList({"message:Не могу найти файл:{Лампа}"});
     QTest::newRow("parent folder name reads no picture")
         << "2000\r\n2000\r\n0\r\n[" + kWallBytes + "].. 5 6\r\n"
         << QSize(2000, 2000) << QStringList({"[Стена].. 5 6 0x0"}) << QString()
@@ -166,15 +182,18 @@ void TestMapFile::loads()
     // A picture just outside the objects folder, which a crafted tag must not reach.
     QVERIFY(QFile::copy(f.iconPath("Кирпич"), JoinPath(ResourcesPath(f.editor.project.projectFolder), "Иконка.bmp")));
     f.writeMap(file);
+    f.editor.project.mapModified = true;
     QString thrown;
     try {
         LoadMap(f.editor.context, "Карта1");
     } catch (const VornikError &e) {
         thrown = e.message();
     }
-    QCOMPARE(thrown, error);
+    QVERIFY2(error.isEmpty() ? thrown.isEmpty() : thrown.startsWith(error), qPrintable(thrown));
     QCOMPARE(describe(f.editor.map), entries);
     QCOMPARE(f.editor.map.canvasSize(), canvasSize);
+    // What was loaded, in part or whole, is what the file holds: nothing to save yet.
+    QVERIFY(!f.editor.project.mapModified);
     QVERIFY(!f.editor.progress.visible);
     QCOMPARE(f.editor.progress.calls.first(), QStringLiteral("text:Очистка карты..."));
     QCOMPARE(f.editor.progress.calls.last(), QStringLiteral("hide"));
@@ -186,6 +205,93 @@ void TestMapFile::loads()
         expectedMessages << message.left(open) + f.iconPath(name);
     }
     QCOMPARE(f.editor.dialogs.asked, expectedMessages);
+}
+
+void TestMapFile::partialLoadKeepsTheUnreadLines_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("loaded");
+    QTest::addColumn<QByteArray>("saved");   // the file written back by SaveMap with nothing changed
+
+    const QByteArray a = kBrickTag + " 64 32\r\n";
+    const QByteArray b = kBrickTag + " 96 32\r\n";
+    const QByteArray bad = kBrickTag + " abc 32\r\n";
+    const QByteArray parked = kBrickTag + " -32 -32\r\n";
+    QTest::newRow("bad line between sound ones")
+        << "2000\r\n2000\r\n3\r\n" + a + bad + b + parked << 1 << "2000\r\n2000\r\n3\r\n" + a + bad + b + parked;
+    QTest::newRow("first object line bad")
+        << "640\r\n480\r\n1\r\n" + bad + a << 0 << "640\r\n480\r\n1\r\n" + bad + a;
+    QTest::newRow("a parked copy before the bad line goes, as on every load")
+        << "2000\r\n2000\r\n2\r\n" + parked + bad + a << 0 << "2000\r\n2000\r\n1\r\n" + bad + a;
+    QTest::newRow("lines past the announced objects are not objects")
+        << "2000\r\n2000\r\n1\r\n" + bad + a + b << 0 << "2000\r\n2000\r\n1\r\n" + bad + a;
+    QTest::newRow("last line without its line end")
+        << "2000\r\n2000\r\n1\r\n" + a + kBrickTag + " 1 z" << 1 << "2000\r\n2000\r\n1\r\n" + a + kBrickTag + " 1 z\r\n";
+    QTest::newRow("fewer lines than announced keep nothing more")
+        << "2000\r\n2000\r\n4\r\n" + a << 1 << "2000\r\n2000\r\n0\r\n" + a;
+    QTest::newRow("bad width: the canvas width replaces it, every object line stays")
+        << "wide\r\n2000\r\n1\r\n" + a + b << 0 << "2000\r\n2000\r\n1\r\n" + a + b;
+    QTest::newRow("bad count: every line after it stays")
+        << "2000\r\n2000\r\nmany\r\n" + a + b << 0 << "2000\r\n2000\r\n1\r\n" + a + b;
+}
+
+void TestMapFile::partialLoadKeepsTheUnreadLines()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, loaded);
+    QFETCH(QByteArray, saved);
+
+    MapFixture f;
+    f.writeMap(file);
+    QVERIFY_THROWS_EXCEPTION(VornikError, LoadMap(f.editor.context, "Карта1"));
+    QCOMPARE(f.editor.map.count(), loaded);
+    SaveMap(f.editor.context, "Карта1");
+    QCOMPARE(ReadFileBytes(f.mapPath()), saved);
+    QVERIFY(f.editor.dialogs.asked.isEmpty());
+}
+
+void TestMapFile::projectSaveKeepsTheUnreadLines()
+{
+    MapFixture f;
+    f.editor.mapList.addSibling(0, "Карта1");
+    f.editor.mapList.setSelected(1);
+    f.editor.project.currentMap = "Карта1";
+    const QByteArray tail = kBrickTag + " abc 32\r\n" + kBrickTag + " 0 0\r\n";
+    f.writeMap("2000\r\n2000\r\n2\r\n" + kBrickTag + " 64 32\r\n" + tail);
+    QVERIFY_THROWS_EXCEPTION(VornikError, LoadMap(f.editor.context, "Карта1"));
+    // A copy placed after the partial load goes before the lines that were not read.
+    AddPlacedObject(f.editor.context, 96, 32);
+    QVERIFY(f.editor.project.mapModified);
+    SaveProject(f.editor.context);
+    QCOMPARE(ReadFileBytes(f.mapPath()),
+             "2000\r\n2000\r\n3\r\n" + kBrickTag + " 64 32\r\n" + kBrickTag + " 96 32\r\n" + tail);
+    QVERIFY(f.editor.dialogs.asked.isEmpty());
+
+    // Clearing the map is the user's choice to drop everything, the unread lines included.
+    ClearMap(f.editor.context, false);
+    QVERIFY(f.editor.project.mapModified);
+    SaveProject(f.editor.context);
+    QCOMPARE(ReadFileBytes(f.mapPath()), QByteArray("2000\r\n2000\r\n-1\r\n"));
+}
+
+void TestMapFile::oneMessageForAllMissingIcons()
+{
+    MapFixture f;
+    // 300 copies each of two objects without icons; the door Лампа shares the light's icon file.
+    const QByteArray lamp = "[\xD1\xE2\xE5\xF2]\xCB\xE0\xEC\xEF\xE0";        // [Свет]Лампа
+    const QByteArray doorLamp = "[\xC4\xE2\xE5\xF0\xFC]\xCB\xE0\xEC\xEF\xE0";  // [Дверь]Лампа
+    const QByteArray ghost = "[" + kWallBytes + "]\xCF\xF0\xE8\xE7\xF0\xE0\xEA"; // [Стена]Призрак
+    QByteArray file = "2000\r\n2000\r\n900\r\n";
+    for (int copy = 0; copy < 300; ++copy) {
+        const QByteArray position = " " + QByteArray::number(copy * 32) + " 0\r\n";
+        file += lamp + position + ghost + position + doorLamp + position;
+    }
+    file += kBrickTag + " 0 64\r\n";
+    f.writeMap(file);
+    LoadMap(f.editor.context, "Карта1");
+    QCOMPARE(f.editor.map.count(), 901);
+    QCOMPARE(f.editor.dialogs.asked,
+             QStringList({"message:Не могу найти файл:" + f.iconPath("Лампа") + "\n" + f.iconPath("Призрак")}));
 }
 
 void TestMapFile::missingFileKeepsCanvasSize()
