@@ -54,7 +54,12 @@ void MediaSlot::load(const QString &pickedPath)
     const QString staged = stagedPath(pickedPath);
     // The player may hold the file staged by an earlier pick under the same name.
     m_player->close();
-    CopyFileReplacing(pickedPath, staged);
+    try {
+        CopyFileReplacing(pickedPath, staged);
+    } catch (const VornikError &) {
+        reopenQuietly();
+        throw;
+    }
     if (!m_staged.contains(staged))
         m_staged << staged;
     m_pending = staged;
@@ -64,7 +69,7 @@ void MediaSlot::load(const QString &pickedPath)
 void MediaSlot::remove(const QString &folder)
 {
     m_player->close();
-    deleteIn(folder);
+    deleteIn(folder, QString());
     m_current.clear();
     m_pending.clear();
 }
@@ -75,8 +80,15 @@ void MediaSlot::commit(const QString &folder)
         return;
     const QString saved = savedPath(folder, m_pending);
     m_player->close();
-    deleteIn(folder);
-    CopyFileReplacing(m_pending, saved);
+    // The copy replaces the slot's file whole before anything else of the slot goes: a copy that
+    // fails keeps the old sound and the picked one, and is reported.
+    try {
+        CopyFileReplacing(m_pending, saved);
+    } catch (const VornikError &) {
+        reopenQuietly();
+        throw;
+    }
+    deleteIn(folder, saved);
     openCurrent(saved);
     QFile::remove(m_pending);
     m_pending.clear();
@@ -91,6 +103,17 @@ void MediaSlot::close()
     m_staged.clear();
     m_current.clear();
     m_pending.clear();
+}
+
+void MediaSlot::reopenQuietly()
+{
+    if (m_current.isEmpty())
+        return;
+    try {
+        m_player->open(m_current);
+    } catch (const VornikError &) {
+        // Reported again when the user plays it.
+    }
 }
 
 void MediaSlot::openCurrent(const QString &path)
