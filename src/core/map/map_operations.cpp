@@ -9,6 +9,7 @@
 #include "core/text/integer_text.h"
 #include "core/map/map_document.h"
 #include "core/map/map_file.h"
+#include "core/map/map_recovery.h"
 #include "core/map/placed_icon_path.h"
 #include "core/interaction/progress_hiding.h"
 #include "core/project/editor_context.h"
@@ -158,9 +159,13 @@ void ClearMap(EditorContext &context, bool keepProgressShown)
 
 void LoadMap(EditorContext &context, const QString &mapName)
 {
+    LoadMapFrom(context, MapFilePath(context.project.projectFolder, mapName));
+}
+
+void LoadMapFrom(EditorContext &context, const QString &path)
+{
     ClearMap(context, true);
     ProgressHiding hiding(context.progress);
-    const QString path = MapFilePath(context.project.projectFolder, mapName);
     if (QFileInfo::exists(path))
         readMapFile(context, path);
     TakeCurrentObjectFromSelection(context.objectTree, context.project);
@@ -172,6 +177,7 @@ void SaveMap(EditorContext &context, const QString &mapName)
     ProgressHiding hiding(context.progress);
     const MapDocument &map = context.map;
     WriteFileBytes(MapFilePath(context.project.projectFolder, mapName), FormatMapFile(map.canvasSize(), map.entries()));
+    RemoveMapRecovery(context.project.projectFolder, mapName);
     TakeCurrentObjectFromSelection(context.objectTree, context.project);
 }
 
@@ -183,6 +189,7 @@ void OfferToSaveMap(EditorContext &context)
         && context.dialogs.askYesNo(QStringLiteral("Сохранить изменения карты?")))
         SaveMap(context, project.currentMap);
     project.mapModified = false;
+    RemoveMapRecovery(project.projectFolder, project.currentMap);
 }
 
 } // namespace vornik

@@ -57,8 +57,8 @@ void MediaSlot::load(const QString &pickedPath)
     try {
         CopyFileReplacing(pickedPath, staged);
     } catch (const VornikError &) {
-        reopenQuietly();
-        throw;
+        // No copy of an earlier pick may stand in for this one: the open below reports the file.
+        QFile::remove(staged);
     }
     if (!m_staged.contains(staged))
         m_staged << staged;

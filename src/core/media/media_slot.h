@@ -40,7 +40,8 @@ public:
     void rewind();
 
     // "Загрузить" after the user picked a file: stages a copy of it, makes the copy pending and
-    // current, and opens it. A copy that fails is reported and leaves the slot as it was.
+    // current, and opens it. A copy that fails leaves no staged file; the open then reports the
+    // file it cannot open, and the slot stays staged.
     void load(const QString &pickedPath);
 
     // "Удалить": deletes the slot's files in the folder at once and empties the slot.
