@@ -19,7 +19,7 @@ namespace vornik {
 
 namespace {
 
-const QString kRestoreQuestion = QStringLiteral("Найдены несохранённые изменения карты «%1». Восстановить их?");
+const QString kRestoreQuestion = QStringLiteral("Восстановить несохранённые изменения карты «%1»?");
 
 QString recoveryFolder(const QString &projectFolder)
 {

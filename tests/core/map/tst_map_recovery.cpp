@@ -163,7 +163,7 @@ void TestMapRecovery::openingOffersTheRecoveredCanvas()
     editor.dialogs.yesNoAnswers = {restore};
     OfferMapRecovery(editor.context);
 
-    QCOMPARE(editor.dialogs.asked, QStringList{"yesno:Найдены несохранённые изменения карты «Карта2». Восстановить их?"});
+    QCOMPARE(editor.dialogs.asked, QStringList{"yesno:Восстановить несохранённые изменения карты «Карта2»?"});
     QVERIFY(!editor.dialogs.hasUnscripted());
     if (restore) {
         QCOMPARE(editor.project.currentMap, QStringLiteral("Карта2"));
