@@ -7,6 +7,7 @@
 #include "core/interaction/shell.h"
 #include "core/map/map_list.h"
 #include "core/map/map_operations.h"
+#include "core/map/map_recovery.h"
 #include "core/project/leave_program.h"
 #include "core/project/names.h"
 #include "core/project/new_project.h"
@@ -32,6 +33,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vornik {
@@ -45,6 +47,8 @@ constexpr int kSplitterWidth = 3;
 constexpr int kTopPanelHeight = 72;
 constexpr int kBottomBarHeight = 52;
 constexpr int kListRowHeight = 19;
+// How often the canvas of a map with unsaved changes goes to its recovery file.
+constexpr std::chrono::seconds kAutosaveInterval{60};
 
 // The window's placement is remembered in "Start.ini" beside the executable.
 const QString kPlacementSection = QStringLiteral("Placement");
@@ -81,6 +85,11 @@ TMap_Editor::TMap_Editor(const QString &installFolder, Dialogs &dialogs, Progres
     refreshViews();
     setEnabled(false);
     restorePlacement();
+
+    auto *autosave = new QTimer(this);
+    autosave->setInterval(kAutosaveInterval);
+    connect(autosave, &QTimer::timeout, this, [this] { RunGuarded(m_context.dialogs, [this] { AutosaveMap(m_context); }); });
+    autosave->start();
 }
 
 void TMap_Editor::buildLayout()
@@ -380,6 +389,7 @@ void TMap_Editor::projectOpened()
     refreshViews();
     if (m_windows.closeStartWindow)
         m_windows.closeStartWindow();
+    run([this] { OfferMapRecovery(m_context); });
 }
 
 void TMap_Editor::runProjectCommand(const std::function<bool()> &command)

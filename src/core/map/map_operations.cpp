@@ -10,6 +10,7 @@
 #include "core/map/map_document.h"
 #include "core/map/map_backups.h"
 #include "core/map/map_file.h"
+#include "core/map/map_recovery.h"
 #include "core/map/placed_icon_path.h"
 #include "core/interaction/progress_hiding.h"
 #include "core/project/editor_context.h"
@@ -197,12 +198,16 @@ void ClearMap(EditorContext &context, bool keepProgressShown)
 
 void LoadMap(EditorContext &context, const QString &mapName)
 {
+    LoadMapFrom(context, mapName, MapFilePath(context.project.projectFolder, mapName));
+}
+
+void LoadMapFrom(EditorContext &context, const QString &mapName, const QString &path)
+{
     ClearMap(context, true);
     ProgressHiding hiding(context.progress);
     // The canvas holds what the file holds, even after a line that could not be read (its lines
     // are kept), so the freshly loaded map counts as unchanged.
     const auto unchanged = qScopeGuard([&context] { context.project.mapModified = false; });
-    const QString path = MapFilePath(context.project.projectFolder, mapName);
     QStringList missingIcons;
     std::optional<QString> unreadLine;
     if (QFileInfo::exists(path))
@@ -230,6 +235,7 @@ void SaveMap(EditorContext &context, const QString &mapName)
         backupFailure = error.message();
     }
     WriteFileBytes(MapFilePath(folder, mapName), bytes);
+    RemoveMapRecovery(folder, mapName);
     TakeCurrentObjectFromSelection(context.objectTree, context.project);
     if (backupFailure)
         context.dialogs.showMessage(messages::mapBackupFailed(mapName, *backupFailure));
@@ -243,6 +249,8 @@ void OfferToSaveMap(EditorContext &context)
         && context.dialogs.askYesNo(QStringLiteral("Сохранить изменения карты?")))
         SaveMap(context, *project.currentMap);
     project.mapModified = false;
+    if (project.currentMap)
+        RemoveMapRecovery(project.projectFolder, *project.currentMap);
 }
 
 } // namespace vornik

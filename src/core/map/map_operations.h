@@ -15,10 +15,14 @@ int AddPlacedObject(EditorContext &context, int x, int y, const QString &tag = {
 void DeletePlacedObject(EditorContext &context, int index);
 void ClearMap(EditorContext &context, bool keepProgressShown);
 void LoadMap(EditorContext &context, const QString &mapName);
+// LoadMap of the named map from a file in the map file's format found elsewhere (a recovery file).
+void LoadMapFrom(EditorContext &context, const QString &mapName, const QString &path);
+// Writes the map file; a map written whole no longer needs its recovery file, which goes.
 void SaveMap(EditorContext &context, const QString &mapName);
 
 // "Сохранить изменения карты?" while the canvas holds unsaved changes of the current map; Yes
-// saves it. The flag is cleared whatever the answer, so the changes are not asked about again.
+// saves it. The flag is cleared whatever the answer, so the changes are not asked about again,
+// and the map's recovery file goes with them.
 void OfferToSaveMap(EditorContext &context);
 
 } // namespace vornik

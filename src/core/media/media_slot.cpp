@@ -57,7 +57,12 @@ void MediaSlot::load(const QString &pickedPath)
     m_player->close();
     // Only the window's own folder is made: a missing staging folder fails the copy, as before.
     QDir().mkdir(m_stagingFolder);
-    CopyFileReplacing(pickedPath, staged);
+    try {
+        CopyFileReplacing(pickedPath, staged);
+    } catch (const VornikError &) {
+        // No copy of an earlier pick may stand in for this one: the open below reports the file.
+        QFile::remove(staged);
+    }
     if (!m_staged.contains(staged))
         m_staged << staged;
     m_pending = staged;
@@ -67,7 +72,7 @@ void MediaSlot::load(const QString &pickedPath)
 void MediaSlot::remove(const QString &folder)
 {
     m_player->close();
-    deleteIn(folder);
+    deleteIn(folder, QString());
     m_current.clear();
     m_pending.clear();
 }
@@ -78,8 +83,15 @@ void MediaSlot::commit(const QString &folder)
         return;
     const QString saved = savedPath(folder, m_pending);
     m_player->close();
-    deleteIn(folder);
-    CopyFileReplacing(m_pending, saved);
+    // The copy replaces the slot's file whole before anything else of the slot goes: a copy that
+    // fails keeps the old sound and the picked one, and is reported.
+    try {
+        CopyFileReplacing(m_pending, saved);
+    } catch (const VornikError &) {
+        reopenQuietly();
+        throw;
+    }
+    deleteIn(folder, saved);
     openCurrent(saved);
     QFile::remove(m_pending);
     m_pending.clear();
@@ -96,6 +108,17 @@ void MediaSlot::close()
     QDir().rmdir(m_stagingFolder);
     m_current.clear();
     m_pending.clear();
+}
+
+void MediaSlot::reopenQuietly()
+{
+    if (m_current.isEmpty())
+        return;
+    try {
+        m_player->open(m_current);
+    } catch (const VornikError &) {
+        // Reported again when the user plays it.
+    }
 }
 
 void MediaSlot::openCurrent(const QString &path)

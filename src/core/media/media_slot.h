@@ -44,8 +44,8 @@ public:
     void rewind();
 
     // "Загрузить" after the user picked a file: stages a copy of it, makes the copy pending and
-    // current, and opens it. A copy that fails is ignored; the open then reports the file it
-    // cannot open, and the slot stays staged.
+    // current, and opens it. A copy that fails leaves no staged file; the open then reports the
+    // file it cannot open, and the slot stays staged.
     void load(const QString &pickedPath);
 
     // "Удалить": deletes the slot's files in the folder at once and empties the slot.
@@ -53,7 +53,8 @@ public:
 
     // The save's commit step: an existing pending file replaces the slot's files in the folder,
     // the copy is opened and the staged file deleted. When the copy cannot be opened the error is
-    // raised after the copy is made, and the pending file stays beside the new current one.
+    // raised after the copy is made, and the pending file stays beside the new current one. A copy
+    // that cannot be made is reported and changes nothing: the old files and the pending one stay.
     void commit(const QString &folder);
 
     // The editor's close: releases the player, deletes every staged file of this slot and empties
@@ -72,8 +73,8 @@ private:
     virtual QString findIn(const QString &folder) const = 0;
     // Where the pending file is saved in the folder.
     virtual QString savedPath(const QString &folder, const QString &pending) const = 0;
-    // Deletes the slot's files in the folder, ignoring failures.
-    virtual void deleteIn(const QString &folder) const = 0;
+    // Deletes the slot's files in the folder but the one kept (none when empty), ignoring failures.
+    virtual void deleteIn(const QString &folder, const QString &kept) const = 0;
     // Where a picked file is staged.
     virtual QString stagedPath(const QString &pickedPath) const = 0;
     // Deletes what this slot may have staged, also in an earlier run, ignoring failures.
@@ -81,6 +82,9 @@ private:
 
     // Whether there is a current file to play or stop; one the player could not open is reported.
     bool hasPlayableFile() const;
+    // Opens the current file again after a step that failed had released it; an open that fails
+    // now is left to "Проиграть" to report.
+    void reopenQuietly();
     // Makes the path current and opens it; the player has released its previous file before.
     void openCurrent(const QString &path);
 

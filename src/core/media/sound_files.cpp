@@ -31,11 +31,11 @@ QString FindSoundFile(const QString &basePath)
     return found;
 }
 
-void DeleteSoundFiles(const QString &basePath)
+void DeleteSoundFiles(const QString &basePath, const QString &kept)
 {
     for (const QString &extension : SoundExtensionOrder()) {
         const QString path = soundPath(basePath, extension);
-        if (QFile::exists(path))
+        if (path != kept && QFile::exists(path))
             QFile::remove(path);
     }
 }

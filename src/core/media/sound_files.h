@@ -13,9 +13,9 @@ const QStringList &SoundExtensionOrder();
 // The last existing base path + "." + extension in the order; empty when none exists.
 QString FindSoundFile(const QString &basePath);
 
-// Deletes base path + "." + each extension of the order where such a file exists. Failures are
-// ignored: a sound that cannot be deleted simply stays.
-void DeleteSoundFiles(const QString &basePath);
+// Deletes base path + "." + each extension of the order where such a file exists, but the one kept
+// (none when it is empty). Failures are ignored: a sound that cannot be deleted simply stays.
+void DeleteSoundFiles(const QString &basePath, const QString &kept = QString());
 
 // The text after the last "." of the path, case kept; the whole path when it has no dot.
 QString ExtensionOf(const QString &path);

@@ -20,9 +20,9 @@ QString SoundSlot::savedPath(const QString &folder, const QString &pending) cons
     return ownBase(folder) + QLatin1Char('.') + ExtensionOf(pending).toLower();
 }
 
-void SoundSlot::deleteIn(const QString &folder) const
+void SoundSlot::deleteIn(const QString &folder, const QString &kept) const
 {
-    DeleteSoundFiles(ownBase(folder));
+    DeleteSoundFiles(ownBase(folder), kept);
 }
 
 QString SoundSlot::stagedPath(const QString &pickedPath) const

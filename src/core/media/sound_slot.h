@@ -21,7 +21,7 @@ private:
     // The base name with the pending file's extension in lower case (the finding rule only knows
     // lower case).
     QString savedPath(const QString &folder, const QString &pending) const override;
-    void deleteIn(const QString &folder) const override;
+    void deleteIn(const QString &folder, const QString &kept) const override;
     // The base name with the picked file's extension as it is.
     QString stagedPath(const QString &pickedPath) const override;
     void deleteStaged() const override;

@@ -32,9 +32,11 @@ QString VideoSlot::savedPath(const QString &objectFolder, const QString &) const
     return ObjectVideo(objectFolder);
 }
 
-void VideoSlot::deleteIn(const QString &objectFolder) const
+void VideoSlot::deleteIn(const QString &objectFolder, const QString &kept) const
 {
-    QFile::remove(ObjectVideo(objectFolder));
+    const QString clip = ObjectVideo(objectFolder);
+    if (clip != kept)
+        QFile::remove(clip);
 }
 
 QString VideoSlot::stagedPath(const QString &) const

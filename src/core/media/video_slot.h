@@ -13,7 +13,7 @@ public:
 private:
     QString findIn(const QString &objectFolder) const override;
     QString savedPath(const QString &objectFolder, const QString &pending) const override;
-    void deleteIn(const QString &objectFolder) const override;
+    void deleteIn(const QString &objectFolder, const QString &kept) const override;
     QString stagedPath(const QString &pickedPath) const override;
     void deleteStaged() const override;
 

@@ -2,12 +2,13 @@
 
 #include "core/error/messages.h"
 #include "core/error/vornik_error.h"
+#include "core/text/text_file.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace vornik {
 
@@ -25,16 +26,13 @@ QImage ReadPicture(const QString &path, const char *format)
 
 void WritePicture(const QImage &picture, const QString &path, const char *format)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw VornikError(messages::cannotCreateFile(path, file.errorString()));
-    QImageWriter writer(&file, format != nullptr ? QByteArray(format) : QFileInfo(path).suffix().toLower().toLatin1());
-    if (!writer.write(picture)) {
-        file.cancelWriting();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format != nullptr ? QByteArray(format) : QFileInfo(path).suffix().toLower().toLatin1());
+    if (!writer.write(picture))
         throw VornikError(messages::cannotCreateFile(path, writer.errorString()));
-    }
-    if (!file.commit())
-        throw VornikError(messages::cannotCreateFile(path, file.errorString()));
+    WriteFileBytes(path, bytes);
 }
 
 } // namespace vornik

@@ -10,7 +10,8 @@ namespace vornik {
 QImage ReadPicture(const QString &path, const char *format = nullptr);
 
 // Writes the picture in the format given (or the one its name's extension names), replacing the
-// file only once the whole picture is written. A failure reports "Cannot create file ...".
+// file only once the whole picture is written. A picture the format cannot take reports "Cannot
+// create file ..."; a write that fails reports as WriteFileBytes does, the old file kept.
 void WritePicture(const QImage &picture, const QString &path, const char *format = nullptr);
 
 } // namespace vornik

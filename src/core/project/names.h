@@ -72,6 +72,9 @@ inline const QString kMenuFolder = QStringLiteral("Меню");
 inline const QString kObjectsFolder = QStringLiteral("Объекты");
 inline const QString kTracksFolder = QStringLiteral("Треки");
 inline const QString kExportedEngine = QStringLiteral("Запуск.exe");
+// The canvases of maps with unsaved changes, kept by autosave for after a crash; never read by the
+// engine. A map's recovery file is named as its map file.
+inline const QString kRecoveryFolder = QStringLiteral("Восстановление");
 // The game saved from the game's menu, written by the engine.
 inline const QString kSavedGame = QStringLiteral("Сохранение.ini");
 // Earlier versions of the map files, in the project folder; the engine never reads it.

@@ -2,6 +2,7 @@
 
 #include "core/interaction/dialogs.h"
 #include "core/map/map_operations.h"
+#include "core/map/map_recovery.h"
 #include "core/project/editor_context.h"
 #include "core/project/open_project.h"
 #include "core/project/paths.h"
@@ -56,8 +57,12 @@ void SaveProject(EditorContext &context)
 
 void OfferToSaveProject(EditorContext &context)
 {
-    if (context.project.isOpen() && context.dialogs.askYesNo(QStringLiteral("Сохранить изменения проекта?")))
+    if (!context.project.isOpen())
+        return;
+    if (context.dialogs.askYesNo(QStringLiteral("Сохранить изменения проекта?")))
         WriteProject(context);
+    // The project is left with its changes saved or given up: nothing is to be recovered.
+    RemoveMapRecoveries(context.project.projectFolder);
 }
 
 } // namespace vornik

@@ -3,9 +3,9 @@
 #include "core/error/messages.h"
 #include "core/error/vornik_error.h"
 #include "core/text/line_spans.h"
+#include "core/text/replacing_write.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace vornik {
 
@@ -42,11 +42,6 @@ QString withLineEnds(QStringView text, QStringView lineEnd)
     return result;
 }
 
-[[noreturn]] void throwCannotCreate(const QString &path, const QString &reason)
-{
-    throw VornikError(messages::cannotCreateFile(path, reason));
-}
-
 } // namespace
 
 QByteArray ReadFileBytes(const QString &path)
@@ -66,16 +61,9 @@ std::optional<QByteArray> TryReadFileBytes(const QString &path)
 
 void WriteFileBytes(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throwCannotCreate(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throwCannotCreate(path, reason);
-    }
-    if (!file.commit())
-        throwCannotCreate(path, file.errorString());
+    ReplacingWrite file(path);
+    file.write(bytes);
+    file.commit();
 }
 
 QString ReadTextFile(const QString &path)

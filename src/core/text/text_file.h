@@ -9,12 +9,13 @@
 #include <optional>
 
 // Text files of the project: Windows-1251, lines ended by CR LF. Every write replaces the file
-// through QSaveFile, so a failed write leaves the previous file whole.
+// through one ReplacingWrite, so a failed write leaves the previous file whole.
 namespace vornik {
 
 // Whole-file access. Reading a missing or unreadable file throws "Cannot open file ..."; a write
-// that cannot be done (a missing folder, a read-only file or folder, a full disk) throws
-// "Cannot create file ..." and leaves the old file as it was.
+// that cannot be started (a missing folder, a read-only file or folder) throws "Cannot create
+// file ...", one that fails while writing (a full disk) throws "Unable to write to ..."; either
+// leaves the old file as it was.
 QByteArray ReadFileBytes(const QString &path);
 void WriteFileBytes(const QString &path, const QByteArray &bytes);
 // The bytes of a file, or nothing when it is missing or cannot be read.

@@ -1,0 +1,43 @@
+#include "support/write_faults.h"
+
+#include <csignal>
+
+namespace vornik::test {
+
+InjectedDiskFault::InjectedDiskFault(DiskFault fault, qint64 bytes) : m_fault(fault), m_bytes(bytes)
+{
+    if (m_fault == DiskFault::FileSizeLimit) {
+        // The kernel then fails the write with EFBIG instead of stopping the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_oldLimit);
+        rlimit limit = m_oldLimit;
+        limit.rlim_cur = static_cast<rlim_t>(m_bytes);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return;
+    }
+    SetWriteFault(this);
+}
+
+InjectedDiskFault::~InjectedDiskFault()
+{
+    if (m_fault == DiskFault::FileSizeLimit)
+        setrlimit(RLIMIT_FSIZE, &m_oldLimit);
+    else
+        SetWriteFault(nullptr);
+}
+
+QString InjectedDiskFault::refusal(const QString &)
+{
+    return m_fault == DiskFault::ReadOnly ? QStringLiteral("Permission denied") : QString();
+}
+
+qint64 InjectedDiskFault::accepted(const QString &, qint64 written, qint64 count)
+{
+    if (m_fault == DiskFault::NoSpace)
+        return 0;
+    if (m_fault == DiskFault::FailsAfter)
+        return qBound<qint64>(0, m_bytes - written, count);
+    return count;
+}
+
+} // namespace vornik::test
