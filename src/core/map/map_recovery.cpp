@@ -36,16 +36,16 @@ QString MapRecoveryPath(const QString &projectFolder, const QString &mapName)
 bool AutosaveMap(const EditorContext &context)
 {
     const OpenProject &project = context.project;
-    if (!project.isOpen() || !project.mapModified || project.currentMap.isEmpty())
+    if (!project.isOpen() || !project.mapModified || !project.currentMap)
         return false;
-    WriteMapRecovery(project.projectFolder, project.currentMap, context.map);
+    WriteMapRecovery(project.projectFolder, *project.currentMap, context.map);
     return true;
 }
 
 void WriteMapRecovery(const QString &projectFolder, const QString &mapName, const MapDocument &map)
 {
     MakeFolder(recoveryFolder(projectFolder));
-    WriteFileBytes(MapRecoveryPath(projectFolder, mapName), FormatMapFile(map.canvasSize(), map.entries()));
+    WriteFileBytes(MapRecoveryPath(projectFolder, mapName), FormatMapFile(map.canvasSize(), map.entries(), map.unreadLines()));
 }
 
 void RemoveMapRecovery(const QString &projectFolder, const QString &mapName)
