@@ -36,14 +36,22 @@ void DrawFloorAndCeiling(const World &world, const Camera &camera, const WallCol
         const QPointF step = (rightRay - leftRay) * (distance / std::max(1, camera.width - 1));
         QPointF spot = camera.position + leftRay * distance;
         QRgb *floorRow = reinterpret_cast<QRgb *>(frame.scanLine(row));
-        QRgb *ceilingRow = reinterpret_cast<QRgb *>(frame.scanLine(camera.height - 1 - row));
+        // The wall's edges round apart, so the ceiling may need one row more than its mirrored floor
+        // row: each is tested against its own edge, and every row of the view gets painted.
+        const int ceilingRowIndex = camera.height - 1 - row;
+        QRgb *ceilingRow = reinterpret_cast<QRgb *>(frame.scanLine(ceilingRowIndex));
         for (int column = 0; column < camera.width; ++column, spot += step) {
-            if (row < walls.bottom[column])
+            const bool floorShows = row >= walls.bottom[column];
+            const bool ceilingShows = ceilingRowIndex < walls.top[column];
+            if (!floorShows && !ceilingShows)
                 continue;
             const Shade shade = ShadeAt(world.light.at(spot, blinking), distance);
-            floorRow[column] = Shaded(floor.texel(wrapped(spot.x(), floor.width()), wrapped(spot.y(), floor.height())), shade);
-            ceilingRow[column] =
-                Shaded(ceiling.texel(wrapped(spot.x(), ceiling.width()), wrapped(spot.y(), ceiling.height())), shade);
+            if (floorShows)
+                floorRow[column] =
+                    Shaded(floor.texel(wrapped(spot.x(), floor.width()), wrapped(spot.y(), floor.height())), shade);
+            if (ceilingShows)
+                ceilingRow[column] =
+                    Shaded(ceiling.texel(wrapped(spot.x(), ceiling.width()), wrapped(spot.y(), ceiling.height())), shade);
         }
     }
 }

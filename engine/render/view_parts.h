@@ -13,6 +13,7 @@ struct World;
 // What the walls left for the later passes, per column.
 struct WallColumns {
     std::vector<double> depth;   // distance of the wall seen there; infinite where none
+    std::vector<int> top;        // the first row of the wall; the ceiling ends above it
     std::vector<int> bottom;     // the first row below the wall
 };
 

@@ -17,11 +17,21 @@ constexpr double kFarthest = 256 * kGridStep;
 // Faces along the y axis are a little darker, so corners show.
 constexpr int kSideShade = 205;
 
+int firstRow(double top, const QImage &frame)
+{
+    return std::clamp(int(std::ceil(top)), 0, frame.height());
+}
+
+int lastRow(double top, double height, const QImage &frame)
+{
+    return std::clamp(int(std::ceil(top + height)), 0, frame.height());
+}
+
 void drawColumn(const Texture &texture, int column, double top, double height, int textureColumn,
                 const Shade &shade, QImage &frame)
 {
-    const int first = std::max(0, int(std::ceil(top)));
-    const int last = std::min(frame.height(), int(std::ceil(top + height)));
+    const int first = firstRow(top, frame);
+    const int last = lastRow(top, height, frame);
     const double texelsPerRow = texture.height() / height;
     for (int row = first; row < last; ++row) {
         // Sampled at the pixel's middle: at the horizon a pixel's top edge falls exactly between
@@ -37,6 +47,7 @@ WallColumns DrawWalls(const World &world, const Camera &camera, QImage &frame)
 {
     WallColumns walls;
     walls.depth.assign(camera.width, std::numeric_limits<double>::infinity());
+    walls.top.assign(camera.width, int(camera.horizon));
     walls.bottom.assign(camera.width, int(camera.horizon));
     const bool blinking = BlinkingLightsOn(world);
     for (int column = 0; column < camera.width; ++column) {
@@ -55,7 +66,8 @@ WallColumns DrawWalls(const World &world, const Camera &camera, QImage &frame)
             shade = {shade.red * kSideShade >> 8, shade.green * kSideShade >> 8, shade.blue * kSideShade >> 8};
         drawColumn(texture, column, top, height, textureColumn, shade, frame);
         walls.depth[column] = distance;
-        walls.bottom[column] = std::clamp(int(std::ceil(top + height)), 0, camera.height);
+        walls.top[column] = firstRow(top, frame);
+        walls.bottom[column] = lastRow(top, height, frame);
     }
     return walls;
 }

@@ -77,6 +77,8 @@ class TestEngineView : public QObject {
 
 private slots:
     void wallInFrontFillsTheMiddle();
+    void everyPixelIsPainted_data();
+    void everyPixelIsPainted();
     void missingTextureShowsTheChecker();
     void openDoorShowsWhatIsBehind();
     void itemsStandBeforeWallsNotBehind();
@@ -97,6 +99,44 @@ void TestEngineView::wallInFrontFillsTheMiddle()
     // Four steps away the wall is a band across the middle: the floor and ceiling frame it.
     QVERIFY(!mostly(frame.pixelColor(kMiddle.x(), 20), 0, 1, 0));
     QVERIFY(!mostly(frame.pixelColor(kMiddle.x(), kScreenSize.height() - 60), 0, 1, 0));
+}
+
+void TestEngineView::everyPixelIsPainted_data()
+{
+    QTest::addColumn<int>("turnTicks");
+
+    // Headings that put walls at many distances, so their edges fall at many fractions of a row.
+    for (const int ticks : {0, 3, 7, 12, 20, 33, 50})
+        QTest::newRow(qPrintable(QStringLiteral("turned %1 ticks").arg(ticks))) << ticks;
+}
+
+void TestEngineView::everyPixelIsPainted()
+{
+    QFETCH(int, turnTicks);
+
+    // A colour no texture, shade or fog of this project gives.
+    const QRgb unpainted = qRgb(1, 254, 3);
+    Coloured coloured;
+    coloured.project.drawMap("Карта1", {"##########",
+                                        "#........#",
+                                        "#..G.....#",
+                                        "#....P...#",
+                                        "#......G.#",
+                                        "##########"},
+                             coloured.legend);
+    GameSession session(coloured.project.folder(), 1);
+    PlayerInput turning;
+    turning.turn = 1;
+    for (int tick = 0; tick < turnTicks; ++tick)
+        session.step(turning);
+    session.step({});
+    QImage frame(kScreenSize, QImage::Format_RGB32);
+    frame.fill(unpainted);
+    session.render(frame);
+    for (int row = 0; row < frame.height(); ++row)
+        for (int column = 0; column < frame.width(); ++column)
+            if (frame.pixel(column, row) == unpainted)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) was not painted").arg(column).arg(row)));
 }
 
 void TestEngineView::missingTextureShowsTheChecker()
