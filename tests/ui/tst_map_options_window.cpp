@@ -11,6 +11,7 @@
 #include "editors/player_media.h"
 #include "editors/tmap_options.h"
 #include "support/project_session.h"
+#include "support/scratch_file.h"
 #include "support/sine_wave.h"
 #include "support/ui_driver.h"
 #include "support/window_checks.h"
@@ -39,15 +40,6 @@ struct Session : ProjectSession {
     TMap_Options &window() const { return windows.mapOptionsWindow(); }
     QStringList staged() const { return QDir(JoinPath(install.stagingFolder(), "Свойства карты")).entryList(QDir::Files); }
 };
-
-QString WriteSound(const QTemporaryDir &scratch, const QString &name, const QByteArray &sound)
-{
-    const QString path = scratch.filePath(name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(sound);
-    return path;
-}
 
 QByteArray BytesOf(const QString &path)
 {
@@ -157,12 +149,12 @@ void TestMapOptionsWindow::trackNamedLikeAnObjectSoundStagesApart()
     ObjectEditor *editor = session.windows.objectEditor(kind);
     QVERIFY(editor != nullptr && editor->isVisible());
     SoundSlot &objectSlot = StagingSlot(*editor);
-    objectSlot.load(WriteSound(scratch, "Предмет.wav", pickedForObject));
+    objectSlot.load(ScratchFile(scratch, "Предмет.wav", pickedForObject));
 
     QVERIFY(chooseMenuItem(&session.main(), "Карта", "Свойства карты"));
     TMap_Options &window = session.window();
     QVERIFY(window.isVisible());
-    window.track().load(WriteSound(scratch, "Музыка.wav", pickedForTrack));
+    window.track().load(ScratchFile(scratch, "Музыка.wav", pickedForTrack));
     QVERIFY(clickWindowButton(&window, "Сохранить"));
     QCOMPARE(BytesOf(JoinPath(TracksFolderPath(project), map + ".wav")), pickedForTrack);
     window.close();

@@ -11,6 +11,7 @@
 #include "editors/ticon_editor.h"
 #include "editors/tmask_editor.h"
 #include "support/project_session.h"
+#include "support/scratch_file.h"
 #include "support/sine_wave.h"
 #include "support/ui_driver.h"
 #include "support/window_checks.h"
@@ -38,16 +39,6 @@ QByteArray BytesOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A sound the user picks, a real one the media player opens.
-QString PickedSound(const QTemporaryDir &scratch, const QString &name, const QByteArray &sound)
-{
-    const QString path = scratch.filePath(name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(sound);
-    return path;
 }
 
 // Opens the object's editor with a double click on its line of the object tree.
@@ -181,7 +172,7 @@ void TestObjectEditorWindows::twoOpenEditorsKeepTheirOwnStagedSounds()
     const QString firstFolder = ObjectFolderPath(session.main().context().project.projectFolder, "Бинт");
     ObjectEditor *first = OpenEditor(session, kinds::kHealth, "Бинт");
     QVERIFY(first != nullptr && first->isVisible());
-    first->sound()->load(PickedSound(scratch, "Первый.wav", firstSound));
+    first->sound()->load(ScratchFile(scratch, "Первый.wav", firstSound));
 
     session.dialogs.yesNoAnswers.push_back(false);
     session.dialogs.fileAnswers.push_back(session.install.projectPath("Другая"));
@@ -194,7 +185,7 @@ void TestObjectEditorWindows::twoOpenEditorsKeepTheirOwnStagedSounds()
     ObjectEditor *second = OpenEditor(session, kinds::kDoor, "Ворота");
     QVERIFY(second != nullptr && second != first);
     QVERIFY(first->isVisible() && second->isVisible());
-    second->sound()->load(PickedSound(scratch, "Второй.wav", secondSound));
+    second->sound()->load(ScratchFile(scratch, "Второй.wav", secondSound));
 
     if (secondSaves) {
         QVERIFY(clickWindowButton(second, "Сохранить"));
