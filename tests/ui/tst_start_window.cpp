@@ -239,14 +239,14 @@ void TestStartWindow::failedProjectCommandLeavesAUsableWindow()
     QVERIFY(!fixture.dialogs.hasUnscripted());
     TMap_Editor &main = fixture.main();
     if (switched) {
-        QCOMPARE(main.windowTitle(), kOpenTitle);
+        QCOMPARE(shownTitle(&main), kOpenTitle);
         QVERIFY(main.isEnabled());
         QVERIFY(main.mapListView()->isEnabled());
         QVERIFY(main.objectTreeView()->isEnabled());
         QVERIFY(!fixture.start().isVisible());
         QCOMPARE(rowsOf(main.mapListView()), QStringList({"Карта1"}));
     } else {
-        QCOMPARE(main.windowTitle(), kNoProjectTitle);
+        QCOMPARE(shownTitle(&main), kNoProjectTitle);
         QVERIFY(!main.context().project.isOpen());
         QVERIFY(fixture.start().isVisible());
         QVERIFY(!main.mapListView()->isEnabled());
