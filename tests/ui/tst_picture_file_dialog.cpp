@@ -39,10 +39,26 @@ void TestPictureFileDialog::typedNameTakesTheChosenFormat()
     picture.fill(Qt::red);
 
     bool formatFound = format.isEmpty();
-    QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (dialog == nullptr)
+    bool dialogCame = false;
+    // The hand looks for the dialog until it is up: it comes when the program's loop next runs,
+    // which may be a while on a busy machine. A dialog that never comes fails the test at once,
+    // closing whatever else waits instead, rather than leaving it waiting for ever.
+    QTimer hand;
+    int looks = 0;
+    hand.setInterval(10);
+    connect(&hand, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (dialog == nullptr || !dialog->isVisible()) {
+            if (++looks < 1000)
+                return;
+            hand.stop();
+            if (modal != nullptr)
+                modal->close();
             return;
+        }
+        hand.stop();
+        dialogCame = true;
         // The user steps through the list of formats with the arrow key.
         auto *formats = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
         while (!formatFound && formats != nullptr && formats->currentIndex() + 1 < formats->count()) {
@@ -52,7 +68,9 @@ void TestPictureFileDialog::typedNameTakesTheChosenFormat()
         dialog->selectFile(folder.filePath(typed));
         static_cast<QDialog *>(dialog)->accept();
     });
+    hand.start();
     const QString path = RunPictureSaveDialog(nullptr, QtFileFilter(TextureSaveFilter()), picture);
+    QVERIFY2(dialogCame, "no file dialog came up");
     QVERIFY(formatFound);
     QCOMPARE(path, folder.filePath(chosen));
 }
