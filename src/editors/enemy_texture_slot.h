@@ -52,7 +52,7 @@ private:
     bool m_isGif = true;
     GifAnimation m_animation;
     int m_frameCounter = 0;
-    QTimer m_timer;
+    QTimer m_timer{this};   // the slot's child, so the preview can be found and stepped from outside
 };
 
 } // namespace vornik

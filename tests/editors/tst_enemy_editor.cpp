@@ -37,8 +37,6 @@ const QString kWalkGroup = QStringLiteral("Текстура (ходьбы)");
 const QString kShootGroup = QStringLiteral("Текстура (стрельбы)");
 const QString kMaskGroup = QStringLiteral("Маска (для определения столкновений):");
 const QList<QRgb> kThreeColours = {qRgb(250, 0, 0), qRgb(0, 250, 0), qRgb(0, 0, 250)};
-// Long enough for many ticks of the 100 ms preview on a busy machine.
-constexpr int kWaitMs = 5000;
 
 QStringList Flags(int walking, int shooting)
 {
@@ -53,18 +51,35 @@ struct EnemyFixture : EditorDriver {
     QStringList flagLines(const QString &name) const { return settingsLines(name).mid(settingsLines(name).size() - 3); }
 };
 
-// The frames the slot's view shows from now on, each as the counter that drew it and the colour
-// of its first pixel, until `count` were shown.
+// The timer that steps the slot's preview.
+QTimer *PreviewTimer(const EnemyTextureSlot &slot)
+{
+    return slot.findChild<QTimer *>();
+}
+
+// Steps the preview one frame, as its timer does when it fires; false when it is not running.
+bool NextFrame(const EnemyTextureSlot &slot)
+{
+    QTimer *timer = PreviewTimer(slot);
+    if (timer == nullptr || !timer->isActive())
+        return false;
+    QTimerEvent fired(timer->timerId());
+    QCoreApplication::sendEvent(timer, &fired);
+    return true;
+}
+
+// The frames the slot's view shows over the next `count` steps of its preview, each as the counter
+// that drew it and the colour of its first pixel.
 QList<QPair<int, QRgb>> ShownFrames(const EnemyTextureSlot &slot, int count)
 {
     QList<QPair<int, QRgb>> shown;
     const QMetaObject::Connection watch = QObject::connect(&slot.view(), &PictureView::pictureChanged, [&] {
         shown.append({slot.frameCounter(), slot.view().picture().pixel(0, 0)});
     });
-    if (!QTest::qWaitFor([&] { return shown.size() >= count; }, kWaitMs))
-        qWarning("only %d frames were shown", int(shown.size()));
+    for (int step = 0; step < count && NextFrame(slot); ++step) {
+    }
     QObject::disconnect(watch);
-    return shown.mid(0, count);
+    return shown;
 }
 
 } // namespace
@@ -134,8 +149,13 @@ void TestEnemyEditor::templateEnemyAnimatesAndSavesItsGifsAsRead()
         QVERIFY(!firstFrames.last().isNull());
     }
     // The template's frames differ, so each preview soon shows another picture than its first.
-    for (int index = 0; index < EnemyTextures::kSlotCount; ++index)
-        QVERIFY(QTest::qWaitFor([&] { return f.slot(index).view().picture() != firstFrames[index]; }, kWaitMs));
+    for (int index = 0; index < EnemyTextures::kSlotCount; ++index) {
+        // The first step shows the first frame again; a later one shows another.
+        int steps = 0;
+        while (steps < 10 && NextFrame(f.slot(index)) && f.slot(index).view().picture() == firstFrames[index])
+            ++steps;
+        QVERIFY(f.slot(index).view().picture() != firstFrames[index]);
+    }
     const QList<QLineEdit *> fields = {qobject_cast<QLineEdit *>(f.window->settings()->control(0)),
                                        qobject_cast<QLineEdit *>(f.window->settings()->control(1)),
                                        qobject_cast<QLineEdit *>(f.window->settings()->control(2))};
@@ -256,6 +276,8 @@ void TestEnemyEditor::threeFrameGifCycles()
     QCOMPARE(slot.frameCounter(), 0);
     QCOMPARE(slot.view().picture().pixel(0, 0), kThreeColours[0]);
 
+    // A frame every tenth of a second.
+    QCOMPARE(PreviewTimer(slot)->interval(), 100);
     const QList<QPair<int, QRgb>> shown = ShownFrames(slot, 5);
     const QList<QPair<int, QRgb>> expected = {{0, kThreeColours[0]}, {1, kThreeColours[1]}, {2, kThreeColours[2]},
                                               {0, kThreeColours[0]}, {1, kThreeColours[1]}};
@@ -297,9 +319,12 @@ void TestEnemyEditor::stillEnemyAfterAnimatedOne()
         QVERIFY(!f.slot(index).isAnimating());
         QVERIFY(SamePixels(f.slot(index).view().picture(), images[index]));
     }
-    // No frame of the first enemy comes back later.
+    // No frame of the first enemy comes back later: no timer of either slot runs any more.
     QSignalSpy repaints(&f.slot(0).view(), &PictureView::pictureChanged);
-    QTest::qWait(350);
+    for (int index = 0; index < EnemyTextures::kSlotCount; ++index)
+        for (const QTimer *timer : f.slot(index).findChildren<QTimer *>())
+            QVERIFY(!timer->isActive());
+    QCoreApplication::processEvents();
     QCOMPARE(repaints.count(), 0);
 
     f.save();

@@ -1,6 +1,5 @@
 // Missing and broken files of a project: the game says which file, in Russian, on the screen, and
 // plays on with what it could read.
-#include "engine/assets/engine_messages.h"
 #include "engine/render/screen_size.h"
 #include "engine/session/game_session.h"
 #include "support/engine_ticks.h"
@@ -19,11 +18,6 @@ namespace {
 
 // The project folder in the expected messages, put in by the test.
 const QString kFolder = QStringLiteral("{проект}");
-
-QString inFolder(const QString &relative)
-{
-    return JoinPath(kFolder, relative);
-}
 
 const QString kMap = QStringLiteral("Ресурсы/Карты/Карта1.map_.txt");
 const QString kWall = QStringLiteral("Ресурсы/Объекты/Кирпич/");
@@ -52,45 +46,45 @@ void TestEngineProblems::reported_data()
     const QByteArray garbage("not a picture");
     // Four objects announced, the player and a wall first.
     const QString map = QStringLiteral("2000\r\n2000\r\n3\r\n[Игрок]Игрок 32 32\r\n[Стена]Кирпич 64 32\r\n");
-    namespace m = messages;
     QTest::newRow("wall texture missing") << 1 << kWall + "Текстура.png" << gone << Screen::Playing
-                                          << QStringList{m::missingFile(inFolder(kWall + "Текстура.png"))};
+                                          << QStringList{"Не могу найти файл:{проект}/Ресурсы/Объекты/Кирпич/Текстура.png"};
     QTest::newRow("wall texture broken") << 1 << kWall + "Текстура.png" << garbage << Screen::Playing
-                                         << QStringList{m::unreadableFile(inFolder(kWall + "Текстура.png"))};
+                                         << QStringList{"Не могу прочитать файл: {проект}/Ресурсы/Объекты/Кирпич/Текстура.png"};
     QTest::newRow("enemy animation broken") << 1 << "Ресурсы/Объекты/Солдат/Текстура1.gif" << garbage << Screen::Playing
-                                            << QStringList{m::unreadableFile(inFolder("Ресурсы/Объекты/Солдат/Текстура1.gif"))};
+                                            << QStringList{"Не могу прочитать файл: {проект}/Ресурсы/Объекты/Солдат/Текстура1.gif"};
     QTest::newRow("floor texture missing") << 1 << "Ресурсы/Карты/Карта1_пол.png" << gone << Screen::Playing
-                                           << QStringList{m::missingFile(inFolder("Ресурсы/Карты/Карта1_пол.png"))};
+                                           << QStringList{"Не могу найти файл:{проект}/Ресурсы/Карты/Карта1_пол.png"};
     QTest::newRow("weapon picture missing") << 1 << kPlayer + "Оружие_1_2.png" << gone << Screen::Playing
-                                            << QStringList{m::missingFile(inFolder(kPlayer + "Оружие_1_2.png"))};
+                                            << QStringList{"Не могу найти файл:{проект}/Ресурсы/Объекты/Игрок/Оружие_1_2.png"};
     QTest::newRow("player settings missing") << 1 << kPlayer + "Настройка.ini" << gone << Screen::Playing
-                                             << QStringList{m::missingFile(inFolder(kPlayer + "Настройка.ini"))};
+                                             << QStringList{"Не могу найти файл:{проект}/Ресурсы/Объекты/Игрок/Настройка.ini"};
     QTest::newRow("player health not a number")
         << 1 << kPlayer + "Настройка.ini" << QByteArray("[dan]\r\nzdo=abc\r\n") << Screen::Playing
-        << QStringList{m::notANumber(inFolder(kPlayer + "Настройка.ini"), "zdo", "abc")};
+        << QStringList{"В файле {проект}/Ресурсы/Объекты/Игрок/Настройка.ini значение zdo=abc не число: взято значение по умолчанию"};
     QTest::newRow("map file missing") << 1 << kMap << gone << Screen::Playing
-                                      << QStringList{m::missingFile(inFolder(kMap)), m::noPlayer("Карта1")};
+                                      << QStringList{"Не могу найти файл:{проект}/Ресурсы/Карты/Карта1.map_.txt",
+                                                     "На карте \"Карта1\" нет игрока: игра начата в середине карты"};
     QTest::newRow("object line unreadable") << 1 << kMap << EncodeCp1251(map + "[Стена]Кирпич 96\r\n[Стена]Кирпич 128 32\r\n")
-                                            << Screen::Playing << QStringList{m::badMapLine(inFolder(kMap), 6)};
+                                            << Screen::Playing << QStringList{"Ошибка в файле карты {проект}/Ресурсы/Карты/Карта1.map_.txt, строка 6: объект пропущен"};
     QTest::newRow("map file cut short") << 1 << kMap << EncodeCp1251(map) << Screen::Playing
-                                        << QStringList{m::mapFileCutShort(inFolder(kMap))};
+                                        << QStringList{"Файл карты {проект}/Ресурсы/Карты/Карта1.map_.txt короче, чем сказано в его третьей строке"};
     // The objects after a count that cannot be read are all played.
     QTest::newRow("object count unreadable")
         << 1 << kMap << EncodeCp1251(QString(map).replace("\r\n3\r\n", "\r\nмного\r\n")) << Screen::Playing
-        << QStringList{m::badObjectCount(inFolder(kMap))};
+        << QStringList{"В файле карты {проект}/Ресурсы/Карты/Карта1.map_.txt третья строка не число: прочитаны все строки после неё"};
     QTest::newRow("unknown kind") << 1 << kMap << EncodeCp1251(map + "[Чудо]Диво 0 0\r\n[Стена]Кирпич 0 0\r\n") << Screen::Playing
-                                  << QStringList{m::unknownObject("[Чудо]Диво")};
+                                  << QStringList{"Неизвестный объект на карте: [Чудо]Диво"};
     QTest::newRow("object folder missing")
         << 1 << kMap << EncodeCp1251(map + "[Стена]Нет 0 0\r\n[Стена]Кирпич 0 0\r\n") << Screen::Playing
-        << QStringList{m::missingFile(inFolder("Ресурсы/Объекты/Нет/Настройка.ini")),
-                       m::missingFile(inFolder("Ресурсы/Объекты/Нет/Текстура.png"))};
+        << QStringList{"Не могу найти файл:{проект}/Ресурсы/Объекты/Нет/Настройка.ini",
+                       "Не могу найти файл:{проект}/Ресурсы/Объекты/Нет/Текстура.png"};
     QTest::newRow("audio object without its sound")
         << 1 << kMap << EncodeCp1251(map + "[Аудио]Сирена 64 32\r\n[Стена]Кирпич 0 0\r\n") << Screen::Playing
-        << QStringList{m::missingSound(inFolder("Ресурсы/Объекты/Сирена/Звук"))};
+        << QStringList{"Не могу найти звук {проект}/Ресурсы/Объекты/Сирена/Звук (mp3, mid, midi, wav, wave, wma)"};
     QTest::newRow("menu background missing") << 0 << "Ресурсы/Меню/Фон.png" << gone << Screen::Menu
-                                             << QStringList{m::missingFile(inFolder("Ресурсы/Меню/Фон.png"))};
+                                             << QStringList{"Не могу найти файл:{проект}/Ресурсы/Меню/Фон.png"};
     QTest::newRow("menu button broken") << 0 << "Ресурсы/Меню/Выход.jpg" << garbage << Screen::Menu
-                                        << QStringList{m::unreadableFile(inFolder("Ресурсы/Меню/Выход.jpg"))};
+                                        << QStringList{"Не могу прочитать файл: {проект}/Ресурсы/Меню/Выход.jpg"};
 }
 
 void TestEngineProblems::reported()
@@ -130,14 +124,15 @@ void TestEngineProblems::reported()
 void TestEngineProblems::nothingToPlay()
 {
     test::GameProject project;
-    const QString list = MapListPath(project.folder());
+    const QString list = JoinPath(project.folder(), "Ресурсы/Карты.list");
     QVERIFY(QFile::remove(list));
     GameSession session(project.folder(), 0);
     QCOMPARE(session.screen(), Screen::Nothing);
-    QCOMPARE(session.messages(), QStringList{messages::missingFile(list)});
+    const QStringList reason{"Не могу найти файл:" + list};
+    QCOMPARE(session.messages(), reason);
     // The reason stays until the player leaves.
     test::RunTicks(session, PlayerInput(), 5000);
-    QCOMPARE(session.messages(), QStringList{messages::missingFile(list)});
+    QCOMPARE(session.messages(), reason);
     session.press(ScreenKey::Back);
     QVERIFY(session.wantsToQuit());
 }

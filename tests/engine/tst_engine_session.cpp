@@ -1,11 +1,9 @@
 // The run of a game from its first screen: which maps the test level plays, the menu, zones that
 // end a map or the game, dying, Esc, and saving and loading a game.
-#include "engine/assets/engine_messages.h"
 #include "engine/session/game_session.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 
-#include "core/project/names.h"
 #include "core/project/paths.h"
 #include "core/text/text_file.h"
 
@@ -20,6 +18,23 @@ using Screen = GameSession::Screen;
 namespace {
 
 constexpr int kWalkTicks = 300;
+
+// "Сохранение.ini" of a game saved on Карта2 with health 37, armour 15, weapon 2 in use, weapons 1
+// and 2 carried with 5 and 7 rounds: Windows-1251, lines ending in CR LF.
+const QByteArray kSavedOnTheSecondMap = QByteArray("[igra]\r\n"
+                                                   "karta=\xca\xe0\xf0\xf2\xe0" "2\r\n"
+                                                   "zdo=37\r\n"
+                                                   "bro=15\r\n"
+                                                   "oruzhie=2\r\n"
+                                                   "est1=1\r\npatroni1=5\r\n"
+                                                   "est2=1\r\npatroni2=7\r\n"
+                                                   "est3=0\r\npatroni3=0\r\n"
+                                                   "est4=0\r\npatroni4=0\r\n"
+                                                   "est5=0\r\npatroni5=0\r\n"
+                                                   "est6=0\r\npatroni6=0\r\n"
+                                                   "est7=0\r\npatroni7=0\r\n"
+                                                   "est8=0\r\npatroni8=0\r\n"
+                                                   "est9=0\r\npatroni9=0\r\n");
 
 // Three maps, each with the player walking into a zone straight ahead.
 struct ThreeMaps {
@@ -65,6 +80,8 @@ private slots:
     void escape();
     void loopingSoundsGoOnAfterTheMenu();
     void savedGameStartsItsMapAgain();
+    void loadingABadSave_data();
+    void loadingABadSave();
     void savingAndLoadingWithNothingThere();
 };
 
@@ -79,7 +96,7 @@ void TestEngineSession::testLevel_data()
     QTest::newRow("1: the first map") << 1 << Screen::Playing << "Карта1" << QStringList();
     QTest::newRow("3: the third map") << 3 << Screen::Playing << "Карта3" << QStringList();
     QTest::newRow("4: not in the list") << 4 << Screen::Menu << QString()
-                                        << QStringList{messages::levelNotInList(4, 3)};
+                                        << QStringList{"Карты номер 4 нет в списке карт (карт в нём: 3): запущена вся игра"};
 }
 
 void TestEngineSession::testLevel()
@@ -235,24 +252,89 @@ void TestEngineSession::savedGameStartsItsMapAgain()
     ThreeMaps maps;
     GameSession first(maps.project.folder(), 0);
     first.press(ScreenKey::Confirm);
+    // The player reaches the second map with a stock unlike the one the game starts with
+    // (health 100, no armour, weapon 1 alone with 32 rounds) and a card, which no map carries.
+    PlayerState &onFirst = first.level()->world.player;
+    onFirst.stock.health = 37;
+    onFirst.stock.armour = 15;
+    onFirst.stock.owned.at(2 - 1) = true;
+    onFirst.stock.roundsOf(1) = 5;
+    onFirst.stock.roundsOf(2) = 7;
+    onFirst.stock.weapon = 2;
+    onFirst.cardLevel = 2;
     walkToTheEndOfTheMap(first);
     QCOMPARE(mapOf(first), QString("Карта2"));
-    PlayerStock &stock = first.level()->world.player.stock;
     // What the player carried into the map is saved, not what changed since.
-    stock.health = 10;
+    PlayerState &onSecond = first.level()->world.player;
+    onSecond.stock.health = 10;
+    onSecond.stock.roundsOf(2) = 1;
+    onSecond.cardLevel = 3;
     first.press(ScreenKey::Back);
     first.click(MenuButtonPosition(MenuButton::Save));
-    QCOMPARE(first.messages(), QStringList{messages::gameSaved()});
-    QVERIFY(QFile::exists(JoinPath(maps.project.folder(), names::kSavedGame)));
+    QCOMPARE(first.messages(), QStringList{"Игра сохранена"});
+    QCOMPARE(ReadFileBytes(JoinPath(maps.project.folder(), "Сохранение.ini")), kSavedOnTheSecondMap);
 
     GameSession second(maps.project.folder(), 0);
     second.click(MenuButtonPosition(MenuButton::Load));
     QCOMPARE(second.screen(), Screen::Playing);
     QCOMPARE(mapOf(second), QString("Карта2"));
-    const PlayerStock &loaded = second.level()->world.player.stock;
-    QCOMPARE(loaded.health, 100);
-    QCOMPARE(loaded.weapon, 1);
-    QCOMPARE(loaded.roundsOf(1), 32);
+    const PlayerState &loaded = second.level()->world.player;
+    QCOMPARE(loaded.stock.health, 37);
+    QCOMPARE(loaded.stock.armour, 15);
+    QCOMPARE(loaded.stock.weapon, 2);
+    QCOMPARE(loaded.stock.owned, (std::array<bool, 9>{true, true, false, false, false, false, false, false, false}));
+    QCOMPARE(loaded.stock.rounds, (std::array<int, 9>{5, 7, 0, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(loaded.cardLevel, 0);
+    // The loaded map plays from the player object again.
+    QCOMPARE(loaded.position, QPointF(48, 48));
+}
+
+void TestEngineSession::loadingABadSave_data()
+{
+    QTest::addColumn<QByteArray>("file");      // null: no file at all
+    QTest::addColumn<QString>("message");
+
+    const QString unusable = "Сохранённая игра Сохранение.ini не подходит к этому проекту";
+    const QByteArray good = kSavedOnTheSecondMap;
+    auto with = [&](const char *line, const char *instead) {
+        QByteArray file = good;
+        return file.replace(QByteArray(line) + "\r\n", QByteArray(instead) + "\r\n");
+    };
+    QTest::newRow("missing") << QByteArray() << "Сохранённой игры нет";
+    QTest::newRow("empty") << QByteArray("") << unusable;
+    QTest::newRow("cut after the map") << good.left(good.indexOf("zdo=")) << unusable;
+    QTest::newRow("cut inside the health") << good.left(good.indexOf("zdo=") + 4) << unusable;
+    QTest::newRow("a map not in the list") << with("karta=\xca\xe0\xf0\xf2\xe0" "2", "karta=..\\..\\Карта2")
+                                           << unusable;
+    QTest::newRow("no health") << with("zdo=37", "zdo=0") << unusable;
+    QTest::newRow("health not a number") << with("zdo=37", "zdo=много") << unusable;
+    QTest::newRow("weapon past the ninth") << with("oruzhie=2", "oruzhie=99") << unusable;
+    QTest::newRow("weapon below the first") << with("oruzhie=2", "oruzhie=-1") << unusable;
+    QTest::newRow("weapon not carried") << with("oruzhie=2", "oruzhie=3") << unusable;
+    QTest::newRow("not an INI file") << QByteArray("\x00\xff\xfe[\x01zdo=\n\n\n", 11) << unusable;
+}
+
+// A save that is missing or unusable is named; the game stays at the menu and the file is kept.
+void TestEngineSession::loadingABadSave()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+
+    ThreeMaps maps;
+    const QString path = JoinPath(maps.project.folder(), "Сохранение.ini");
+    if (!file.isNull())
+        WriteFileBytes(path, file);
+    GameSession session(maps.project.folder(), 0);
+    session.click(MenuButtonPosition(MenuButton::Load));
+    QCOMPARE(session.screen(), Screen::Menu);
+    QVERIFY(session.level() == nullptr);
+    QCOMPARE(session.messages(), QStringList{message});
+    QCOMPARE(QFile::exists(path), !file.isNull());
+    if (!file.isNull())
+        QCOMPARE(ReadFileBytes(path), file);
+    // The menu still starts a new game.
+    session.click(MenuButtonPosition(MenuButton::NewGame));
+    QCOMPARE(mapOf(session), QString("Карта1"));
 }
 
 void TestEngineSession::savingAndLoadingWithNothingThere()
@@ -263,9 +345,9 @@ void TestEngineSession::savingAndLoadingWithNothingThere()
     session.click(MenuButtonPosition(MenuButton::Save));
     session.click(MenuButtonPosition(MenuButton::Load));
     QCOMPARE(session.screen(), Screen::Menu);
-    QCOMPARE(session.messages(), QStringList({messages::nothingToContinue(), messages::nothingToSave(),
-                                              messages::noSavedGame()}));
-    QVERIFY(!QFile::exists(JoinPath(maps.project.folder(), names::kSavedGame)));
+    QCOMPARE(session.messages(), QStringList({"Игра ещё не начата", "Сохранять нечего: игра не начата",
+                                              "Сохранённой игры нет"}));
+    QVERIFY(!QFile::exists(JoinPath(maps.project.folder(), "Сохранение.ini")));
 }
 
 QTEST_MAIN(TestEngineSession)

@@ -311,9 +311,10 @@ void TestEngineVideo::windowPlaysTheClip_data()
     QTest::addColumn<bool>("playable");
     QTest::addColumn<bool>("keyPressed");
 
-    // Three seconds: long enough to see its picture, and to press a key before its end.
-    QTest::newRow("to its end") << Clip(30) << true << false;
-    QTest::newRow("ended by a key") << Clip(30) << true << true;
+    // Only the ending matters for a clip that plays out: half a second. One a key ends lasts a
+    // minute, so the key always comes while it shows, however busy the machine is.
+    QTest::newRow("to its end") << Clip(5) << true << false;
+    QTest::newRow("ended by a key") << Clip(600) << true << true;
     QTest::newRow("not a clip") << QByteArray("RIFF not a clip") << false << false;
 }
 
@@ -343,10 +344,11 @@ void TestEngineVideo::windowPlaysTheClip()
         return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(session.screen(), Screen::Video, 10000);
-    // The clip's pictures reach the game's frame.
-    QImage frame(kScreenSize, QImage::Format_RGB32);
-    QTRY_VERIFY_WITH_TIMEOUT((session.render(frame), Near(frame.pixel(480, 240), kClipColour)), 10000);
     if (keyPressed) {
+        // The clip's pictures reach the game's frame.
+        QImage frame(kScreenSize, QImage::Format_RGB32);
+        QTRY_VERIFY_WITH_TIMEOUT((session.render(frame), Near(frame.pixel(480, 240), kClipColour)), 10000);
+        QCOMPARE(session.screen(), Screen::Video);
         QTest::keyClick(&window, Qt::Key_X);
         QCOMPARE(session.screen(), Screen::Playing);
     }

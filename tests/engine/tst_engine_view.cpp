@@ -1,5 +1,7 @@
 // What the player sees: the textures of walls, doors and items where they stand, lamps, and the
 // menu laid out as the menu editor lays it out.
+#include "engine/assets/player_setup.h"
+#include "engine/assets/problem_log.h"
 #include "engine/render/screen_size.h"
 #include "engine/session/game_session.h"
 #include "engine/session/message_board.h"
@@ -16,6 +18,8 @@
 
 using namespace vornik;
 using namespace vornik::engine;
+
+Q_DECLARE_METATYPE(vornik::engine::ScreenIcon)
 
 namespace {
 
@@ -83,6 +87,10 @@ private slots:
     void openDoorShowsWhatIsBehind();
     void itemsStandBeforeWallsNotBehind();
     void lampTintsTheWall();
+    void blinkingLampGoesOnAndOff_data();
+    void blinkingLampGoesOnAndOff();
+    void counterColoursFromThePlayerSettings_data();
+    void counterColoursFromThePlayerSettings();
     void enemyShowsTheTextureItsFlagNames_data();
     void enemyShowsTheTextureItsFlagNames();
     void menuAsTheMenuEditorLaysItOut();
@@ -192,6 +200,81 @@ void TestEngineView::lampTintsTheWall()
                            .pixelColor(kMiddle);
     QVERIFY2(lit.red() > plain.red() + 50, qPrintable(lit.name() + " " + plain.name()));
     QCOMPARE(lit.blue(), plain.blue());
+}
+
+void TestEngineView::blinkingLampGoesOnAndOff_data()
+{
+    QTest::addColumn<QString>("blinks");
+    QTest::addColumn<QList<bool>>("lit");   // after 1, 49, 51, 99 and 101 ticks
+
+    QTest::newRow("blinking: half a second on, half off") << "1" << QList<bool>{true, true, false, false, true};
+    QTest::newRow("steady") << "0" << QList<bool>{true, true, true, true, true};
+}
+
+void TestEngineView::blinkingLampGoesOnAndOff()
+{
+    QFETCH(QString, blinks);
+    QFETCH(QList<bool>, lit);
+
+    Coloured coloured;
+    coloured.paint("Зелёная", Qt::white);
+    coloured.project.setSetting("Лампа", "hel", "col", "1");
+    coloured.project.setSetting("Лампа", "hel", "ch", blinks);
+    const QColor plain = coloured.frameOf({"########",
+                                           "#P....G#",
+                                           "########"})
+                             .pixelColor(kMiddle);
+    coloured.project.drawMap("Карта1", {"########", "#P...LG#", "########"}, coloured.legend);
+    GameSession session(coloured.project.folder(), 1);
+    QImage frame(kScreenSize, QImage::Format_RGB32);
+    QList<bool> seen;
+    int played = 0;
+    for (int ticks : {1, 49, 51, 99, 101}) {
+        test::RunTicks(session, PlayerInput(), ticks - played);
+        played = ticks;
+        session.render(frame);
+        seen << (frame.pixelColor(kMiddle).red() > plain.red() + 50);
+    }
+    QCOMPARE(seen, lit);
+}
+
+void TestEngineView::counterColoursFromThePlayerSettings_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<ScreenIcon>("icon");
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("health red") << "color1" << "1" << ScreenIcon::Health << QColor(255, 0, 0);
+    QTest::newRow("rounds magenta") << "color2" << "2" << ScreenIcon::Ammo << QColor(255, 0, 255);
+    QTest::newRow("card green") << "color3" << "3" << ScreenIcon::Card << QColor(0, 128, 0);
+    QTest::newRow("crosshair blue") << "color4" << "4" << ScreenIcon::Crosshair << QColor(0, 0, 255);
+    QTest::newRow("armour black") << "color5" << "5" << ScreenIcon::Armour << QColor(0, 0, 0);
+    QTest::newRow("past the list: white") << "color1" << "6" << ScreenIcon::Health << QColor(255, 255, 255);
+    QTest::newRow("not a number: white") << "color2" << "синий" << ScreenIcon::Ammo << QColor(255, 255, 255);
+}
+
+// Each counter's number takes the colour its key "colorN" of the section "font" names, N counting
+// the icons from 1 in the order health, rounds, card, crosshair, armour.
+void TestEngineView::counterColoursFromThePlayerSettings()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(ScreenIcon, icon);
+    QFETCH(QColor, colour);
+
+    test::GameProject project;
+    project.addObjectsOfEveryKind();
+    for (int number = 1; number <= 5; ++number)
+        project.setSetting("Игрок", "font", "color" + QString::number(number), "0");
+    project.setSetting("Игрок", "font", key, value);
+    ProblemLog problems;
+    const PlayerSetup setup = LoadPlayerSetup(project.folder(), "Игрок", problems);
+    QCOMPARE(setup.icon(icon).colour, colour);
+    // The others stay white.
+    for (int other = 0; other < kScreenIconCount; ++other)
+        if (other != int(icon))
+            QCOMPARE(setup.icons.at(other).colour, QColor(255, 255, 255));
 }
 
 void TestEngineView::enemyShowsTheTextureItsFlagNames_data()

@@ -1,13 +1,23 @@
 #include "support/fakes.h"
 
+#include <QTest>
+
 namespace vornik::test {
+
+void FakeDialogs::failUnscripted(const QString &question)
+{
+    m_unscripted = true;
+    asked << QStringLiteral("UNSCRIPTED");
+    // The failure is recorded at once, in the test that is running, so a question nobody
+    // expected shows up even in a test that never looks at what was asked.
+    QTest::qFail(qPrintable(QStringLiteral("Unscripted question: ") + question), __FILE__, __LINE__);
+}
 
 bool FakeDialogs::askYesNo(const QString &text)
 {
     asked << QStringLiteral("yesno:") + text;
     if (yesNoAnswers.empty()) {
-        m_unscripted = true;
-        asked << QStringLiteral("UNSCRIPTED");
+        failUnscripted(asked.constLast());
         return false;
     }
     const bool answer = yesNoAnswers.front();
@@ -19,8 +29,7 @@ QString FakeDialogs::inputText(const QString &title, const QString &prompt, cons
 {
     asked << QStringLiteral("input:%1|%2|%3").arg(title, prompt, defaultText);
     if (inputAnswers.empty()) {
-        m_unscripted = true;
-        asked << QStringLiteral("UNSCRIPTED");
+        failUnscripted(asked.constLast());
         return defaultText;
     }
     const QString answer = inputAnswers.front();
@@ -32,8 +41,7 @@ QString FakeDialogs::nextFile(const QString &kind, const QString &filter)
 {
     asked << kind + filter;
     if (fileAnswers.empty()) {
-        m_unscripted = true;
-        asked << QStringLiteral("UNSCRIPTED");
+        failUnscripted(asked.constLast());
         return {};
     }
     const QString answer = fileAnswers.front();
@@ -65,8 +73,7 @@ std::optional<QColor> FakeDialogs::chooseColour(const QColor &initial)
 {
     asked << QStringLiteral("colour:") + initial.name();
     if (colourAnswers.empty()) {
-        m_unscripted = true;
-        asked << QStringLiteral("UNSCRIPTED");
+        failUnscripted(asked.constLast());
         return std::nullopt;
     }
     const std::optional<QColor> answer = colourAnswers.front();

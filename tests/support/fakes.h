@@ -10,8 +10,9 @@
 
 namespace vornik::test {
 
-// Dialogs answered from a script, recording every question. An unscripted question fails the
-// test through QFAIL-like reporting: it records "UNSCRIPTED" and answers No / Cancel.
+// Dialogs answered from a script, recording every question. A question with no answer left in its
+// queue fails the running test there, naming the question; it records "UNSCRIPTED" and answers
+// No / Cancel so the code under test can go on to its end.
 class FakeDialogs : public Dialogs {
 public:
     std::deque<bool> yesNoAnswers;
@@ -33,6 +34,7 @@ public:
 
 private:
     QString nextFile(const QString &kind, const QString &filter);
+    void failUnscripted(const QString &question);
     bool m_unscripted = false;
 };
 

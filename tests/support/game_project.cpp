@@ -9,8 +9,15 @@
 #include "core/project/names.h"
 #include "core/project/new_project.h"
 #include "core/project/paths.h"
+#include "core/project/project_replacement.h"
 #include "core/project/project_save.h"
 #include "core/text/text_file.h"
+#include "core/treelist/tree_list.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace vornik::test {
 
@@ -18,6 +25,38 @@ namespace {
 
 constexpr int kCell = 32;
 constexpr QSize kCanvas(2000, 2000);
+
+// The project with one object of every kind, built through the editor's operations by the first
+// test of the program that asks for one; each later test starts from a copy of its folder.
+struct EveryKindProject {
+    QTemporaryDir folder;
+    QHash<QChar, QString> legend;
+    bool built = false;
+};
+
+EveryKindProject &BuiltEveryKindProject()
+{
+    static EveryKindProject project;
+    return project;
+}
+
+// Copies every file below the source folder to the same place below the target, replacing any
+// file there.
+bool CopyFolderContents(const QString &source, const QString &target)
+{
+    const QDir from(source);
+    QDirIterator files(source, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString copy = JoinPath(target, from.relativeFilePath(file));
+        if (!QDir().mkpath(DirectoryPart(copy)))
+            return false;
+        QFile::remove(copy);
+        if (!QFile::copy(file, copy))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -37,10 +76,39 @@ QString GameProject::addObject(const QString &kind, const QString &name)
     m_editor.dialogs.inputAnswers.push_back(name);
     AddObject(m_editor.context);
     WriteProject(m_editor.context);
+    m_fresh = false;
     return MakeTag(kind, name);
 }
 
 QHash<QChar, QString> GameProject::addObjectsOfEveryKind()
+{
+    EveryKindProject &built = BuiltEveryKindProject();
+    if (m_valid && m_fresh && built.built && CopyFolderContents(built.folder.path(), folder())) {
+        reopen();
+        m_fresh = false;
+        return built.legend;
+    }
+    const bool first = m_valid && m_fresh;
+    const QHash<QChar, QString> legend = addEachKind();
+    if (first && !built.built && built.folder.isValid() && CopyFolderContents(folder(), built.folder.path())) {
+        built.legend = legend;
+        built.built = true;
+    }
+    return legend;
+}
+
+void GameProject::reopen()
+{
+    TreeList objectTree;
+    objectTree.load(ObjectListPath(folder()));
+    TreeList mapList;
+    mapList.load(MapListPath(folder()));
+    ReplaceOpenProject(m_editor.context, folder(), objectTree, mapList);
+    m_editor.mapList.setSelected(1);
+    SelectMap(m_editor.context);
+}
+
+QHash<QChar, QString> GameProject::addEachKind()
 {
     namespace k = kinds;
     return {
@@ -59,6 +127,7 @@ void GameProject::addMap(const QString &name)
     m_editor.dialogs.inputAnswers.push_back(name);
     NewMap(m_editor.context);
     WriteProject(m_editor.context);
+    m_fresh = false;
 }
 
 void GameProject::drawMap(const QString &map, const QStringList &rows, const QHash<QChar, QString> &legend)
@@ -69,6 +138,7 @@ void GameProject::drawMap(const QString &map, const QStringList &rows, const QHa
             if (legend.contains(rows[row][column]))
                 placed.push_back({QPoint(column * kCell, row * kCell), legend.value(rows[row][column]), nullptr});
     WriteFileBytes(MapFilePath(folder(), map), FormatMapFile(kCanvas, placed));
+    m_fresh = false;
 }
 
 QString GameProject::objectFile(const QString &objectName, const QString &file) const

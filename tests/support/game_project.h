@@ -26,7 +26,8 @@ public:
     // '#' the wall Кирпич, 'D' the door Дверь, 'P' the player Игрок, 'H' the health pack Аптечка,
     // 'C' the armour Броня, 'A' the ammunition Патроны, 'W' the weapon Автомат, 'K' the card Ключ,
     // 'E' the enemy Солдат, 'Z' the zone Выход, 'L' the light Лампа, 'S' the audio object Сирена,
-    // 'V' the video object Ролик.
+    // 'V' the video object Ролик. In a project nothing was added to yet, this is a copy of the
+    // folder the first such call of the test program built.
     QHash<QChar, QString> addObjectsOfEveryKind();
     // Appends a map to the map list, with the template floor and ceiling, and saves the list.
     void addMap(const QString &name);
@@ -38,8 +39,13 @@ public:
     void setSetting(const QString &objectName, const QString &section, const QString &key, const QString &value) const;
 
 private:
+    QHash<QChar, QString> addEachKind();
+    // Opens the project again from its files, as "Открыть проект" reads them.
+    void reopen();
+
     TestEditor m_editor;
     bool m_valid = false;
+    bool m_fresh = true; // nothing added or drawn since "Новый проект"
 };
 
 } // namespace vornik::test

@@ -14,7 +14,6 @@
 #include "ui/tprogrammers.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -169,21 +168,28 @@ void TestInformationWindows::progressBanner()
     QCOMPARE(banner.text(), QString("Загрузка карты..."));
 }
 
-// The splash stays up for its time while events go on being handled, then hides itself.
+// The splash stays up for its time while events go on being handled, then hides itself. Its time
+// is checked by order, not by the clock: a precise timer started before the splash, a few
+// milliseconds shorter than the splash's time, always fires first, however busy the machine is;
+// a splash whose timer is shorter, or a coarse one that may fire early, is already gone then.
 void TestInformationWindows::splashWaitsWithTheEventsRunning()
 {
+    QTimer nearlyTheWholeTime;
+    nearlyTheWholeTime.setSingleShot(true);
+    nearlyTheWholeTime.setTimerType(Qt::PreciseTimer);
+    nearlyTheWholeTime.setInterval(1995);
+    nearlyTheWholeTime.start();
     TLOGO splash;
     QCOMPARE(splash.size(), QSize(640, 400));
     QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    bool shownWhileWaiting = false;
-    QTimer::singleShot(100, &splash, [&] { shownWhileWaiting = splash.isVisible(); });
-    QElapsedTimer clock;
-    clock.start();
+    QStringList seen;
+    auto look = [&](const QString &when) { seen << when + (splash.isVisible() ? ": shown" : ": hidden"); };
+    QTimer::singleShot(100, &splash, [&] { look("early"); });
+    connect(&nearlyTheWholeTime, &QTimer::timeout, &splash, [&] { look("nearly the whole time"); });
     splash.showForItsTime();
-    QVERIFY(shownWhileWaiting);
-    QVERIFY(clock.elapsed() >= TLOGO::kShowMilliseconds - 5);
-    QVERIFY(!splash.isVisible());
+    look("after");
+    QCOMPARE(seen, QStringList({"early: shown", "nearly the whole time: shown", "after: hidden"}));
 }
 
 QTEST_MAIN(TestInformationWindows)

@@ -43,6 +43,10 @@ struct StartWindowFixture : EditorWindowsFixture {
     // A project made from the templates, with one map; returns its settings file.
     QString makeProject(const QString &name)
     {
+        // From the second project on, the maker is asked "Сохранить изменения проекта?" about
+        // the one it made before: that one is on disk as made, so the answer is No.
+        if (maker.project.isOpen())
+            maker.dialogs.yesNoAnswers.push_back(false);
         maker.dialogs.fileAnswers.push_back(maker.install.projectPath(name));
         maker.dialogs.inputAnswers.push_back(QStringLiteral("Карта1"));
         if (!NewProject(maker.context))

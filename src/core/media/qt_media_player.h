@@ -22,6 +22,9 @@ public:
     void stop() override;
     void close() override;
     void setVideoOutput(QVideoSink *sink) override;
+    // How far the open file has played, in milliseconds; 0 with none open.
+    qint64 position() const { return m_player ? m_player->position() : 0; }
+    bool isPlaying() const { return m_player && m_player->playbackState() == QMediaPlayer::PlayingState; }
 
 private:
     // Waits until loading has settled or the time is up; returns the reason when the file cannot

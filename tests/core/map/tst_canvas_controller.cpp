@@ -111,11 +111,12 @@ void TestCanvasController::pressPlacesOnTheGridPoint_data()
     QTest::addColumn<int>("stepY");
     QTest::addColumn<QPoint>("pointer");
     QTest::addColumn<QPoint>("placed");
+    QTest::addColumn<QPoint>("dragged");   // where it goes when the pointer moves one step right
 
-    QTest::newRow("32 x 32") << 32 << 32 << QPoint(95, 40) << QPoint(64, 32);
-    QTest::newRow("on a grid line") << 32 << 32 << QPoint(64, 32) << QPoint(64, 32);
-    QTest::newRow("uneven steps") << 10 << 7 << QPoint(19, 13) << QPoint(10, 7);
-    QTest::newRow("truncated toward zero") << 32 << 32 << QPoint(-40, -5) << QPoint(-32, 0);
+    QTest::newRow("32 x 32") << 32 << 32 << QPoint(95, 40) << QPoint(64, 32) << QPoint(96, 32);
+    QTest::newRow("on a grid line") << 32 << 32 << QPoint(64, 32) << QPoint(64, 32) << QPoint(96, 32);
+    QTest::newRow("uneven steps") << 10 << 7 << QPoint(19, 13) << QPoint(10, 7) << QPoint(20, 7);
+    QTest::newRow("truncated toward zero") << 32 << 32 << QPoint(-40, -5) << QPoint(-32, 0) << QPoint(0, 0);
 }
 
 void TestCanvasController::pressPlacesOnTheGridPoint()
@@ -124,6 +125,7 @@ void TestCanvasController::pressPlacesOnTheGridPoint()
     QFETCH(int, stepY);
     QFETCH(QPoint, pointer);
     QFETCH(QPoint, placed);
+    QFETCH(QPoint, dragged);
 
     CanvasFixture f;
     f.canvas().setGridWidthText(QString::number(stepX));
@@ -141,7 +143,7 @@ void TestCanvasController::pressPlacesOnTheGridPoint()
     // The new copy is a change before the timer ever moves it.
     QVERIFY(f.editor.project.mapModified);
     f.canvas().tick(f.context(), at(pointer.x() + stepX, pointer.y()));
-    QCOMPARE(f.editor.map.entry(0).position, f.canvas().gridPoint(pointer + QPoint(stepX, 0)));
+    QCOMPARE(f.editor.map.entry(0).position, dragged);
     f.canvas().releaseOnCanvas(Qt::LeftButton);
     QCOMPARE(f.canvas().heldObject(), CanvasController::kNoObject);
     QVERIFY(f.canvas().armed());

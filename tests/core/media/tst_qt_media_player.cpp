@@ -84,16 +84,20 @@ void TestQtMediaPlayer::opensAShortWaveFileReadyToPlay()
 void TestQtMediaPlayer::playsAndStopsAtTheStart()
 {
     const QString path = JoinPath(m_dir.path(), "play.wav");
-    writeBytes(path, SineWave(440, 300));
+    writeBytes(path, SineWave(440, 3000));
     QtMediaPlayer player;
     player.open(path);
 
-    player.play();
-    player.stop();
-    player.play();
-    player.stop();
-
-    QVERIFY(player.isOpen());
+    // Each stop goes back to the start, from wherever playing had got to, and keeps the file.
+    for (int round = 0; round < 2; ++round) {
+        player.play();
+        QVERIFY(player.isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(player.position() > 0, 5000);
+        player.stop();
+        QVERIFY(!player.isPlaying());
+        QCOMPARE(player.position(), qint64(0));
+        QVERIFY(player.isOpen());
+    }
 }
 
 void TestQtMediaPlayer::refusesAFileItCannotPlay_data()

@@ -1,0 +1,72 @@
+// The map canvas inside its scroll area: where the pointer is on the map, and whether it is over
+// the part of the canvas in view, once the view is scrolled.
+#include "core/map/canvas_controller.h"
+#include "support/test_editor.h"
+#include "ui/canvas_widget.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace vornik;
+
+class TestCanvasWidget : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pointerOnAScrolledCanvas_data();
+    void pointerOnAScrolledCanvas();
+};
+
+void TestCanvasWidget::pointerOnAScrolledCanvas_data()
+{
+    QTest::addColumn<QPoint>("scrolled");
+    QTest::addColumn<QPoint>("inView");     // where the pointer is in the visible area
+    QTest::addColumn<QPoint>("onMap");
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<QString>("labels");   // the group "Курсор" after a tick there
+
+    QTest::newRow("not scrolled") << QPoint(0, 0) << QPoint(10, 20) << QPoint(10, 20) << true
+                                  << "Курсор X: 10|Курсор Y: 20";
+    QTest::newRow("scrolled right and down") << QPoint(320, 256) << QPoint(10, 20) << QPoint(330, 276) << true
+                                             << "Курсор X: 330|Курсор Y: 276";
+    QTest::newRow("scrolled, pointer left of the view") << QPoint(320, 256) << QPoint(-5, 20) << QPoint(315, 276)
+                                                        << false << "Курсор X: 330|Курсор Y: 276";
+    QTest::newRow("scrolled, pointer below the view") << QPoint(320, 256) << QPoint(10, 205) << QPoint(330, 461)
+                                                      << false << "Курсор X: 330|Курсор Y: 276";
+}
+
+void TestCanvasWidget::pointerOnAScrolledCanvas()
+{
+    QFETCH(QPoint, scrolled);
+    QFETCH(QPoint, inView);
+    QFETCH(QPoint, onMap);
+    QFETCH(bool, inside);
+    QFETCH(QString, labels);
+
+    test::TestEditor editor;
+    CanvasWidget canvas(editor.context);
+    QScrollArea &view = *canvas.view();
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(canvas.size(), QSize(2000, 2000));
+    // The view's visible area, less its scroll bars.
+    QWidget &visible = *view.viewport();
+    QVERIFY(visible.width() < 300 && visible.height() < 200 && visible.height() > 180);
+
+    // A tick with the pointer over the view first, so a tick outside it shows what stays.
+    view.horizontalScrollBar()->setValue(scrolled.x());
+    view.verticalScrollBar()->setValue(scrolled.y());
+    QCursor::setPos(visible.mapToGlobal(QPoint(10, 20)));
+    canvas.tickNow();
+    QCursor::setPos(visible.mapToGlobal(inView));
+    const CanvasPointer pointer = canvas.pointerNow();
+    QCOMPARE(pointer.position, onMap);
+    QCOMPARE(pointer.inside, inside);
+    canvas.tickNow();
+    QCOMPARE(editor.canvas.cursorXLabel() + "|" + editor.canvas.cursorYLabel(), labels);
+}
+
+QTEST_MAIN(TestCanvasWidget)
+#include "tst_canvas_widget.moc"
