@@ -213,10 +213,13 @@ void TestStartWindow::failedProjectCommandLeavesAUsableWindow_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("mapName");
     QTest::addColumn<bool>("switched");
+    QTest::addColumn<QString>("title");
 
-    QTest::newRow("open, broken first map") << "open" << "Карта1" << true;
-    QTest::newRow("new over a broken first map") << "new" << "Карта1" << true;
-    QTest::newRow("new, refused map name") << "new" << "Снег❄" << false;
+    QTest::newRow("open, broken first map") << "open" << "Карта1" << true << kOpenTitle;
+    // The new project stopped before its lists were saved: its first map is in the list on the
+    // screen only, and the title says there is something to save.
+    QTest::newRow("new over a broken first map") << "new" << "Карта1" << true << kOpenTitle + "*";
+    QTest::newRow("new, refused map name") << "new" << "Снег❄" << false << kNoProjectTitle;
 }
 
 // Whatever fails, the window shows either the state before the command or the project it
@@ -226,6 +229,7 @@ void TestStartWindow::failedProjectCommandLeavesAUsableWindow()
     QFETCH(QString, command);
     QFETCH(QString, mapName);
     QFETCH(bool, switched);
+    QFETCH(QString, title);
 
     StartWindowFixture fixture;
     const QString project = fixture.makeProject("Сломанная карта");
@@ -243,14 +247,14 @@ void TestStartWindow::failedProjectCommandLeavesAUsableWindow()
     QVERIFY(!fixture.dialogs.hasUnscripted());
     TMap_Editor &main = fixture.main();
     if (switched) {
-        QCOMPARE(shownTitle(&main), kOpenTitle);
+        QCOMPARE(shownTitle(&main), title);
         QVERIFY(main.isEnabled());
         QVERIFY(main.mapListView()->isEnabled());
         QVERIFY(main.objectTreeView()->isEnabled());
         QVERIFY(!fixture.start().isVisible());
         QCOMPARE(rowsOf(main.mapListView()), QStringList({"Карта1"}));
     } else {
-        QCOMPARE(shownTitle(&main), kNoProjectTitle);
+        QCOMPARE(shownTitle(&main), title);
         QVERIFY(!main.context().project.isOpen());
         QVERIFY(fixture.start().isVisible());
         QVERIFY(!main.mapListView()->isEnabled());
