@@ -144,7 +144,8 @@ void TestEditorWiring::slotRows()
                                      << "Оружие9.wav" << "Оружие9.wav" << "залп.wma"
                                      << QStringList{"Оружие9.wav", "Оружие9.wma"} << kSupported;
     const QString track = QStringLiteral("Фоновый трек:");
-    QTest::newRow("map track, .wav replaced by .mp3") << kMapWindow << -1 << track << QStringList{"Первая.wav"}
+    QTest::newRow("map track, .wav and .wma replaced by .mp3")
+        << kMapWindow << -1 << track << QStringList{"Первая.wav", "Первая.wma"}
                                                       << "Музыка.mp3" << "Первая.mp3" << "Первая.mp3" << "Музыка.wma"
                                                       << QStringList{"Первая.mp3", "Первая.wma"} << kSupported;
     QTest::newRow("map track, none before") << kMapWindow << -1 << track << QStringList() << "Музыка.wma"
@@ -187,6 +188,7 @@ void TestEditorWiring::pickSavedInPlaceOfTheSlotFiles()
     w->click("Стоп");
 
     w->save();
+    QVERIFY(w->isShown());
     QCOMPARE(w->messages(), QStringList());
     QStringList expected = Without(before.keys(), existing) << saved;
     expected.sort();

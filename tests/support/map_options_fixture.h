@@ -17,6 +17,7 @@
 
 namespace vornik::test {
 
+// The fixture's two maps; the first is the current one.
 inline const QString kFirstMap = QStringLiteral("Первая");
 inline const QString kSecondMap = QStringLiteral("Вторая");
 

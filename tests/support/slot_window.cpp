@@ -40,6 +40,7 @@ public:
     void click(const QString &text) override { m_maps.click(m_group, text); }
     void save() override { m_maps.save(); }
     void close() override { m_maps.window.close(); }
+    bool isShown() const override { return m_maps.window.isVisible(); }
 
 private:
     MapFixture m_maps;

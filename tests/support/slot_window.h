@@ -34,6 +34,7 @@ public:
     // The window's own "Сохранить".
     virtual void save() = 0;
     virtual void close() = 0;
+    virtual bool isShown() const = 0;
 
     // "Загрузить" of the slot's group, with the path as the user's choice.
     void load(const QString &path);
@@ -58,6 +59,7 @@ struct ObjectSlotWindow final : SlotWindow {
     void click(const QString &text) override;
     void save() override { driver.save(); }
     void close() override { driver.window->close(); }
+    bool isShown() const override { return driver.window->isVisible(); }
 
     static const QString kObjectName;
     EditorDriver driver;
