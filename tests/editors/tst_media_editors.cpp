@@ -116,13 +116,8 @@ private slots:
     void windowOfEachKind();
     void settingsSavedAfterMaskAndShownAgain_data();
     void settingsSavedAfterMaskAndShownAgain();
-    void audioSoundOfAnyKnownExtension();
     void audioSaveKeepsTheBannerForTheRefresh();
-    void videoLoadedAndDropped_data();
-    void videoLoadedAndDropped();
-    void videoLoadedAndSaved();
-    void videoRemovedAtOnce();
-    void videoOfTheObjectItShows();
+    void savedClipShowsTheBannerAndPlays();
     void videoMissingPlaysNothing();
     void playbackWindowShowsTheClip();
     void closingWhilePlayingLeavesTheWindow();
@@ -236,32 +231,6 @@ void TestMediaEditors::settingsSavedAfterMaskAndShownAgain()
     QCOMPARE(f.messages(), QStringList());
 }
 
-void TestMediaEditors::audioSoundOfAnyKnownExtension()
-{
-    // The dialog offers no ".wave", but a name typed into it still goes the whole way.
-    MediaFixture f(kinds::kAudio);
-    const QString folder = f.fixture.addObject(kinds::kAudio, kFirst);
-    WriteFileBytes(JoinPath(folder, "Звук.mp3"), SineWave(330, 100));
-    f.open(kFirst);
-    SoundSlot &slot = *f.window->sound();
-    QCOMPARE(slot.currentFile(), JoinPath(folder, "Звук.mp3"));
-
-    f.load(kSoundGroup, f.pick("гудок.wave", SineWave(440, 200)));
-    QCOMPARE(f.stagedFiles(), QStringList({"Звук.wave"}));
-    QCOMPARE(slot.currentFile(), slot.pendingFile());
-    f.click(kSoundGroup, "Проиграть");
-    f.click(kSoundGroup, "Стоп");
-    f.save();
-    QCOMPARE(f.soundFiles(kFirst), QStringList({"Звук.wave"}));
-    QCOMPARE(fileBytes(JoinPath(folder, "Звук.wave")), SineWave(440, 200));
-    QCOMPARE(f.stagedFiles(), QStringList());
-    f.window->close();
-
-    f.open(kFirst);
-    QCOMPARE(slot.currentFile(), JoinPath(folder, "Звук.wave"));
-    QCOMPARE(f.messages(), QStringList());
-}
-
 void TestMediaEditors::audioSaveKeepsTheBannerForTheRefresh()
 {
     MediaFixture f(kinds::kAudio);
@@ -283,42 +252,8 @@ void TestMediaEditors::audioSaveKeepsTheBannerForTheRefresh()
     QVERIFY(!f.fixture.editor.progress.visible);
 }
 
-void TestMediaEditors::videoLoadedAndDropped_data()
-{
-    QTest::addColumn<QString>("picked");
-    QTest::newRow("an AVI") << "ролик.avi";
-    QTest::newRow("another name, another extension") << "Фильм.MPG";
-}
-
-void TestMediaEditors::videoLoadedAndDropped()
-{
-    QFETCH(QString, picked);
-    MediaFixture f(kinds::kVideo);
-    f.fixture.addObject(kinds::kVideo, kFirst);
-    const QByteArray own = Clip(kObjectClipColour);
-    WriteFileBytes(f.objectVideo(kFirst), own);
-    f.open(kFirst);
-    QCOMPARE(f.video().currentFile(), f.objectVideo(kFirst));
-    QCOMPARE(f.video().pendingFile(), QString());
-
-    f.load(kVideoGroup, f.pick(picked, Clip(kPickedClipColour)));
-    QCOMPARE(f.stagedFiles(), QStringList({names::kObjectVideo}));
-    QCOMPARE(f.video().pendingFile(), f.stagedVideo());
-    QCOMPARE(f.video().currentFile(), f.stagedVideo());
-    QCOMPARE(fileBytes(f.stagedVideo()), Clip(kPickedClipColour));
-    // A second pick replaces the first staged clip.
-    f.load(kVideoGroup, f.pick("второй.avi", Clip(Qt::green)));
-    QCOMPARE(fileBytes(f.stagedVideo()), Clip(Qt::green));
-    f.window->close();
-
-    QCOMPARE(fileBytes(f.objectVideo(kFirst)), own);
-    QCOMPARE(f.stagedFiles(), QStringList());
-    QCOMPARE(f.video().currentFile(), QString());
-    QCOMPARE(f.video().pendingFile(), QString());
-    QCOMPARE(f.messages(), QStringList());
-}
-
-void TestMediaEditors::videoLoadedAndSaved()
+// Where the clip goes is tested with the other slots' wiring; here, what the user sees of it.
+void TestMediaEditors::savedClipShowsTheBannerAndPlays()
 {
     MediaFixture f(kinds::kVideo);
     f.fixture.addObject(kinds::kVideo, kFirst);
@@ -330,10 +265,6 @@ void TestMediaEditors::videoLoadedAndSaved()
     f.save();
     QCOMPARE(f.fixture.editor.progress.calls.mid(0, 2), QStringList({"text:Подготовка сохранения", "show"}));
     QVERIFY(!f.fixture.editor.progress.visible);
-    QCOMPARE(fileBytes(f.objectVideo(kFirst)), Clip(kPickedClipColour));
-    QCOMPARE(f.stagedFiles(), QStringList());
-    QCOMPARE(f.video().currentFile(), f.objectVideo(kFirst));
-    QCOMPARE(f.video().pendingFile(), QString());
     // The saved clip is the one that plays now.
     f.click(kVideoGroup, "Проиграть");
     QTRY_VERIFY(f.playback().frame().isValid());
@@ -341,52 +272,6 @@ void TestMediaEditors::videoLoadedAndSaved()
                      kPickedClipColour));
     f.click(kVideoGroup, "Стоп");
     QVERIFY(!f.playback().isVisible());
-    f.window->close();
-    QCOMPARE(fileBytes(f.objectVideo(kFirst)), Clip(kPickedClipColour));
-    QCOMPARE(f.messages(), QStringList());
-}
-
-void TestMediaEditors::videoRemovedAtOnce()
-{
-    MediaFixture f(kinds::kVideo);
-    f.fixture.addObject(kinds::kVideo, kFirst);
-    WriteFileBytes(f.objectVideo(kFirst), Clip(kObjectClipColour));
-    f.open(kFirst);
-    f.load(kVideoGroup, f.pick("ролик.avi", Clip(kPickedClipColour)));
-
-    f.click(kVideoGroup, "Удалить");
-    QVERIFY(!QFile::exists(f.objectVideo(kFirst)));
-    QCOMPARE(f.video().currentFile(), QString());
-    QCOMPARE(f.video().pendingFile(), QString());
-    f.save();
-    QVERIFY(!QFile::exists(f.objectVideo(kFirst)));
-    f.window->close();
-
-    QVERIFY(!QFile::exists(f.objectVideo(kFirst)));
-    QCOMPARE(f.stagedFiles(), QStringList());
-    f.open(kFirst);
-    QCOMPARE(f.video().currentFile(), QString());
-    QCOMPARE(f.messages(), QStringList());
-}
-
-void TestMediaEditors::videoOfTheObjectItShows()
-{
-    MediaFixture f(kinds::kVideo);
-    f.fixture.addObject(kinds::kVideo, kFirst);
-    const QString shown = f.objectVideo(kFirst);
-    WriteFileBytes(shown, Clip(kObjectClipColour));
-    f.open(kFirst);
-    const QString other = JoinPath(f.openAnotherProjectWith(kFirst), names::kObjectVideo);
-    WriteFileBytes(other, Clip(kObjectClipColour));
-
-    f.load(kVideoGroup, f.pick("ролик.avi", Clip(kPickedClipColour)));
-    f.save();
-    QCOMPARE(fileBytes(shown), Clip(kPickedClipColour));
-    QCOMPARE(fileBytes(other), Clip(kObjectClipColour));
-
-    f.click(kVideoGroup, "Удалить");
-    QVERIFY(!QFile::exists(shown));
-    QCOMPARE(fileBytes(other), Clip(kObjectClipColour));
     QCOMPARE(f.messages(), QStringList());
 }
 

@@ -108,16 +108,10 @@ private slots:
     void kindsWithoutTextureOrSoundLeaveThoseFiles();
     void unreadFilesEmptyTheirControls();
     void closingWithoutSavingDropsChanges();
-    void writesOnlyTheObjectItShows();
     void savedIconReachesPlacedCopies_data();
     void savedIconReachesPlacedCopies();
-    void iconAndMaskEditorsHandBack();
     void textureLoadCancelAndExport();
     void soundFoundByTheExtensionOrder();
-    void soundLoadedAndSaved_data();
-    void soundLoadedAndSaved();
-    void soundLoadedAndDropped();
-    void soundRemovedAtOnce();
     void soundDialogFilters_data();
     void soundDialogFilters();
 };
@@ -455,35 +449,6 @@ void TestObjectEditors::closingWithoutSavingDropsChanges()
     QVERIFY(f.window->notes().text() != "черновик");
 }
 
-void TestObjectEditors::writesOnlyTheObjectItShows()
-{
-    KindFixture f(kinds::kHealth);
-    const QString shown = f.fixture.addObject(kinds::kHealth, kFirst);
-    WriteFileBytes(JoinPath(shown, "Звук.mp3"), SineWave(330, 100));
-    f.open(kFirst);
-    const QString other = f.openAnotherProjectWith(kFirst);
-    QCOMPARE(f.fixture.editor.project.currentObjectName, kFirst);
-    QVERIFY(other != shown);
-    WriteFileBytes(JoinPath(other, "Звук.mp3"), SineWave(330, 100));
-    QDir otherFolder(other);
-    const QStringList otherFiles = otherFolder.entryList(QDir::Files);
-    QMap<QString, QByteArray> otherBytes;
-    for (const QString &name : otherFiles)
-        otherBytes[name] = fileBytes(otherFolder.filePath(name));
-
-    f.window->iconView().setPicture(Pattern(32, 32, 4));
-    SetValues(*f.window, {"250"});
-    f.click(kSoundGroup, "Удалить");
-    f.save();
-
-    QCOMPARE(otherFolder.entryList(QDir::Files), otherFiles);
-    for (const QString &name : otherFiles)
-        QVERIFY2(fileBytes(otherFolder.filePath(name)) == otherBytes[name], qPrintable(name));
-    QCOMPARE(QDir(shown).entryList({"Звук.*"}, QDir::Files), QStringList());
-    QVERIFY(ReadTextLines(JoinPath(shown, names::kObjectSettings)).contains("zdo=250"));
-    QVERIFY(SamePixels(ReadPicture(JoinPath(shown, names::kObjectIcon)), Pattern(32, 32, 4)));
-}
-
 void TestObjectEditors::savedIconReachesPlacedCopies_data()
 {
     QTest::addColumn<QString>("kind");
@@ -511,47 +476,6 @@ void TestObjectEditors::savedIconReachesPlacedCopies()
     QCOMPARE(map.entry(2).size(), QSize(20, 12));
     QCOMPARE(map.entry(1).picture, old);
     QVERIFY(!f.fixture.editor.progress.visible);
-}
-
-void TestObjectEditors::iconAndMaskEditorsHandBack()
-{
-    KindFixture f(kinds::kDoor);
-    f.fixture.addObject(kinds::kDoor, kFirst);
-    f.open(kFirst);
-    ObjectEditor &window = *f.window;
-    QImage white(32, 32, QImage::Format_RGB32);
-    white.fill(Qt::white);
-    window.iconView().setPicture(white);
-
-    f.click(kIcon, "Изменить");
-    TIcon_Editor &icons = f.fixture.iconEditor;
-    QVERIFY(icons.isVisible());
-    QVERIFY(SamePixels(icons.workingPicture(), white));
-    const QPoint cell(3, 5);
-    const QPoint centre = cell * IconZoomGrid::kCellSize + QPoint(IconZoomGrid::kCellSize / 2, IconZoomGrid::kCellSize / 2);
-    QTest::mousePress(icons.zoomGrid(), Qt::LeftButton, {}, centre);
-    QTest::mouseRelease(icons.zoomGrid(), Qt::LeftButton, {}, centre);
-    QCOMPARE(window.iconView().picture().pixel(cell), white.pixel(cell));
-    QTest::mouseClick(icons.saveButton(), Qt::LeftButton);
-    QVERIFY(window.iconView().picture().pixel(cell) != white.pixel(cell));
-    QCOMPARE(window.iconView().picture().pixel(cell), icons.workingPicture().pixel(cell));
-
-    f.click(kMask, "Изменить");
-    TMask_Editor &masks = f.fixture.maskEditor;
-    QVERIFY(masks.isVisible());
-    masks.widthField()->setText("33");
-    masks.heightField()->setText("17");
-    QTest::mouseClick(masks.applyButton(), Qt::LeftButton);
-    QCOMPARE(window.maskInformation()[0], QStringLiteral("Ширина: 32"));
-    QTest::mouseClick(masks.saveButton(), Qt::LeftButton);
-    QCOMPARE(window.maskView().picture().size(), QSize(33, 17));
-    QCOMPARE(window.maskInformation(), QStringList({"Ширина: 33", "Высота: 17", "Середина Х: 16", "Середина У: 8"}));
-
-    // Nothing reaches the object folder before "Сохранить".
-    QCOMPARE(ReadPicture(f.file(kFirst, names::kObjectMask)).size(), QSize(32, 32));
-    f.save();
-    QCOMPARE(ReadPicture(f.file(kFirst, names::kObjectMask)).size(), QSize(33, 17));
-    QCOMPARE(ReadPicture(f.file(kFirst, names::kObjectIcon)).pixel(cell), icons.workingPicture().pixel(cell));
 }
 
 void TestObjectEditors::textureLoadCancelAndExport()
@@ -592,93 +516,6 @@ void TestObjectEditors::soundFoundByTheExtensionOrder()
     QCOMPARE(f.window->sound()->pendingFile(), QString());
     f.click(kSoundGroup, "Проиграть");
     f.click(kSoundGroup, "Стоп");
-    QCOMPARE(f.asked().filter("message:"), QStringList());
-}
-
-void TestObjectEditors::soundLoadedAndSaved_data()
-{
-    QTest::addColumn<QString>("picked");
-    QTest::addColumn<QString>("staged");
-    QTest::addColumn<QString>("saved");
-    QTest::newRow("wav") << "выстрел.wav" << "Звук.wav" << "Звук.wav";
-    QTest::newRow("upper-case WAV") << "ВЫСТРЕЛ.WAV" << "Звук.WAV" << "Звук.wav";
-    QTest::newRow("wma") << "сигнал.wma" << "Звук.wma" << "Звук.wma";
-    QTest::newRow("midi") << "мелодия.mid" << "Звук.mid" << "Звук.mid";
-}
-
-void TestObjectEditors::soundLoadedAndSaved()
-{
-    QFETCH(QString, picked);
-    QFETCH(QString, staged);
-    QFETCH(QString, saved);
-    KindFixture f(kinds::kHealth);
-    const QString folder = f.fixture.addObject(kinds::kHealth, kFirst);
-    WriteFileBytes(JoinPath(folder, "Звук.mp3"), SineWave(330, 100));
-    f.open(kFirst);
-
-    f.load(kSoundGroup, f.pickSound(picked));
-    SoundSlot &slot = *f.window->sound();
-    const QString stagedPath = JoinPath(f.stagingFolder(), staged);
-    QCOMPARE(slot.pendingFile(), stagedPath);
-    QCOMPARE(slot.currentFile(), stagedPath);
-    QCOMPARE(f.stagedFiles(), QStringList({staged}));
-    QCOMPARE(f.soundFiles(kFirst), QStringList({"Звук.mp3"}));
-
-    f.save();
-    QCOMPARE(f.soundFiles(kFirst), QStringList({saved}));
-    QCOMPARE(fileBytes(JoinPath(folder, saved)), SineWave(440, 200));
-    QCOMPARE(f.stagedFiles(), QStringList());
-    QCOMPARE(slot.currentFile(), JoinPath(folder, saved));
-    QCOMPARE(slot.pendingFile(), QString());
-    QCOMPARE(f.asked().filter("message:"), QStringList());
-
-    f.open(kFirst);
-    QCOMPARE(slot.currentFile(), JoinPath(folder, saved));
-}
-
-void TestObjectEditors::soundLoadedAndDropped()
-{
-    KindFixture f(kinds::kDoor);
-    const QString folder = f.fixture.addObject(kinds::kDoor, kFirst);
-    const QByteArray own = SineWave(330, 100);
-    WriteFileBytes(JoinPath(folder, "Звук.mp3"), own);
-    f.open(kFirst);
-
-    f.load("Открытие/закрытие:", f.pickSound("скрип.wav"));
-    f.load("Открытие/закрытие:", f.pickSound("скрип.wma"));
-    QCOMPARE(f.stagedFiles(), QStringList({"Звук.wav", "Звук.wma"}));
-    f.window->close();
-
-    QCOMPARE(f.stagedFiles(), QStringList());
-    QCOMPARE(f.soundFiles(kFirst), QStringList({"Звук.mp3"}));
-    QCOMPARE(fileBytes(JoinPath(folder, "Звук.mp3")), own);
-    QCOMPARE(f.window->sound()->currentFile(), QString());
-    QCOMPARE(f.window->sound()->pendingFile(), QString());
-}
-
-void TestObjectEditors::soundRemovedAtOnce()
-{
-    KindFixture f(kinds::kAmmo);
-    const QString folder = f.fixture.addObject(kinds::kAmmo, kFirst);
-    WriteFileBytes(JoinPath(folder, "Звук.mp3"), SineWave(330, 100));
-    WriteFileBytes(JoinPath(folder, "Звук.wave"), SineWave(330, 100));
-    f.open(kFirst);
-    f.load(kSoundGroup, f.pickSound("патрон.wav"));
-
-    f.click(kSoundGroup, "Удалить");
-    QCOMPARE(f.soundFiles(kFirst), QStringList());
-    QCOMPARE(f.window->sound()->currentFile(), QString());
-    QCOMPARE(f.window->sound()->pendingFile(), QString());
-    QCOMPARE(f.stagedFiles(), QStringList({"Звук.wav"}));
-    f.click(kSoundGroup, "Проиграть");
-    f.save();
-    QCOMPARE(f.soundFiles(kFirst), QStringList());
-    f.window->close();
-
-    QCOMPARE(f.soundFiles(kFirst), QStringList());
-    QCOMPARE(f.stagedFiles(), QStringList());
-    f.open(kFirst);
-    QCOMPARE(f.window->sound()->currentFile(), QString());
     QCOMPARE(f.asked().filter("message:"), QStringList());
 }
 

@@ -185,9 +185,7 @@ private slots:
     void colourListColoursItsSample_data();
     void colourListColoursItsSample();
     void unreadPictureEmptiesOnlyItsView();
-    void weaponSoundLoadedAndSaved();
     void soundsFoundAndRemovedPerSlot();
-    void writesOnlyThePlayerItShows();
     void closingWithoutSavingLeavesNothingStaged();
 };
 
@@ -508,37 +506,6 @@ void TestPlayerEditor::unreadPictureEmptiesOnlyItsView()
     QVERIFY(f.settingsLines(kSecond).contains("Health=77"));
 }
 
-void TestPlayerEditor::weaponSoundLoadedAndSaved()
-{
-    PlayerFixture f;
-    const QString folder = f.add(kFirst);
-    f.open(kFirst);
-    WeaponPage &third = f.media().weapon(3);
-
-    f.load(third, kShotGroup, f.pickSound("Shot.WAV"));
-    const QString staged = JoinPath(f.stagingFolder(), "Оружие3.WAV");
-    QCOMPARE(third.sound().pendingFile(), staged);
-    QCOMPARE(third.sound().currentFile(), staged);
-    QCOMPARE(f.stagedFiles(), QStringList({"Оружие3.WAV"}));
-    QCOMPARE(f.objectSounds(kFirst), QStringList());
-    f.click(third, kShotGroup, "Проиграть");
-    f.click(third, kShotGroup, "Стоп");
-
-    f.save();
-    QCOMPARE(f.messages(), QStringList());
-    QCOMPARE(f.objectSounds(kFirst), QStringList({"Оружие3.wav"}));
-    QCOMPARE(fileBytes(JoinPath(folder, "Оружие3.wav")), SineWave(440, 200));
-    QCOMPARE(f.stagedFiles(), QStringList());
-    QCOMPARE(third.sound().currentFile(), JoinPath(folder, "Оружие3.wav"));
-    QCOMPARE(third.sound().pendingFile(), QString());
-    QCOMPARE(f.media().weapon(2).sound().currentFile(), QString());
-    QCOMPARE(f.media().walkSound().currentFile(), QString());
-
-    f.open(kFirst);
-    QCOMPARE(third.sound().currentFile(), JoinPath(folder, "Оружие3.wav"));
-    QCOMPARE(f.media().weapon(4).sound().currentFile(), QString());
-}
-
 void TestPlayerEditor::soundsFoundAndRemovedPerSlot()
 {
     PlayerFixture f;
@@ -573,32 +540,6 @@ void TestPlayerEditor::soundsFoundAndRemovedPerSlot()
     QCOMPARE(f.media().damageSound().currentFile(), QString());
     QCOMPARE(f.media().weapon(8).sound().currentFile(), QString());
     QCOMPARE(f.messages(), QStringList());
-}
-
-void TestPlayerEditor::writesOnlyThePlayerItShows()
-{
-    PlayerFixture f;
-    const QString shown = f.add(kFirst);
-    const QStringList sounds = {"Ходьба.mp3", "Оружие2.wav"};
-    for (const QString &name : sounds)
-        WriteFileBytes(JoinPath(shown, name), SineWave(330, 100));
-    f.open(kFirst);
-    const QString other = f.openAnotherProjectWith(kFirst);
-    for (const QString &name : sounds)
-        WriteFileBytes(JoinPath(other, name), SineWave(330, 100));
-    const QByteArray otherSettings = fileBytes(JoinPath(other, names::kObjectSettings));
-
-    f.click(f.globalPage(), kWalkGroup, "Удалить");
-    f.click(f.media().weapon(2), kShotGroup, "Удалить");
-    f.media().healthField().setText("75");
-    f.save();
-
-    for (const QString &name : sounds) {
-        QVERIFY2(QFile::exists(JoinPath(other, name)), qPrintable(name));
-        QVERIFY2(!QFile::exists(JoinPath(shown, name)), qPrintable(name));
-    }
-    QCOMPARE(fileBytes(JoinPath(other, names::kObjectSettings)), otherSettings);
-    QVERIFY(ReadTextLines(JoinPath(shown, names::kObjectSettings)).contains("zdo=75"));
 }
 
 void TestPlayerEditor::closingWithoutSavingLeavesNothingStaged()

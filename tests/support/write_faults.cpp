@@ -1,5 +1,7 @@
 #include "support/write_faults.h"
 
+#include <QFileInfo>
+
 #include <csignal>
 
 namespace vornik::test {
@@ -26,9 +28,17 @@ InjectedDiskFault::~InjectedDiskFault()
         SetWriteFault(nullptr);
 }
 
-QString InjectedDiskFault::refusal(const QString &)
+QString InjectedDiskFault::refusal(const QString &path)
 {
-    return m_fault == DiskFault::ReadOnly ? QStringLiteral("Permission denied") : QString();
+    const QString denied = QStringLiteral("Permission denied");
+    if (m_fault == DiskFault::ReadOnly)
+        return denied;
+    // Only where the system itself would let this user write: otherwise its own refusal is tested.
+    const QFileInfo file(path);
+    if (m_fault == DiskFault::ReadOnlyFiles && file.exists() && !(file.permissions() & QFile::WriteOwner)
+        && file.isWritable())
+        return denied;
+    return QString();
 }
 
 qint64 InjectedDiskFault::accepted(const QString &, qint64 written, qint64 count)

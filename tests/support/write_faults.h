@@ -14,6 +14,9 @@ enum class DiskFault {
     FailsAfter,     // the first bytes are taken, the rest refused
     ReadOnly,       // the file cannot be created, as in a read-only folder (works as root too)
     FileSizeLimit,  // the system itself refuses the file past some bytes (a real kernel fault)
+    // A file marked read-only is refused to root too, as the system refuses it to every other
+    // user; other files are written as usual.
+    ReadOnlyFiles,
 };
 
 // Injects one fault into every replacing write while it lives. FailsAfter and FileSizeLimit let

@@ -3,13 +3,18 @@
 #include "core/catalogue/kinds.h"
 #include "core/media/sound_files.h"
 #include "core/media/sound_slot.h"
+#include "core/objects/picture_file.h"
 #include "core/project/editor_context.h"
+#include "core/project/names.h"
 #include "core/project/open_project.h"
 #include "core/project/paths.h"
 #include "core/treelist/tree_list.h"
+#include "editors/icon_zoom_grid.h"
 #include "editors/object_editor.h"
 #include "editors/ticon_editor.h"
 #include "editors/tmask_editor.h"
+#include "support/editor_controls.h"
+#include "support/picture_samples.h"
 #include "support/project_session.h"
 #include "support/scratch_file.h"
 #include "support/sine_wave.h"
@@ -57,6 +62,7 @@ class TestObjectEditorWindows : public QObject {
 private slots:
     void openedFromTheObjectTree_data();
     void openedFromTheObjectTree();
+    void iconAndMaskEditorsServeEveryKind_data();
     void iconAndMaskEditorsServeEveryKind();
     void twoOpenEditorsKeepTheirOwnStagedSounds_data();
     void twoOpenEditorsKeepTheirOwnStagedSounds();
@@ -122,34 +128,69 @@ void TestObjectEditorWindows::openedFromTheObjectTree()
     QCOMPARE(session.dialogs.asked.filter("message:"), QStringList());
 }
 
+void TestObjectEditorWindows::iconAndMaskEditorsServeEveryKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    // Some kinds caption their icon group without the colon.
+    QTest::addColumn<QString>("iconGroup");
+    QTest::newRow("door") << kinds::kDoor << "Иконка:";
+    QTest::newRow("zone") << kinds::kZone << "Иконка";
+    QTest::newRow("wall") << kinds::kWall << "Иконка";
+    QTest::newRow("audio") << kinds::kAudio << "Иконка:";
+}
+
+// "Изменить" hands the shown picture to the main window's icon or mask editor, whose "Сохранить"
+// hands it back to the object's window; only the window's own "Сохранить" writes it to the object.
 void TestObjectEditorWindows::iconAndMaskEditorsServeEveryKind()
 {
+    QFETCH(QString, kind);
+    QFETCH(QString, iconGroup);
     Session session;
-    session.add(kinds::kZone, "Выход");
-    QVERIFY(doubleClickRow(session.treeView(), session.tree().findText("[Зона]Выход")));
-    ObjectEditor *editor = session.windows.objectEditor(kinds::kZone);
-    QVERIFY(editor->isVisible());
+    session.add(kind, "Выход");
+    const QString folder = ObjectFolderPath(session.main().context().project.projectFolder, "Выход");
+    ObjectEditor *editor = OpenEditor(session, kind, "Выход");
+    QVERIFY(editor != nullptr && editor->isVisible());
+    QImage white(32, 32, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    editor->iconView().setPicture(white);
 
     const auto changeIn = [editor](const QString &group) {
-        for (QPushButton *button : editor->findChildren<QPushButton *>())
-            if (button->text() == "Изменить" && button->parentWidget()->property("title").toString() == group)
-                QTest::mouseClick(button, Qt::LeftButton);
+        QPushButton *button = Button(*editor, group, "Изменить");
+        QVERIFY2(button != nullptr, qPrintable(group));
+        QTest::mouseClick(button, Qt::LeftButton);
     };
-    changeIn("Иконка");
+    changeIn(iconGroup);
     TIcon_Editor &icons = session.windows.iconEditor();
     QVERIFY(icons.isVisible());
-    QCOMPARE(icons.workingPicture(), editor->iconView().picture());
     QCOMPARE(icons.parentWidget(), &session.main());
+    QVERIFY(SamePixels(icons.workingPicture(), white));
+    const QPoint cell(3, 5);
+    const QPoint centre = cell * IconZoomGrid::kCellSize + QPoint(IconZoomGrid::kCellSize / 2, IconZoomGrid::kCellSize / 2);
+    QTest::mousePress(icons.zoomGrid(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(icons.zoomGrid(), Qt::LeftButton, {}, centre);
+    QCOMPARE(editor->iconView().picture().pixel(cell), white.pixel(cell));
+    QTest::mouseClick(icons.saveButton(), Qt::LeftButton);
+    QVERIFY(editor->iconView().picture().pixel(cell) != white.pixel(cell));
+    QCOMPARE(editor->iconView().picture().pixel(cell), icons.workingPicture().pixel(cell));
 
+    const QSize maskBefore = ReadPicture(JoinPath(folder, names::kObjectMask)).size();
     changeIn("Маска (для определения столкновений):");
     TMask_Editor &masks = session.windows.maskEditor();
     QVERIFY(masks.isVisible());
-    masks.widthField()->setText("9");
-    masks.heightField()->setText("5");
+    masks.widthField()->setText("33");
+    masks.heightField()->setText("17");
     QTest::mouseClick(masks.applyButton(), Qt::LeftButton);
+    QCOMPARE(editor->maskInformation()[0], QStringLiteral("Ширина: %1").arg(maskBefore.width()));
     QTest::mouseClick(masks.saveButton(), Qt::LeftButton);
-    QCOMPARE(editor->maskView().picture().size(), QSize(9, 5));
-    QCOMPARE(editor->maskInformation()[0], QStringLiteral("Ширина: 9"));
+    QCOMPARE(editor->maskView().picture().size(), QSize(33, 17));
+    QCOMPARE(editor->maskInformation(), QStringList({"Ширина: 33", "Высота: 17", "Середина Х: 16", "Середина У: 8"}));
+
+    // Nothing reaches the object folder before "Сохранить".
+    QCOMPARE(ReadPicture(JoinPath(folder, names::kObjectMask)).size(), maskBefore);
+    QVERIFY(clickWindowButton(editor, "Сохранить"));
+    QCOMPARE(ReadPicture(JoinPath(folder, names::kObjectMask)).size(), QSize(33, 17));
+    QCOMPARE(ReadPicture(JoinPath(folder, names::kObjectIcon)).pixel(cell), icons.workingPicture().pixel(cell));
+    QCOMPARE(session.dialogs.asked.filter("message:"), QStringList());
 }
 
 void TestObjectEditorWindows::twoOpenEditorsKeepTheirOwnStagedSounds_data()

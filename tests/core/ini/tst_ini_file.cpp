@@ -2,6 +2,7 @@
 #include "core/error/vornik_error.h"
 #include "core/ini/ini_file.h"
 #include "core/text/cp1251.h"
+#include "support/write_faults.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <memory>
 
 using namespace vornik;
+using vornik::test::DiskFault;
+using vornik::test::InjectedDiskFault;
 
 namespace {
 
@@ -309,11 +312,11 @@ void TestIniFile::readOnlyFileIsRefused()
 {
     putFile(m_path, "[mas]\r\nwid=1\r\n");
     QVERIFY(QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ReadUser));
-    if (QFileInfo(m_path).isWritable())
-        QSKIP("this user may write read-only files");
+    const InjectedDiskFault readOnlyEvenForRoot(DiskFault::ReadOnlyFiles, 0);
     const IniFile ini(m_path);
-    QCOMPARE(expectedError([&] { ini.writeInteger("mas", "wid", 2); }), messages::unableToWrite(m_path));
+    QCOMPARE(expectedError([&] { ini.writeInteger("mas", "wid", 2); }), QStringLiteral("Unable to write to ") + m_path);
     QCOMPARE(bytesOf(m_path), QByteArray("[mas]\r\nwid=1\r\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(m_path).fileName()});
     QCOMPARE(ini.readInteger("mas", "wid", 0), 1);
 }
 

@@ -1,6 +1,7 @@
 #include "core/error/messages.h"
 #include "core/error/vornik_error.h"
 #include "core/text/text_file.h"
+#include "support/write_faults.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,8 @@
 #include <memory>
 
 using namespace vornik;
+using vornik::test::DiskFault;
+using vornik::test::InjectedDiskFault;
 
 namespace {
 
@@ -273,10 +276,17 @@ void TestTextFile::readOnlyFileIsNotReplaced()
 {
     putBytes(m_path, "old\r\n");
     QVERIFY(QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ReadUser));
-    if (QFileInfo(m_path).isWritable())
-        QSKIP("this user may write read-only files");
-    QVERIFY_THROWS_EXCEPTION(VornikError, WriteTextLines(m_path, {QStringLiteral("новое")}));
+    const InjectedDiskFault readOnlyEvenForRoot(DiskFault::ReadOnlyFiles, 0);
+
+    const QString start = QStringLiteral("Cannot create file \"%1\". ").arg(m_path);
+    try {
+        WriteTextLines(m_path, {QStringLiteral("новое")});
+        QFAIL("no error");
+    } catch (const VornikError &e) {
+        QVERIFY2(e.message().startsWith(start) && e.message().size() > start.size(), qPrintable(e.message()));
+    }
     QCOMPARE(bytesOf(m_path), QByteArray("old\r\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(m_path).fileName()});
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)
