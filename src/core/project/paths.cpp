@@ -1,5 +1,7 @@
 #include "core/project/paths.h"
 
+#include "core/error/vornik_error.h"
+#include "core/project/file_name_rule.h"
 #include "core/project/names.h"
 
 #include <QCoreApplication>
@@ -9,6 +11,14 @@ namespace vornik {
 
 namespace {
 constexpr QChar kSeparator = QLatin1Char('/');
+} // namespace
+
+QString NamedFilePath(const QString &folder, const QString &name, const QString &suffix)
+{
+    const QString fault = FileNameFault(name, {name + suffix});
+    if (!fault.isEmpty())
+        throw VornikError(QStringLiteral("Имя не годится для файла: ") + fault);
+    return JoinPath(folder, name + suffix);
 }
 
 QString InstallFolder()
@@ -98,22 +108,22 @@ QString TracksFolderPath(const QString &projectFolder)
 
 QString ObjectFolderPath(const QString &projectFolder, const QString &objectName)
 {
-    return JoinPath(ObjectsFolderPath(projectFolder), objectName);
+    return NamedFilePath(ObjectsFolderPath(projectFolder), objectName);
 }
 
 QString MapFilePath(const QString &projectFolder, const QString &mapName)
 {
-    return JoinPath(MapsFolderPath(projectFolder), mapName + names::kMapFileSuffix);
+    return NamedFilePath(MapsFolderPath(projectFolder), mapName, names::kMapFileSuffix);
 }
 
 QString FloorTexturePath(const QString &projectFolder, const QString &mapName)
 {
-    return JoinPath(MapsFolderPath(projectFolder), mapName + names::kFloorSuffix);
+    return NamedFilePath(MapsFolderPath(projectFolder), mapName, names::kFloorSuffix);
 }
 
 QString CeilingTexturePath(const QString &projectFolder, const QString &mapName)
 {
-    return JoinPath(MapsFolderPath(projectFolder), mapName + names::kCeilingSuffix);
+    return NamedFilePath(MapsFolderPath(projectFolder), mapName, names::kCeilingSuffix);
 }
 
 QString BackupsFolderPath(const QString &projectFolder)

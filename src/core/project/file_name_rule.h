@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vornik {
+
+// Why the name cannot name a file or folder inside the project folder; empty when it can. Names
+// come typed in and from list and map files that anyone can edit, so one rule serves them all: no
+// "/" or "\", not "." or "..", no NUL or other control character, every character in
+// Windows-1251, and each of the files named after it (the name itself when none are given) within
+// the file system's name length. The empty name breaks none of these: whether it is allowed is the
+// caller's choice.
+QString FileNameFault(const QString &name, const QStringList &fileNames = {});
+
+} // namespace vornik
