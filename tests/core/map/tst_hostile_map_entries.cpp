@@ -46,12 +46,12 @@ struct HostileProject {
     void open()
     {
         editor.dialogs.yesNoAnswers = {false};
-        QVERIFY(OpenProjectFile(editor.context, ProjectSettingsPath(folder)));
+        QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(OpenProjectFile(editor.context, ProjectSettingsPath(folder))));
     }
     void select(int item)
     {
         editor.mapList.setSelected(item);
-        SelectMap(editor.context);
+        QVERIFY_THROWS_NO_EXCEPTION(SelectMap(editor.context));
     }
 
     TestEditor editor;
@@ -91,6 +91,8 @@ void TestHostileMapEntries::listEntries()
 
     // Opened: reported once, shown in the list, nothing loaded.
     p.open();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(p.editor.dialogs.asked.size(), 2);
     QVERIFY2(p.editor.dialogs.asked.at(1).startsWith(kBadEntriesStart), qPrintable(p.editor.dialogs.asked.at(1)));
     QCOMPARE(p.editor.mapList.count(), 2);
@@ -100,7 +102,7 @@ void TestHostileMapEntries::listEntries()
 
     // Saved with the entry selected: the list goes back as it came, and no map is written.
     p.editor.dialogs.asked.clear();
-    SaveProject(p.editor.context);
+    QVERIFY_THROWS_NO_EXCEPTION(SaveProject(p.editor.context));
     QCOMPARE(ReadFileBytes(MapListPath(p.folder)), p.listBytes);
 
     // A good map, then the entry again: nothing of the good map's is saved under the entry.
@@ -108,14 +110,14 @@ void TestHostileMapEntries::listEntries()
     QCOMPARE(p.editor.project.currentMap, kGoodMap);
     p.select(1);
     QCOMPARE(p.editor.project.currentMap, std::nullopt);
-    SaveProject(p.editor.context);
+    QVERIFY_THROWS_NO_EXCEPTION(SaveProject(p.editor.context));
 
     // Renaming is refused without a question; deleting removes only the line.
-    RenameMap(p.editor.context);
+    QVERIFY_THROWS_NO_EXCEPTION(RenameMap(p.editor.context));
     QCOMPARE(p.editor.mapList.text(1), name);
     p.editor.dialogs.yesNoAnswers = {true};
     p.editor.mapList.setSelected(1);
-    DeleteMap(p.editor.context);
+    QVERIFY_THROWS_NO_EXCEPTION(DeleteMap(p.editor.context));
     QCOMPARE(p.editor.mapList.count(), 1);
     QCOMPARE(p.editor.mapList.text(1), kGoodMap);
     QVERIFY(QFile::exists(MapFilePath(p.folder, kGoodMap)));
