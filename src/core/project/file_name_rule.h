@@ -13,4 +13,8 @@ namespace vornik {
 // caller's choice.
 QString FileNameFault(const QString &name, const QStringList &fileNames = {});
 
+// The part of FileNameFault that keeps a path where it is meant to be: the separators, "." and
+// "..", and the control characters (a NUL ends the name early on its way to the file system).
+QString StrayingNameFault(const QString &name);
+
 } // namespace vornik

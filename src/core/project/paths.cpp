@@ -15,7 +15,7 @@ constexpr QChar kSeparator = QLatin1Char('/');
 
 QString NamedFilePath(const QString &folder, const QString &name, const QString &suffix)
 {
-    const QString fault = FileNameFault(name, {name + suffix});
+    const QString fault = StrayingNameFault(name);
     if (!fault.isEmpty())
         throw VornikError(QStringLiteral("Имя не годится для файла: ") + fault);
     return JoinPath(folder, name + suffix);

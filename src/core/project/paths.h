@@ -23,8 +23,8 @@ QString JoinPath(const QString &base, const QString &relative, const More &...mo
 }
 
 // The file or folder named after a map or object (with the suffix) in the folder. The names come
-// from files anyone can edit, so a name FileNameFault refuses never becomes a path, whoever asks
-// for it: it throws VornikError instead.
+// from files anyone can edit, so a name that StrayingNameFault refuses never becomes a path,
+// whoever asks for it: it throws VornikError instead.
 QString NamedFilePath(const QString &folder, const QString &name, const QString &suffix = {});
 
 // Installation paths: the install folder, "Система" or "Временная", then a file name.
