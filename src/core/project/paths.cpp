@@ -13,11 +13,19 @@ namespace {
 constexpr QChar kSeparator = QLatin1Char('/');
 } // namespace
 
-QString NamedFilePath(const QString &folder, const QString &name, const QString &suffix)
+namespace {
+
+void refuseFault(const QString &fault)
 {
-    const QString fault = StrayingNameFault(name);
     if (!fault.isEmpty())
         throw VornikError(QStringLiteral("Имя не годится для файла: ") + fault);
+}
+
+} // namespace
+
+QString NamedFilePath(const QString &folder, const QString &name, const QString &suffix)
+{
+    refuseFault(StrayingNameFault(name));
     return JoinPath(folder, name + suffix);
 }
 
@@ -108,7 +116,10 @@ QString TracksFolderPath(const QString &projectFolder)
 
 QString ObjectFolderPath(const QString &projectFolder, const QString &objectName)
 {
-    return NamedFilePath(ObjectsFolderPath(projectFolder), objectName);
+    // Every object editor reads and writes through this folder: a name the catalogue would not
+    // take is refused here, whichever list it came from.
+    refuseFault(FileNameFault(objectName));
+    return JoinPath(ObjectsFolderPath(projectFolder), objectName);
 }
 
 QString MapFilePath(const QString &projectFolder, const QString &mapName)

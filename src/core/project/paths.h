@@ -42,7 +42,8 @@ QString MenuFolderPath(const QString &projectFolder);
 QString MenuPicturePath(const QString &projectFolder, const QString &picture);
 QString ObjectsFolderPath(const QString &projectFolder);
 QString TracksFolderPath(const QString &projectFolder);
-// The four named ones below are formed by NamedFilePath.
+// The object folder throws VornikError for a name FileNameFault refuses; the map's files are
+// formed by NamedFilePath.
 QString ObjectFolderPath(const QString &projectFolder, const QString &objectName);
 QString MapFilePath(const QString &projectFolder, const QString &mapName);
 QString FloorTexturePath(const QString &projectFolder, const QString &mapName);
