@@ -8,9 +8,9 @@ namespace vornik {
 
 QString PlacedIconPath(const QString &projectFolder, const QString &objectName)
 {
-    // A refused name reads no picture; its text is only shown among the icons not found.
+    // A refused name reads no picture; this text is only shown among the icons not found.
     if (!StaysInObjectsFolder(objectName))
-        return JoinPath(objectName, names::kObjectIcon);
+        return JoinPath(ObjectsFolderPath(projectFolder), objectName, names::kObjectIcon);
     return JoinPath(ObjectFolderPath(projectFolder, objectName), names::kObjectIcon);
 }
 
