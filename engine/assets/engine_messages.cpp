@@ -55,6 +55,11 @@ QString levelNotInList(int level, int mapCount)
     return QStringLiteral("Карты номер %1 нет в списке карт (карт в нём: %2): запущена вся игра").arg(level).arg(mapCount);
 }
 
+QString badMapName(const QString &fault)
+{
+    return QStringLiteral("Карта из списка не читается: ") + fault;
+}
+
 QString noPlayer(const QString &mapName)
 {
     return QStringLiteral("На карте \"%1\" нет игрока: игра начата в середине карты").arg(mapName);

@@ -16,6 +16,7 @@ QString notANumber(const QString &path, const QString &key, const QString &text)
 QString unknownObject(const QString &tag);
 QString noMaps(const QString &mapListPath);
 QString levelNotInList(int level, int mapCount);
+QString badMapName(const QString &fault);
 QString noPlayer(const QString &mapName);
 QString morePlayers(const QString &mapName);
 QString doorNeedsCard(int level);

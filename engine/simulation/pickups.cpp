@@ -7,6 +7,7 @@
 #include "engine/world/world.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vornik::engine {
 
@@ -20,6 +21,13 @@ const WeaponSetup *usedWeapon(const World &world, int number)
     return &world.setup->weapon(number);
 }
 
+// The value with the amount added, never past the most (the sum is formed wide: the amounts come
+// from settings anyone can edit and may be near the largest int).
+int addUpTo(int value, int amount, int most)
+{
+    return int(std::min<qint64>(most, qint64(value) + amount));
+}
+
 // Gives what the item holds; false, and the item stays, when it would add nothing.
 bool take(World &world, const ObjectDefinition &item)
 {
@@ -29,12 +37,12 @@ bool take(World &world, const ObjectDefinition &item)
     case ObjectKind::Health:
         if (item.amount <= 0 || stock.health >= player.maxHealth)
             return false;
-        stock.health = std::min(player.maxHealth, stock.health + item.amount);
+        stock.health = addUpTo(stock.health, item.amount, player.maxHealth);
         return true;
     case ObjectKind::Armour:
-        if (item.amount <= 0)
+        if (item.amount <= 0 || stock.armour == std::numeric_limits<int>::max())
             return false;
-        stock.armour += item.amount;
+        stock.armour = addUpTo(stock.armour, item.amount, std::numeric_limits<int>::max());
         return true;
     case ObjectKind::Card:
         if (item.number <= player.cardLevel)
@@ -48,7 +56,7 @@ bool take(World &world, const ObjectDefinition &item)
         int &rounds = stock.roundsOf(item.number);
         if (rounds >= weapon->maxRounds)
             return false;
-        rounds = std::min(weapon->maxRounds, rounds + item.amount);
+        rounds = addUpTo(rounds, item.amount, weapon->maxRounds);
         return true;
     }
     case ObjectKind::Weapon: {

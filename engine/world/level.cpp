@@ -6,6 +6,7 @@
 #include "engine/world/units.h"
 
 #include "core/catalogue/kind_tag.h"
+#include "core/map/map_list.h"
 #include "core/map/placed_icon_path.h"
 #include "core/media/sound_files.h"
 #include "core/project/paths.h"
@@ -186,11 +187,17 @@ std::unique_ptr<Level> LoadLevel(const QString &projectFolder, const QString &ma
     auto level = std::make_unique<Level>();
     level->world.mapName = mapName;
     LevelBuilder builder(projectFolder, *level, problems);
-    for (const Placement &placement : ReadMapLayout(projectFolder, mapName, problems))
-        builder.place(placement);
-    level->floor = LoadTexture(FloorTexturePath(projectFolder, mapName), problems);
-    level->ceiling = LoadTexture(CeilingTexturePath(projectFolder, mapName), problems);
-    level->track = FindSoundFile(JoinPath(TracksFolderPath(projectFolder), mapName));
+    // The list file is anyone's to edit: a name that could lead out of the project reads nothing.
+    const QString fault = MapNameFault(mapName);
+    if (fault.isEmpty()) {
+        for (const Placement &placement : ReadMapLayout(projectFolder, mapName, problems))
+            builder.place(placement);
+        level->floor = LoadTexture(FloorTexturePath(projectFolder, mapName), problems);
+        level->ceiling = LoadTexture(CeilingTexturePath(projectFolder, mapName), problems);
+        level->track = FindSoundFile(JoinPath(TracksFolderPath(projectFolder), mapName));
+    } else {
+        problems.report(messages::badMapName(fault));
+    }
     builder.finish(carried);
     return level;
 }

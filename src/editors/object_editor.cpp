@@ -193,22 +193,26 @@ void ObjectEditor::rebuildMaskInformation()
 
 void ObjectEditor::openObject(const QString &title)
 {
+    // A name that could lead out of the project is refused here, before the window shows or
+    // anything of the object shown before is given up.
+    const OpenProject &project = m_services.context.project;
+    const QString folder = ObjectFolderPath(project.projectFolder, project.currentObjectName);
     if (isVisible())
         close();
     CentreOver(this, m_services.mainWindow);
     show();
     raise();
-    readObject();
+    readObject(folder);
     setWindowTitle(title);
 }
 
-void ObjectEditor::readObject()
+void ObjectEditor::readObject(const QString &folder)
 {
     if (m_services.objectTree != nullptr)
         m_services.objectTree->setEnabled(false);
     EditorContext &context = m_services.context;
     m_shownObject = context.project.currentObjectName;
-    m_shownFolder = ObjectFolderPath(context.project.projectFolder, m_shownObject);
+    m_shownFolder = folder;
     // Every file is tried even when one fails, and a control whose file could not be read is
     // emptied, so the window never shows (and a save never writes) another object's data.
     OpeningFailures failures;

@@ -60,7 +60,7 @@ private:
     // object later (another project opened meanwhile, say), the window writes only its own object.
     const QString &objectFolder() const { return m_shownFolder; }
     QString objectFile(const QString &name) const;
-    void readObject();
+    void readObject(const QString &folder);
     void save();
     void closeMedia();
     void closeObject();

@@ -72,6 +72,8 @@ private slots:
     void wallsStopThePlayer();
     void pickups_data();
     void pickups();
+    void amountsNearTheLargestNumber_data();
+    void amountsNearTheLargestNumber();
     void cardOfAnOlderSettingsFile();
     void doors_data();
     void doors();
@@ -208,6 +210,45 @@ void TestEnginePlay::pickups()
     QCOMPARE(stock.roundsOf(stock.weapon), rounds);
     QCOMPARE(played->world().player.cardLevel, card);
     QCOMPARE(played->world().pickups.empty(), taken);
+}
+
+void TestEnginePlay::amountsNearTheLargestNumber_data()
+{
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<QStringList>("setting");   // object, section, key, value
+    QTest::addColumn<int>("before");            // of what the item adds to
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("left");              // items still lying
+
+    const QString largest = QString::number(std::numeric_limits<int>::max());
+    QTest::newRow("two armour packs stop at the largest number")
+        << "CC" << QStringList{"Броня", "hel", "bro", largest} << 0 << std::numeric_limits<int>::max() << 1;
+    QTest::newRow("armour pack over armour held")
+        << "C." << QStringList{"Броня", "hel", "bro", largest} << 5 << std::numeric_limits<int>::max() << 0;
+    QTest::newRow("health pack fills up to the start health")
+        << "H." << QStringList{"Аптечка", "hel", "zdo", largest} << 40 << 100 << 0;
+    QTest::newRow("ammunition adds up to the weapon's most")
+        << "A." << QStringList{"Патроны", "hel", "bro", largest} << 10 << 32 << 0;
+}
+
+// Amounts near the largest int, as a settings file may hold them, add up without wrapping round.
+void TestEnginePlay::amountsNearTheLargestNumber()
+{
+    QFETCH(QString, items);
+    QFETCH(QStringList, setting);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(int, left);
+
+    auto played = play({"#######", "#P.." + items + "#", "#######"}, [&](test::GameProject &project) {
+        project.setSetting(setting[0], setting[1], setting[2], setting[3]);
+    });
+    PlayerStock &stock = played->world().player.stock;
+    int &value = items.startsWith('C') ? stock.armour : items.startsWith('H') ? stock.health : stock.roundsOf(1);
+    value = before;
+    RunTicks(*played->session, Walking(1), kWalkTicks);
+    QCOMPARE(value, after);
+    QCOMPARE(int(played->world().pickups.size()), left);
 }
 
 void TestEnginePlay::cardOfAnOlderSettingsFile()

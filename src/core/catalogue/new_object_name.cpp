@@ -2,8 +2,7 @@
 
 #include "core/catalogue/kind_tag.h"
 #include "core/error/vornik_error.h"
-#include "core/project/file_name_length.h"
-#include "core/text/cp1251.h"
+#include "core/project/file_name_rule.h"
 #include "core/treelist/tree_list.h"
 
 namespace vornik {
@@ -30,15 +29,9 @@ QString AcceptNewObjectName(const TreeList &objectTree, const QString &answer)
     const QString name = CleanObjectName(answer);
     if (name.isEmpty())
         throw VornikError(kRefused + QStringLiteral("имя пустое (пробелы, «\\» и «/» из имени убираются)."));
-    if (name == QLatin1String(".") || name == QLatin1String(".."))
-        throw VornikError(kRefused + QStringLiteral("имя «%1» нельзя дать папке объекта.").arg(name));
-    try {
-        EncodeCp1251(name);
-    } catch (const VornikError &error) {
-        throw VornikError(kRefused + QStringLiteral("имя «%1» нельзя сохранить. %2").arg(name, error.message()));
-    }
-    if (FileNameBytes(name) > kLongestFileNameBytes)
-        throw VornikError(kRefused + TooLongFileNameReason(name));
+    const QString fault = FileNameFault(name);
+    if (!fault.isEmpty())
+        throw VornikError(kRefused + fault);
     if (const int taken = objectNamed(objectTree, name))
         throw VornikError(kRefused + QStringLiteral("имя «%1» уже занято объектом %2.")
                                          .arg(name, objectTree.text(taken)));

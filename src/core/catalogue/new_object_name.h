@@ -7,9 +7,9 @@ namespace vornik {
 class TreeList;
 
 // The object name the user's answer gives (CleanObjectName). The name also names the object
-// folder, so a name that cleaning leaves empty, "." or "..", one that Windows-1251 cannot hold,
-// one longer than the file system takes, or one that any object of any kind already has (letter
-// case ignored, as on a case-blind file system) is refused with VornikError.
+// folder, so a name that cleaning leaves empty, one FileNameFault refuses, or one that any object
+// of any kind already has (letter case ignored, as on a case-blind file system) is refused with
+// VornikError.
 QString AcceptNewObjectName(const TreeList &objectTree, const QString &answer);
 
 } // namespace vornik

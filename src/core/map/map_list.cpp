@@ -7,11 +7,10 @@
 #include "core/media/sound_files.h"
 #include "core/project/editor_context.h"
 #include "core/project/file_copies.h"
-#include "core/project/file_name_length.h"
+#include "core/project/file_name_rule.h"
 #include "core/project/names.h"
 #include "core/project/open_project.h"
 #include "core/project/paths.h"
-#include "core/text/cp1251.h"
 #include "core/treelist/tree_list.h"
 
 #include <QDateTime>
@@ -29,6 +28,10 @@ const QString kDeleteQuestion = QStringLiteral("Удалить карту: %1 ?"
 const QString kCannotRenameMap = QStringLiteral("Не могу переименовать карту!");
 const QString kCannotRenameFloor = QStringLiteral("Не могу переименовать текстуру пола!");
 const QString kCannotRenameCeiling = QStringLiteral("Не могу переименовать текстуру потолка!");
+const QString kBadEntries = QStringLiteral("В списке карт есть имена, под которыми карты нельзя ни открыть, "
+                                           "ни сохранить. Они показаны в списке, но их файлы не читаются "
+                                           "и не пишутся:\n%1");
+const QString kBadEntryRename = QStringLiteral("Карту нельзя переименовать: %1");
 
 // The map list's operations need an open project and at least one entry.
 bool hasMaps(const EditorContext &context)
@@ -51,10 +54,9 @@ QStringList mapFileNames(const QString &name)
 QString enteredMapName(const TreeList &mapList, const QString &answer)
 {
     const QString name = UniqueMapName(mapList, CleanMapName(answer));
-    EncodeCp1251(name);
-    const QString tooLong = FirstTooLongFileName(mapFileNames(name));
-    if (!tooLong.isEmpty())
-        throw VornikError(QStringLiteral("Имя карты не принято: ") + TooLongFileNameReason(tooLong));
+    const QString fault = MapNameFault(name);
+    if (!fault.isEmpty())
+        throw VornikError(QStringLiteral("Имя карты не принято: ") + fault);
     return name;
 }
 
@@ -62,6 +64,23 @@ void renameFile(EditorContext &context, const QString &from, const QString &to, 
 {
     if (!QFile::rename(from, to))
         context.dialogs.showMessage(failure);
+}
+
+void deleteMapFiles(const QString &folder, const QString &name)
+{
+    // The deleted map's file stays among its backups; without that copy nothing is deleted.
+    KeepMapBackup(folder, name, QDateTime::currentDateTime());
+    QFile::remove(MapFilePath(folder, name));
+    QFile::remove(FloorTexturePath(folder, name));
+    QFile::remove(CeilingTexturePath(folder, name));
+}
+
+// The canvas is emptied and belongs to no map, its unsaved changes given up.
+void dropCanvasMap(EditorContext &context)
+{
+    ClearMap(context, false);
+    context.project.currentMap.reset();
+    context.project.mapModified = false;
 }
 
 void swapWithSelected(TreeList &mapList, int other)
@@ -81,8 +100,14 @@ void SelectMap(EditorContext &context)
         return;
     OfferToSaveMap(context);
     OpenProject &project = context.project;
-    project.currentMap = context.mapList.text(context.mapList.selected());
-    LoadMap(context, *project.currentMap);
+    const QString name = context.mapList.text(context.mapList.selected());
+    if (!MapNameFault(name).isEmpty()) {
+        // Reported when the project opened; nothing is loaded, so nothing is saved under it.
+        dropCanvasMap(context);
+        return;
+    }
+    project.currentMap = name;
+    LoadMap(context, name);
 }
 
 QString AskNewMapName(EditorContext &context, const TreeList &mapList)
@@ -117,18 +142,12 @@ void DeleteMap(EditorContext &context)
     const QString name = mapList.text(mapList.selected());
     if (!context.dialogs.askYesNo(kDeleteQuestion.arg(name)))
         return;
-    const QString &folder = context.project.projectFolder;
-    // The deleted map's file stays among its backups; without that copy nothing is deleted.
-    KeepMapBackup(folder, name, QDateTime::currentDateTime());
-    QFile::remove(MapFilePath(folder, name));
-    QFile::remove(FloorTexturePath(folder, name));
-    QFile::remove(CeilingTexturePath(folder, name));
+    // An entry that names no files of its own loses only its line.
+    if (MapNameFault(name).isEmpty())
+        deleteMapFiles(context.project.projectFolder, name);
     // The canvas of a deleted map is dropped with its unsaved changes, so nothing writes it back.
-    if (name == context.project.currentMap) {
-        ClearMap(context, false);
-        context.project.currentMap.reset();
-        context.project.mapModified = false;
-    }
+    if (name == context.project.currentMap)
+        dropCanvasMap(context);
     mapList.remove(mapList.selected());
     if (!mapList.isEmpty())
         SelectMap(context);
@@ -155,6 +174,11 @@ void RenameMap(EditorContext &context)
     TreeList &mapList = context.mapList;
     const int selected = mapList.selected();
     const QString oldName = mapList.text(selected);
+    const QString oldFault = MapNameFault(oldName);
+    if (!oldFault.isEmpty()) {
+        context.dialogs.showMessage(kBadEntryRename.arg(oldFault));
+        return;
+    }
     const QString answer = context.dialogs.inputText(kRenameTitle, kNamePrompt, oldName);
     if (answer.isEmpty())
         return;
@@ -169,6 +193,22 @@ void RenameMap(EditorContext &context)
     // The canvas keeps showing the renamed map, so its later saves go to the new name.
     if (context.project.currentMap == oldName)
         context.project.currentMap = newName;
+}
+
+QString MapNameFault(const QString &name)
+{
+    return FileNameFault(name, mapFileNames(name));
+}
+
+QString BadMapEntriesMessage(const TreeList &mapList)
+{
+    QStringList faults;
+    for (int item = 1; item <= mapList.count(); ++item) {
+        const QString fault = MapNameFault(mapList.text(item));
+        if (!fault.isEmpty())
+            faults << fault;
+    }
+    return faults.isEmpty() ? QString() : kBadEntries.arg(faults.join(QLatin1Char('\n')));
 }
 
 QString CleanMapName(const QString &name)

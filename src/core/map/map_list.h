@@ -19,6 +19,13 @@ void RenameMap(EditorContext &context);
 QString AskNewMapName(EditorContext &context, const class TreeList &mapList);
 void AddNamedMap(EditorContext &context, const QString &name);
 
+// Why the map name cannot name the map's files; empty when it can (FileNameFault over every file
+// the map owns). An entry of the list file that fails stays in the list as it was read, but
+// nothing is read, written, renamed or deleted under it.
+QString MapNameFault(const QString &name);
+// One message listing the list's entries that fail; empty when none do.
+QString BadMapEntriesMessage(const class TreeList &mapList);
+
 // Removes TAB, space, "\", "/" and "_"; then appends "1" while any entry has the name
 // regardless of letter case.
 QString CleanMapName(const QString &name);

@@ -3,6 +3,7 @@
 #include "core/interaction/dialogs.h"
 #include "core/map/map_document.h"
 #include "core/map/map_file.h"
+#include "core/map/map_list.h"
 #include "core/map/map_operations.h"
 #include "core/project/editor_context.h"
 #include "core/project/file_copies.h"
@@ -30,7 +31,7 @@ QString recoveryFolder(const QString &projectFolder)
 
 QString MapRecoveryPath(const QString &projectFolder, const QString &mapName)
 {
-    return JoinPath(recoveryFolder(projectFolder), mapName + names::kMapFileSuffix);
+    return NamedFilePath(recoveryFolder(projectFolder), mapName, names::kMapFileSuffix);
 }
 
 bool AutosaveMap(const EditorContext &context)
@@ -67,6 +68,8 @@ void OfferMapRecovery(EditorContext &context)
     TreeList &maps = context.mapList;
     for (int item = 1; item <= maps.count(); ++item) {
         const QString name = maps.text(item);
+        if (!MapNameFault(name).isEmpty())
+            continue;
         const QString recovery = MapRecoveryPath(project.projectFolder, name);
         if (!QFile::exists(recovery))
             continue;

@@ -26,6 +26,9 @@ bool OpenProjectFile(EditorContext &context, const QString &path)
     TreeList objectTree;
     objectTree.load(ObjectListPath(folder));
     ReplaceOpenProject(context, folder, objectTree, mapList);
+    const QString badEntries = BadMapEntriesMessage(context.mapList);
+    if (!badEntries.isEmpty())
+        context.dialogs.showMessage(badEntries);
 
     if (!context.mapList.isEmpty()) {
         context.mapList.setSelected(1);

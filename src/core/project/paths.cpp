@@ -1,5 +1,7 @@
 #include "core/project/paths.h"
 
+#include "core/error/vornik_error.h"
+#include "core/project/file_name_rule.h"
 #include "core/project/names.h"
 
 #include <QCoreApplication>
@@ -9,6 +11,22 @@ namespace vornik {
 
 namespace {
 constexpr QChar kSeparator = QLatin1Char('/');
+} // namespace
+
+namespace {
+
+void refuseFault(const QString &fault)
+{
+    if (!fault.isEmpty())
+        throw VornikError(QStringLiteral("Имя не годится для файла: ") + fault);
+}
+
+} // namespace
+
+QString NamedFilePath(const QString &folder, const QString &name, const QString &suffix)
+{
+    refuseFault(StrayingNameFault(name));
+    return JoinPath(folder, name + suffix);
 }
 
 QString InstallFolder()
@@ -98,22 +116,25 @@ QString TracksFolderPath(const QString &projectFolder)
 
 QString ObjectFolderPath(const QString &projectFolder, const QString &objectName)
 {
+    // Every object editor reads and writes through this folder: a name the catalogue would not
+    // take is refused here, whichever list it came from.
+    refuseFault(FileNameFault(objectName));
     return JoinPath(ObjectsFolderPath(projectFolder), objectName);
 }
 
 QString MapFilePath(const QString &projectFolder, const QString &mapName)
 {
-    return JoinPath(MapsFolderPath(projectFolder), mapName + names::kMapFileSuffix);
+    return NamedFilePath(MapsFolderPath(projectFolder), mapName, names::kMapFileSuffix);
 }
 
 QString FloorTexturePath(const QString &projectFolder, const QString &mapName)
 {
-    return JoinPath(MapsFolderPath(projectFolder), mapName + names::kFloorSuffix);
+    return NamedFilePath(MapsFolderPath(projectFolder), mapName, names::kFloorSuffix);
 }
 
 QString CeilingTexturePath(const QString &projectFolder, const QString &mapName)
 {
-    return JoinPath(MapsFolderPath(projectFolder), mapName + names::kCeilingSuffix);
+    return NamedFilePath(MapsFolderPath(projectFolder), mapName, names::kCeilingSuffix);
 }
 
 QString BackupsFolderPath(const QString &projectFolder)

@@ -22,6 +22,11 @@ QString JoinPath(const QString &base, const QString &relative, const More &...mo
     return JoinPath(JoinPath(base, relative), more...);
 }
 
+// The file or folder named after a map or object (with the suffix) in the folder. The names come
+// from files anyone can edit, so a name that StrayingNameFault refuses never becomes a path,
+// whoever asks for it: it throws VornikError instead.
+QString NamedFilePath(const QString &folder, const QString &name, const QString &suffix = {});
+
 // Installation paths: the install folder, "Система" or "Временная", then a file name.
 QString SystemPath(const QString &installFolder, const QString &file);
 QString StagingPath(const QString &installFolder, const QString &file);
@@ -37,6 +42,8 @@ QString MenuFolderPath(const QString &projectFolder);
 QString MenuPicturePath(const QString &projectFolder, const QString &picture);
 QString ObjectsFolderPath(const QString &projectFolder);
 QString TracksFolderPath(const QString &projectFolder);
+// The object folder throws VornikError for a name FileNameFault refuses; the map's files are
+// formed by NamedFilePath.
 QString ObjectFolderPath(const QString &projectFolder, const QString &objectName);
 QString MapFilePath(const QString &projectFolder, const QString &mapName);
 QString FloorTexturePath(const QString &projectFolder, const QString &mapName);

@@ -1,6 +1,7 @@
 #include "core/project/project_save.h"
 
 #include "core/interaction/dialogs.h"
+#include "core/map/map_list.h"
 #include "core/map/map_operations.h"
 #include "core/map/map_recovery.h"
 #include "core/project/editor_context.h"
@@ -50,7 +51,7 @@ void SaveProject(EditorContext &context)
         return;
     writeLists(context);
     const TreeList &maps = context.mapList;
-    if (!maps.isEmpty())
+    if (!maps.isEmpty() && MapNameFault(maps.text(maps.selected())).isEmpty())
         SaveMap(context, maps.text(maps.selected()));
     context.project.mapModified = false;
 }

@@ -1,6 +1,7 @@
 #include "core/error/vornik_error.h"
 #include "core/map/map_document.h"
 #include "core/map/map_operations.h"
+#include "core/map/placed_icon_path.h"
 #include "core/project/paths.h"
 #include "core/project/project_save.h"
 #include "core/text/text_file.h"
@@ -47,7 +48,7 @@ struct MapFixture {
     void writeMap(const QByteArray &bytes, const QString &name = "Карта1") const { WriteFileBytes(mapPath(name), bytes); }
     QString iconPath(const QString &name) const
     {
-        return JoinPath(ObjectFolderPath(editor.project.projectFolder, name), "Иконка.bmp");
+        return PlacedIconPath(editor.project.projectFolder, name);
     }
 
     TestEditor editor;
