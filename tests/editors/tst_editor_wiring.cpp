@@ -45,6 +45,16 @@ QByteArray PickedBytes(const QString &kind)
     return kind == kinds::kVideo ? TinyAvi({64, 48}, 10, 10, Qt::blue) : SineWave(440, 200);
 }
 
+// The row's window, with the slot's own files it names already in the object's folder.
+std::unique_ptr<SlotWindow> WindowWithFiles(const QString &kind, int page, const QString &group,
+                                            const QStringList &existing)
+{
+    std::unique_ptr<SlotWindow> window = MakeSlotWindow(kind, page, group);
+    for (const QString &name : existing)
+        WriteFileBytes(JoinPath(window->folder(), name), OwnBytes(kind));
+    return window;
+}
+
 QStringList Without(QStringList names, const QStringList &gone)
 {
     for (const QString &name : gone)
@@ -166,9 +176,7 @@ void TestEditorWiring::pickSavedInPlaceOfTheSlotFiles()
     QFETCH(QString, staged);
     QFETCH(QString, saved);
     QFETCH(QString, filter);
-    const std::unique_ptr<SlotWindow> w = MakeSlotWindow(kind, page, group);
-    for (const QString &name : existing)
-        WriteFileBytes(JoinPath(w->folder(), name), OwnBytes(kind));
+    const std::unique_ptr<SlotWindow> w = WindowWithFiles(kind, page, group, existing);
     const QMap<QString, QByteArray> before = FilesIn(w->folder());
     w->open();
     const MediaSlot &slot = w->slot();
@@ -215,9 +223,7 @@ void TestEditorWiring::picksDroppedOnClosingUnsaved()
     QFETCH(QString, picked);
     QFETCH(QString, pickedAgain);
     QFETCH(QStringList, stagedTwice);
-    const std::unique_ptr<SlotWindow> w = MakeSlotWindow(kind, page, group);
-    for (const QString &name : existing)
-        WriteFileBytes(JoinPath(w->folder(), name), OwnBytes(kind));
+    const std::unique_ptr<SlotWindow> w = WindowWithFiles(kind, page, group, existing);
     const QMap<QString, QByteArray> before = FilesIn(w->folder());
     w->open();
     const QString found = w->slot().currentFile();
@@ -246,9 +252,7 @@ void TestEditorWiring::removedAtOnce()
     QFETCH(QStringList, existing);
     QFETCH(QString, picked);
     QFETCH(QString, staged);
-    const std::unique_ptr<SlotWindow> w = MakeSlotWindow(kind, page, group);
-    for (const QString &name : existing)
-        WriteFileBytes(JoinPath(w->folder(), name), OwnBytes(kind));
+    const std::unique_ptr<SlotWindow> w = WindowWithFiles(kind, page, group, existing);
     QMap<QString, QByteArray> left = FilesIn(w->folder());
     for (const QString &name : existing)
         left.remove(name);

@@ -7,6 +7,7 @@
 #include "core/text/text_file.h"
 
 #include <QDir>
+#include <QTest>
 #include <QDirIterator>
 
 namespace vornik::test {
@@ -80,6 +81,15 @@ QStringList Canaries::disturbed() const
             changes << QStringLiteral("new: ") + file.key();
     }
     return changes;
+}
+
+void AddHostileNameRows()
+{
+    QTest::addColumn<int>("row");
+    // The rows' labels do not depend on where the canaries are.
+    const QList<HostileName> names = HostileNames(QStringLiteral("Канарейки"));
+    for (int row = 0; row < names.size(); ++row)
+        QTest::newRow(names.at(row).label) << row;
 }
 
 } // namespace vornik::test

@@ -18,6 +18,9 @@ struct HostileName {
 // "victim", or holds what no file name may hold. The list files put them one to a line.
 QList<HostileName> HostileNames(const QString &canaryFolder);
 
+// The current test's table: a column "row", the index into HostileNames, one row per name.
+void AddHostileNameRows();
+
 // A folder "Канарейки" beside the project folder, with files a hostile name could reach: "victim"
 // as a map's file, floor, ceiling and track, and as an object folder. Everything outside the
 // project folder is noted as it was laid.

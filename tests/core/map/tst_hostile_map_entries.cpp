@@ -74,11 +74,7 @@ private slots:
 
 void TestHostileMapEntries::listEntries_data()
 {
-    QTest::addColumn<int>("row");
-    // The rows' labels do not depend on where the canaries are.
-    const QList<test::HostileName> names = HostileNames(QStringLiteral("Канарейки"));
-    for (int row = 0; row < names.size(); ++row)
-        QTest::newRow(names.at(row).label) << row;
+    test::AddHostileNameRows();
 }
 
 void TestHostileMapEntries::listEntries()
