@@ -45,11 +45,14 @@ void TestCanvasWidget::pointerOnAScrolledCanvas()
     QFETCH(QString, labels);
 
     test::TestEditor editor;
-    CanvasWidget canvas(editor.context);
+    // The window that owns the canvas's scroll view, as the main window does.
+    QWidget owner;
+    CanvasWidget canvas(editor.context, &owner);
     QScrollArea &view = *canvas.view();
     view.resize(300, 200);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    owner.resize(view.size());
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
     QCOMPARE(canvas.size(), QSize(2000, 2000));
     // The view's visible area, less its scroll bars.
     QWidget &visible = *view.viewport();
