@@ -1,0 +1,42 @@
+#include "fuzz_input.h"
+
+#include "engine/assets/problem_log.h"
+#include "engine/world/level.h"
+
+#include "core/project/paths.h"
+#include "support/game_project.h"
+
+using namespace vornik;
+
+namespace {
+
+const QString kMap = QStringLiteral("Карта1");
+
+// A game project made by the editor from the templates, with one object of every kind (the tags of
+// GameProject::addObjectsOfEveryKind, which the maps kept in corpus/fuzz_level place).
+struct Project {
+    Project()
+    {
+        fuzz::StartQt();
+        project.addObjectsOfEveryKind();
+        fuzz::Check(project.isValid(), "the game project is made from the templates");
+        mapPath = MapFilePath(project.folder(), kMap);
+    }
+
+    test::GameProject project;
+    QString mapPath;
+};
+
+} // namespace
+
+// The input is the map file of the project's first map, read by the game engine as it starts that
+// level: every placed object's settings, pictures and sounds, then the world built from them.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static Project p;
+    fuzz::WriteFile(p.mapPath, fuzz::InputBytes(data, size));
+    engine::ProblemLog problems;
+    const std::unique_ptr<engine::Level> level = engine::LoadLevel(p.project.folder(), kMap, std::nullopt, problems);
+    fuzz::Check(level != nullptr, "a level is made of whatever could be read");
+    return 0;
+}

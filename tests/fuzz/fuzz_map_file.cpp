@@ -1,0 +1,77 @@
+#include "fuzz_input.h"
+
+#include "core/catalogue/kinds.h"
+#include "core/error/vornik_error.h"
+#include "core/map/map_document.h"
+#include "core/map/map_file.h"
+#include "core/map/map_operations.h"
+#include "core/project/paths.h"
+#include "support/test_editor.h"
+
+#include <QList>
+#include <QPair>
+
+using namespace vornik;
+
+namespace {
+
+const QString kMap = QStringLiteral("Карта1");
+
+// A project whose objects have icons, so that entries have sizes and land in the canvas's index.
+struct Editor {
+    Editor()
+    {
+        fuzz::StartQt();
+        editor.openBareProject();
+        editor.addObject(kinds::kWall, QStringLiteral("Кирпич"));
+        editor.addObject(kinds::kDoor, QStringLiteral("Дверь"));
+        editor.addObject(kinds::kPlayer, QStringLiteral("Игрок"));
+        editor.addObject(kinds::kEnemy, QStringLiteral("Солдат"));
+        mapPath = MapFilePath(editor.project.projectFolder, kMap);
+    }
+
+    test::TestEditor editor;
+    QString mapPath;
+};
+
+// What a load put on the canvas.
+struct Loaded {
+    QSize canvasSize;
+    QList<QPair<QString, QPoint>> entries;
+    QByteArrayList unreadLines;
+
+    bool operator==(const Loaded &) const = default;
+};
+
+Loaded load(Editor &e, const QByteArray &bytes)
+{
+    fuzz::WriteFile(e.mapPath, bytes);
+    // A file without a size keeps the canvas's: each input starts from the same one.
+    e.editor.map.setCanvasSize(MapDocument::kDefaultCanvasSize);
+    try {
+        LoadMap(e.editor.context, kMap);
+    } catch (const VornikError &) {
+    }
+    e.editor.dialogs.asked.clear();
+    Loaded loaded{e.editor.map.canvasSize(), {}, e.editor.map.unreadLines()};
+    for (const PlacedObject &entry : e.editor.map.entries())
+        loaded.entries.append({entry.tag, entry.position});
+    return loaded;
+}
+
+} // namespace
+
+// A map file read as "Открыть проект" and a map switch read it, then written as "Сохранить
+// проект" writes it and read again: the same canvas size, entries and kept lines, and the second
+// save writes the same bytes.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static Editor e;
+    const Loaded first = load(e, fuzz::InputBytes(data, size));
+    const QByteArray written = FormatMapFile(e.editor.map.canvasSize(), e.editor.map.entries(), e.editor.map.unreadLines());
+    const Loaded second = load(e, written);
+    fuzz::Check(second == first, "a saved map loads as it was before the save");
+    fuzz::Check(FormatMapFile(e.editor.map.canvasSize(), e.editor.map.entries(), e.editor.map.unreadLines()) == written,
+                "a saved map saves again as the same bytes");
+    return 0;
+}

@@ -1,0 +1,25 @@
+# Fills SEEDS_DIR/<target> with the files of the built template folder SYSTEM_DIR that each fuzz
+# target reads: tree lists, INI files, texts and the smaller pictures.
+file(REMOVE_RECURSE "${SEEDS_DIR}")
+
+function(take target)
+  file(MAKE_DIRECTORY "${SEEDS_DIR}/${target}")
+  foreach(pattern IN LISTS ARGN)
+    file(GLOB found "${SYSTEM_DIR}/${pattern}")
+    foreach(file IN LISTS found)
+      file(SIZE "${file}" size)
+      # Large pictures only slow the fuzzer down; the small ones hold every format.
+      if(size LESS 20000)
+        file(COPY "${file}" DESTINATION "${SEEDS_DIR}/${target}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+take(fuzz_tree_list "*.txt" "*.fps")
+take(fuzz_ini "*.ini" "*.fps")
+take(fuzz_text "*.txt" "*.ini" "*.fps")
+take(fuzz_picture "*.png" "*.gif" "*.jpg" "Стена.bmp" "Маска_Враг.bmp")
+# Maps are not among the templates: these two read the maps kept in corpus/.
+take(fuzz_map_file)
+take(fuzz_level)
