@@ -16,6 +16,10 @@ targets=${FUZZ_TARGETS:-$(cd "$build/fuzz" && ls fuzz_*)}
 export LSAN_OPTIONS="suppressions=$source_dir/tests/sanitizers/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export QT_QPA_PLATFORM=offscreen
+# The targets write files for every input: in memory that is many times faster than on a disk.
+if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

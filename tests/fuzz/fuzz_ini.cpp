@@ -13,7 +13,7 @@ using namespace vornik;
 namespace {
 
 // More keys only make each input slower: every read and write goes through the whole file.
-constexpr qsizetype kMostKeys = 24;
+constexpr qsizetype kMostKeys = 8;
 const QString kAbsent = QStringLiteral("\x01absent");
 
 struct KeyRead {

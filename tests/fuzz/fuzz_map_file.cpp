@@ -59,19 +59,32 @@ Loaded load(Editor &e, const QByteArray &bytes)
     return loaded;
 }
 
+QByteArray saved(Editor &e)
+{
+    return FormatMapFile(e.editor.map.canvasSize(), e.editor.map.entries(), e.editor.map.unreadLines());
+}
+
 } // namespace
 
 // A map file read as "Открыть проект" and a map switch read it, then written as "Сохранить
-// проект" writes it and read again: the same canvas size, entries and kept lines, and the second
-// save writes the same bytes.
+// проект" writes it and read again: the same canvas size, entries and kept lines. A load that
+// stopped before the first entry (in the size or the count) keeps every object line, which the
+// saved file's own header then lets the next load read; from then on a load and a save change
+// nothing.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static Editor e;
     const Loaded first = load(e, fuzz::InputBytes(data, size));
-    const QByteArray written = FormatMapFile(e.editor.map.canvasSize(), e.editor.map.entries(), e.editor.map.unreadLines());
+    const QByteArray written = saved(e);
     const Loaded second = load(e, written);
-    fuzz::Check(second == first, "a saved map loads as it was before the save");
-    fuzz::Check(FormatMapFile(e.editor.map.canvasSize(), e.editor.map.entries(), e.editor.map.unreadLines()) == written,
-                "a saved map saves again as the same bytes");
+    const QByteArray rewritten = saved(e);
+    const bool stoppedBeforeEntries = first.entries.isEmpty() && !first.unreadLines.isEmpty();
+    if (!stoppedBeforeEntries) {
+        fuzz::Check(second == first, "a saved map loads as it was before the save");
+        fuzz::Check(rewritten == written, "a saved map saves again as the same bytes");
+    }
+    const Loaded third = load(e, rewritten);
+    fuzz::Check(third == second, "a map saved twice loads as it was");
+    fuzz::Check(saved(e) == rewritten, "a map saved twice saves the same bytes");
     return 0;
 }

@@ -36,8 +36,6 @@ namespace {
 const QString kClearingText = QStringLiteral("Очистка карты...");
 const QString kLoadingText = QStringLiteral("Загрузка карты...");
 const QString kSavingText = QStringLiteral("Сохранение карты...");
-// Both coordinates of kOffMapPosition as the file writes them.
-constexpr QByteArrayView kOffMapCoordinate = "-32";
 
 std::shared_ptr<const QImage> pictureOf(EditorContext &context, const QString &objectName, const QString &path)
 {
@@ -150,9 +148,11 @@ std::optional<QString> readMapFile(EditorContext &context, const QString &mapNam
         for (qint64 read = 0; read < *objectLines; ++read) {
             line = lines.next();
             const MapObjectLine fields = SplitObjectLine(line);
-            if (fields.x == kOffMapCoordinate && fields.y == kOffMapCoordinate)
-                continue;
+            // Compared as numbers, as the engine does: "-032" is off the map too, and an entry
+            // taken in there would be written as "-32" and lost on the next load.
             const QPoint position(fieldValue(fields.x), fieldValue(fields.y));
+            if (position == kOffMapPosition)
+                continue;
             const TagCopies &copies = tags.of(fields.tag);
             context.project.currentObjectName = copies.objectName;
             appendPlaced(context, position, copies.tag, copies.picture);

@@ -125,6 +125,9 @@ void TestMapFile::loads_data()
         << "3000\r\n1500\r\n2\r\n" + kBrickTag + " -32 10\r\n" + kBrickTag + " -32 -32\r\n" + kBrickTag + " 10 -32\r\n"
         << QSize(3000, 1500) << QStringList({"[Стена]Кирпич -32 10 32x32", "[Стена]Кирпич 10 -32 32x32"})
         << QString() << QStringList();
+    QTest::newRow("-32 -32 written otherwise is skipped too")
+        << "2000\r\n2000\r\n2\r\n" + kBrickTag + " -032 -32\r\n" + kBrickTag + " -$20 -0x20\r\n" + kBrickTag + " 5 6\r\n"
+        << QSize(2000, 2000) << QStringList({"[Стена]Кирпич 5 6 32x32"}) << QString() << QStringList();
     QTest::newRow("conversion error keeps the entries before it")
         << "2000\r\n2000\r\n2\r\n" + kBrickTag + " 64 32\r\n" + kBrickTag + " abc 32\r\n" + kBrickTag + " 0 0\r\n"
         << QSize(2000, 2000) << QStringList({"[Стена]Кирпич 64 32 32x32"})
