@@ -36,7 +36,8 @@ for target in $targets; do
   mkdir -p "$work" "$crashes" "$(dirname "$log")"
   corpora=("$work" "$build/fuzz-seeds/$target")
   [ -d "$source_dir/tests/fuzz/corpus/$target" ] && corpora+=("$source_dir/tests/fuzz/corpus/$target")
-  "$build/fuzz/$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2560 -print_final_stats=1 \
+  seed=(); [ "$mode" = regression ] && seed=(-seed=1)
+  "$build/fuzz/$target" "${seed[@]}" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2560 -print_final_stats=1 \
     -artifact_prefix="$crashes/" "${corpora[@]}" >"$log" 2>&1
   status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)

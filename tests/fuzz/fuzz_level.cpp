@@ -6,11 +6,25 @@
 #include "core/project/paths.h"
 #include "support/game_project.h"
 
+#include <QDirIterator>
+#include <QImage>
+
 using namespace vornik;
 
 namespace {
 
 const QString kMap = QStringLiteral("Карта1");
+
+// Decoding the templates' large PNG and JPEG pictures would take most of each input's time (fuzz_picture
+// reads pictures): here they are 2 × 2 pictures of the same format, which the loader reads the same way.
+void shrinkPictures(const QString &folder)
+{
+    QDirIterator files(folder, {QStringLiteral("*.png"), QStringLiteral("*.jpg")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        fuzz::Check(QImage(path).scaled(2, 2).save(path), "a picture of the project is made smaller");
+    }
+}
 
 // A game project made by the editor from the templates, with one object of every kind (the tags of
 // GameProject::addObjectsOfEveryKind, which the maps kept in corpus/fuzz_level place).
@@ -20,6 +34,7 @@ struct Project {
         fuzz::StartQt();
         project.addObjectsOfEveryKind();
         fuzz::Check(project.isValid(), "the game project is made from the templates");
+        shrinkPictures(project.folder());
         mapPath = MapFilePath(project.folder(), kMap);
     }
 
