@@ -9,15 +9,6 @@
 
 namespace vornik::fuzz {
 
-void StartQt()
-{
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication application(argc, argv);
-}
-
 QString ScratchFolder()
 {
     static QTemporaryDir folder;
@@ -58,3 +49,13 @@ void Check(bool holds, const char *property)
 }
 
 } // namespace vornik::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char *argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication application(argc, argv);
+    return 0;
+}

@@ -6,12 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 
-// What the fuzz targets share: a headless Qt, the input as a file, and a check that stops the run
-// where a property does not hold, so libFuzzer keeps the input.
+// What the fuzz targets share: the input as a file, and a check that stops the run where a
+// property does not hold, so libFuzzer keeps the input. Every target runs in a headless
+// QGuiApplication made before its first input (pictures and icons need one).
 namespace vornik::fuzz {
 
-// A headless QGuiApplication, made on the first call; pictures and icons need one.
-void StartQt();
 // A folder of the process's own, removed when it ends.
 QString ScratchFolder();
 // Writes the bytes to the file, replacing it.

@@ -31,7 +31,6 @@ void shrinkPictures(const QString &folder)
 struct Project {
     Project()
     {
-        fuzz::StartQt();
         project.addObjectsOfEveryKind();
         fuzz::Check(project.isValid(), "the game project is made from the templates");
         shrinkPictures(project.folder());

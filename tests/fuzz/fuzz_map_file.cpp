@@ -21,7 +21,6 @@ const QString kMap = QStringLiteral("Карта1");
 struct Editor {
     Editor()
     {
-        fuzz::StartQt();
         editor.openBareProject();
         editor.addObject(kinds::kWall, QStringLiteral("Кирпич"));
         editor.addObject(kinds::kDoor, QStringLiteral("Дверь"));

@@ -13,7 +13,6 @@ using namespace vornik;
 // picture and animated-GIF readers, and the engine's textures, animations and whole pictures.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzz::StartQt();
     const QString path = fuzz::WriteInput(fuzz::InputBytes(data, size), QStringLiteral("picture"));
     try {
         ReadPicture(path);
