@@ -6,6 +6,7 @@
 #include "core/error/vornik_error.h"
 #include "core/objects/gif_animation.h"
 #include "core/objects/picture_file.h"
+#include "core/objects/picture_limits.h"
 
 #include <QFileInfo>
 
@@ -16,7 +17,8 @@ namespace {
 constexpr int kCheckerSize = 64;
 constexpr int kCheckerSquare = 16;
 
-// Reads with the core reader, turning a missing file and a failure into the engine's reports.
+// Reads with the core reader, turning a missing file and a failure into the engine's reports; a
+// picture too large to decode is reported with the core's reason, which names the limits.
 template <typename Read>
 auto readReported(const QString &path, ProblemLog &problems, Read read) -> std::optional<decltype(read())>
 {
@@ -26,6 +28,9 @@ auto readReported(const QString &path, ProblemLog &problems, Read read) -> std::
     }
     try {
         return read();
+    } catch (const PictureTooLarge &error) {
+        problems.report(error.message());
+        return std::nullopt;
     } catch (const VornikError &) {
         problems.report(messages::unreadableFile(path));
         return std::nullopt;

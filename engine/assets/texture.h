@@ -29,8 +29,8 @@ private:
 // for part of the game.
 Texture MissingTexture();
 
-// Reads a picture by what its bytes hold. A missing or unreadable file is reported and gives the
-// missing texture.
+// Reads a picture by what its bytes hold. A missing, unreadable or too large file is reported and
+// gives the missing texture.
 Texture LoadTexture(const QString &path, ProblemLog &problems);
 // Every frame of a GIF, each the whole picture as it shows at that step; one missing texture when
 // the file cannot be read.

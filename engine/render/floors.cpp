@@ -4,6 +4,7 @@
 #include "engine/world/units.h"
 #include "engine/world/world.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vornik::engine {
@@ -13,10 +14,12 @@ namespace {
 // One floor or ceiling picture covers two grid steps each way.
 constexpr double kTileSize = 2 * kGridStep;
 
+// The texel of the spot within its tile, worked out from the spot's place in the tile: a spot far
+// out on a crafted map, counted in texels, would not fit an int.
 int wrapped(double position, int size)
 {
-    const int texel = int(std::floor(position * size / kTileSize)) % size;
-    return texel < 0 ? texel + size : texel;
+    const double tiles = position / kTileSize;
+    return std::min(size - 1, int((tiles - std::floor(tiles)) * size));
 }
 
 } // namespace

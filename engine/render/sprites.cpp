@@ -57,10 +57,10 @@ void drawSprite(const World &world, const Camera &camera, const WallColumns &wal
     const double bottom = camera.horizon + kEyeHeight * scale;
     const double top = bottom - height;
     const Shade shade = ShadeAt(world.light.at(sprite.centre, BlinkingLightsOn(world)), depth);
-    const int firstColumn = std::max(0, int(std::ceil(left)));
-    const int lastColumn = std::min(camera.width, int(std::ceil(left + width)));
-    const int firstRow = std::max(0, int(std::ceil(top)));
-    const int lastRow = std::min(camera.height, int(std::ceil(bottom)));
+    const int firstColumn = ScreenLine(left, 0, camera.width);
+    const int lastColumn = ScreenLine(left + width, 0, camera.width);
+    const int firstRow = ScreenLine(top, 0, camera.height);
+    const int lastRow = ScreenLine(bottom, 0, camera.height);
     for (int column = firstColumn; column < lastColumn; ++column) {
         if (depth >= walls.depth[column])
             continue;

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace vornik::engine {
@@ -16,6 +18,13 @@ struct WallColumns {
     std::vector<int> top;        // the first row of the wall; the ceiling ends above it
     std::vector<int> bottom;     // the first row below the wall
 };
+
+// The screen row or column at or after the coordinate, kept within first .. last: what stands on
+// the camera's plane, or far out on a crafted map, lies at coordinates no int holds.
+inline int ScreenLine(double coordinate, int first, int last)
+{
+    return int(std::clamp(std::ceil(coordinate), double(first), double(last)));
+}
 
 // Whether the blinking lamps are lit in this tick.
 bool BlinkingLightsOn(const World &world);

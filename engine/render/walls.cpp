@@ -19,12 +19,12 @@ constexpr int kSideShade = 205;
 
 int firstRow(double top, const QImage &frame)
 {
-    return std::clamp(int(std::ceil(top)), 0, frame.height());
+    return ScreenLine(top, 0, frame.height());
 }
 
 int lastRow(double top, double height, const QImage &frame)
 {
-    return std::clamp(int(std::ceil(top + height)), 0, frame.height());
+    return ScreenLine(top + height, 0, frame.height());
 }
 
 void drawColumn(const Texture &texture, int column, double top, double height, int textureColumn,

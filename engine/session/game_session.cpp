@@ -166,14 +166,11 @@ void GameSession::loadGame()
         return;
     }
     const int index = int(m_plan.maps.indexOf(saved->map));
-    const PlayerStock &stock = saved->stock;
-    const bool weaponFits = stock.weapon == 0 || (stock.weapon >= 1 && stock.weapon <= names::kWeaponCount
-                                                  && stock.owns(stock.weapon));
-    if (index < 0 || stock.health <= 0 || !weaponFits) {
+    if (index < 0 || !IsPlayableStock(saved->stock)) {
         say(messages::savedGameUnusable(names::kSavedGame));
         return;
     }
-    startMap(index, stock);
+    startMap(index, saved->stock);
 }
 
 void GameSession::say(const QString &message)

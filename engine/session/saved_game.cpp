@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace vornik::engine {
 
 namespace {
@@ -60,6 +62,14 @@ std::optional<SavedGame> ReadSavedGame(const QString &projectFolder)
         game.stock.roundsOf(number) = file.readInteger(kSection, roundsKey(number), 0);
     }
     return game;
+}
+
+bool IsPlayableStock(const PlayerStock &stock)
+{
+    const bool weaponFits = stock.weapon == 0 || (stock.weapon >= 1 && stock.weapon <= names::kWeaponCount
+                                                  && stock.owns(stock.weapon));
+    return stock.health > 0 && stock.armour >= 0 && weaponFits
+           && std::all_of(stock.rounds.begin(), stock.rounds.end(), [](int rounds) { return rounds >= 0; });
 }
 
 } // namespace vornik::engine

@@ -20,4 +20,8 @@ void WriteSavedGame(const QString &projectFolder, const SavedGame &game);
 // Nothing when no game was saved.
 std::optional<SavedGame> ReadSavedGame(const QString &projectFolder);
 
+// Whether a stock read from a file anyone can edit is one the game could have saved: the player
+// alive, no armour or rounds below zero, and the weapon in use one that is carried (or none).
+bool IsPlayableStock(const PlayerStock &stock);
+
 } // namespace vornik::engine

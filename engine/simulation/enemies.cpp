@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vornik::engine {
 
@@ -115,7 +116,9 @@ void RunEnemies(World &world, TickEvents &events)
 
 void HurtEnemy(World &world, Enemy &enemy, int damage)
 {
-    enemy.health -= damage;
+    // Health and damage come from settings anyone can edit; the difference is formed wide.
+    enemy.health = int(std::clamp<qint64>(qint64(enemy.health) - damage, std::numeric_limits<int>::min(),
+                                          std::numeric_limits<int>::max()));
     alert(world, enemy);
 }
 

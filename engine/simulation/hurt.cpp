@@ -19,9 +19,11 @@ void HurtPlayer(World &world, int damage, TickEvents &events)
     if (damage <= 0 || world.player.dead)
         return;
     PlayerStock &stock = world.player.stock;
-    const int absorbed = std::min(stock.armour, damage / 2);
+    // Armour and health come from settings anyone can edit: armour below zero absorbs nothing, and
+    // the health left is formed wide.
+    const int absorbed = std::clamp(stock.armour, 0, damage / 2);
     stock.armour -= absorbed;
-    stock.health = std::max(0, stock.health - (damage - absorbed));
+    stock.health = int(std::max<qint64>(0, qint64(stock.health) - (damage - absorbed)));
     world.player.hurtTicks = kHurtTicks;
     events.play(world.setup->damageSound);
     if (stock.health == 0) {

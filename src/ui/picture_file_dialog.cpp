@@ -2,6 +2,8 @@
 
 #include "ui/dialog_above_all.h"
 
+#include "core/objects/picture_limits.h"
+
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QImageReader>
@@ -69,7 +71,12 @@ QString RunPictureOpenDialog(QWidget *owner, const QString &qtFilter)
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString &path) {
         QImageReader reader(path);
         reader.setAutoTransform(true);
-        ShowPreview(preview, reader.read());
+        // A picture too large to decode gets no preview; picking it is refused with the reason.
+        try {
+            ShowPreview(preview, ReadFramesWithinLimits(reader, path, 1).value(0));
+        } catch (const PictureTooLarge &) {
+            ShowPreview(preview, QImage());
+        }
     });
     return Run(dialog);
 }

@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+
 using namespace vornik;
 using namespace vornik::test;
 
@@ -82,6 +84,14 @@ QList<QPair<int, QRgb>> ShownFrames(const EnemyTextureSlot &slot, int count)
     return shown;
 }
 
+// The most memory the test has held so far.
+qint64 PeakMemoryKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 } // namespace
 
 class TestEnemyEditor : public QObject {
@@ -96,6 +106,8 @@ private slots:
     void threeFrameGifCycles();
     void stillEnemyAfterAnimatedOne();
     void unreadableTextures();
+    void oversizedTexturesRefused_data();
+    void oversizedTexturesRefused();
 };
 
 void TestEnemyEditor::window()
@@ -367,6 +379,64 @@ void TestEnemyEditor::unreadableTextures()
     f.save();
     QCOMPARE(ReadFileBytes(brokenGif), QByteArray("not a picture"));
     QCOMPARE(f.flagLines(kSecond), Flags(1, 1));
+}
+
+void TestEnemyEditor::oversizedTexturesRefused_data()
+{
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");   // empty: the picture is taken
+
+    const QString limits = QStringLiteral("Можно не больше 4096 × 4096 точек в кадре и не больше 256 МБ на все кадры вместе.");
+    QTest::newRow("gif bomb") << "бомба.gif" << PixelFramesGif({2000, 2000}, 100)
+                              << "слишком велика: кадр 2000 × 2000 точек, кадров 100. " + limits;
+    // The first frame is one pixel: only the logical screen tells the frame size.
+    QTest::newRow("gif screen too wide") << "широкий.gif" << PixelFramesGif({4097, 1}, 1)
+                                         << "слишком велика: кадр 4097 × 1 точек, кадров 1. " + limits;
+    QTest::newRow("gif at the largest side") << "край.gif" << PixelFramesGif({4096, 1}, 2) << QString();
+    QTest::newRow("png too tall") << "высокий.png" << QByteArray() << "слишком велика: кадр 1 × 4097 точек, кадров 1. " + limits;
+}
+
+void TestEnemyEditor::oversizedTexturesRefused()
+{
+    QFETCH(QString, picked);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    EnemyFixture f;
+    f.fixture.addObject(kinds::kEnemy, kFirst);
+    f.fixture.addObject(kinds::kEnemy, kSecond);
+    f.open(kFirst);
+    const QByteArray walking = ReadFileBytes(f.file(kFirst, names::kEnemyWalkGif));
+    const QString path = bytes.isEmpty() ? f.pickPicture(picked, QImage(1, 4097, QImage::Format_RGB32), "PNG")
+                                         : f.pick(picked, bytes);
+
+    // Refused on its header: the memory the program holds does not grow by a decoded frame.
+    const qint64 peakBefore = PeakMemoryKilobytes();
+    f.load(kWalkGroup, path);
+    QVERIFY(PeakMemoryKilobytes() - peakBefore < 16 * 1024);
+    const QStringList messages = f.asked().filter("message:");
+    if (reason.isEmpty()) {
+        QCOMPARE(messages, QStringList());
+        QCOMPARE(f.slot(0).view().picture().width(), 4096);
+        return;
+    }
+    QCOMPARE(messages, QStringList{"message:Картинка \"" + path + "\" " + reason});
+    QVERIFY(f.slot(0).isAnimating());
+    f.save();
+    QCOMPARE(ReadFileBytes(f.file(kFirst, names::kEnemyWalkGif)), walking);
+
+    // Found in an enemy's folder: refused when the editor opens it, naming the file.
+    if (!picked.endsWith(".gif"))
+        return;
+    const QString inFolder = f.file(kSecond, names::kEnemyWalkGif);
+    WriteFileBytes(inFolder, bytes);
+    f.asked().clear();
+    f.open(kSecond);
+    const QStringList opened = f.asked().filter("message:");
+    QCOMPARE(opened.size(), 1);
+    QVERIFY2(opened[0].contains("Картинка \"" + inFolder + "\" " + reason), qPrintable(opened[0]));
+    QVERIFY(!f.slot(0).isAnimating());
+    QVERIFY(!f.fixture.editor.dialogs.hasUnscripted());
 }
 
 QTEST_MAIN(TestEnemyEditor)

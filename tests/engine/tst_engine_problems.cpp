@@ -4,6 +4,7 @@
 #include "engine/session/game_session.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
+#include "support/solid_frames_gif.h"
 
 #include "core/project/paths.h"
 #include "core/text/text_file.h"
@@ -22,6 +23,15 @@ const QString kFolder = QStringLiteral("{проект}");
 const QString kMap = QStringLiteral("Ресурсы/Карты/Карта1.map_.txt");
 const QString kWall = QStringLiteral("Ресурсы/Объекты/Кирпич/");
 const QString kPlayer = QStringLiteral("Ресурсы/Объекты/Игрок/");
+
+QByteArray PngBytes(const QImage &picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
 
 } // namespace
 
@@ -52,6 +62,13 @@ void TestEngineProblems::reported_data()
                                          << QStringList{"Не могу прочитать файл: {проект}/Ресурсы/Объекты/Кирпич/Текстура.png"};
     QTest::newRow("enemy animation broken") << 1 << "Ресурсы/Объекты/Солдат/Текстура1.gif" << garbage << Screen::Playing
                                             << QStringList{"Не могу прочитать файл: {проект}/Ресурсы/Объекты/Солдат/Текстура1.gif"};
+    const QString limits = QStringLiteral(" Можно не больше 4096 × 4096 точек в кадре и не больше 256 МБ на все кадры вместе.");
+    QTest::newRow("enemy animation too large")
+        << 1 << "Ресурсы/Объекты/Солдат/Текстура1.gif" << test::PixelFramesGif({2000, 2000}, 100) << Screen::Playing
+        << QStringList{"Картинка \"{проект}/Ресурсы/Объекты/Солдат/Текстура1.gif\" слишком велика: кадр 2000 × 2000 точек, кадров 100." + limits};
+    QTest::newRow("wall texture too large")
+        << 1 << kWall + "Текстура.png" << PngBytes(QImage(4097, 1, QImage::Format_RGB32)) << Screen::Playing
+        << QStringList{"Картинка \"{проект}/Ресурсы/Объекты/Кирпич/Текстура.png\" слишком велика: кадр 4097 × 1 точек, кадров 1." + limits};
     QTest::newRow("floor texture missing") << 1 << "Ресурсы/Карты/Карта1_пол.png" << gone << Screen::Playing
                                            << QStringList{"Не могу найти файл:{проект}/Ресурсы/Карты/Карта1_пол.png"};
     QTest::newRow("weapon picture missing") << 1 << kPlayer + "Оружие_1_2.png" << gone << Screen::Playing

@@ -311,6 +311,8 @@ void TestEngineSession::loadingABadSave_data()
     QTest::newRow("weapon past the ninth") << with("oruzhie=2", "oruzhie=99") << unusable;
     QTest::newRow("weapon below the first") << with("oruzhie=2", "oruzhie=-1") << unusable;
     QTest::newRow("weapon not carried") << with("oruzhie=2", "oruzhie=3") << unusable;
+    QTest::newRow("armour below zero") << with("bro=15", "bro=-2147483648") << unusable;
+    QTest::newRow("rounds below zero") << with("patroni1=5", "patroni1=-1") << unusable;
     QTest::newRow("not an INI file") << QByteArray("\x00\xff\xfe[\x01zdo=\n\n\n", 11) << unusable;
 }
 

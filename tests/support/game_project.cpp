@@ -130,13 +130,14 @@ void GameProject::addMap(const QString &name)
     m_fresh = false;
 }
 
-void GameProject::drawMap(const QString &map, const QStringList &rows, const QHash<QChar, QString> &legend)
+void GameProject::drawMap(const QString &map, const QStringList &rows, const QHash<QChar, QString> &legend,
+                          QPoint origin)
 {
     std::vector<PlacedObject> placed;
     for (int row = 0; row < rows.size(); ++row)
         for (int column = 0; column < rows[row].size(); ++column)
             if (legend.contains(rows[row][column]))
-                placed.push_back({QPoint(column * kCell, row * kCell), legend.value(rows[row][column]), nullptr});
+                placed.push_back({origin + QPoint(column * kCell, row * kCell), legend.value(rows[row][column]), nullptr});
     WriteFileBytes(MapFilePath(folder(), map), FormatMapFile(kCanvas, placed));
     m_fresh = false;
 }

@@ -3,6 +3,7 @@
 #include "support/test_editor.h"
 
 #include <QHash>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -31,9 +32,10 @@ public:
     QHash<QChar, QString> addObjectsOfEveryKind();
     // Appends a map to the map list, with the template floor and ceiling, and saves the list.
     void addMap(const QString &name);
-    // Writes the map file from rows of cells, one grid step each: every character names the tag
-    // the legend gives it; a character the legend lacks is empty floor.
-    void drawMap(const QString &map, const QStringList &rows, const QHash<QChar, QString> &legend);
+    // Writes the map file from rows of cells, one grid step each, the first cell at the origin:
+    // every character names the tag the legend gives it; a character the legend lacks is empty floor.
+    void drawMap(const QString &map, const QStringList &rows, const QHash<QChar, QString> &legend,
+                 QPoint origin = {});
 
     QString objectFile(const QString &objectName, const QString &file) const;
     void setSetting(const QString &objectName, const QString &section, const QString &key, const QString &value) const;

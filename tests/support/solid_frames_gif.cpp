@@ -66,37 +66,56 @@ QByteArray FrameData(int colourIndex, int pixelCount)
     return blocks;
 }
 
-} // namespace
-
-QByteArray SolidFramesGif(const QList<QRgb> &frameColours, QSize size)
+QByteArray Header(QSize screen, const QList<QRgb> &colours)
 {
-    Q_ASSERT(frameColours.size() <= kPaletteSize);
     QByteArray gif("GIF89a");
-    AppendWord(gif, size.width());
-    AppendWord(gif, size.height());
+    AppendWord(gif, screen.width());
+    AppendWord(gif, screen.height());
     gif.append(char(0x81)); // a global palette of four colours
     gif.append('\0');       // background colour
     gif.append('\0');       // pixel aspect
     for (int i = 0; i < kPaletteSize; ++i) {
-        const QRgb colour = frameColours.value(i, qRgb(0, 0, 0));
+        const QRgb colour = colours.value(i, qRgb(0, 0, 0));
         gif.append(char(qRed(colour)));
         gif.append(char(qGreen(colour)));
         gif.append(char(qBlue(colour)));
     }
     gif.append("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19); // loop forever
-    for (int frame = 0; frame < frameColours.size(); ++frame) {
-        gif.append("\x21\xf9\x04\x00", 4); // graphic control: no transparency
-        AppendWord(gif, kDelayCentiseconds);
-        gif.append("\x00\x00", 2);
-        gif.append('\x2c');
-        AppendWord(gif, 0);
-        AppendWord(gif, 0);
-        AppendWord(gif, size.width());
-        AppendWord(gif, size.height());
-        gif.append('\0');
-        gif.append(char(kMinimumCodeSize));
-        gif.append(FrameData(frame, size.width() * size.height()));
-    }
+    return gif;
+}
+
+void AppendFrame(QByteArray &gif, QSize size, int colourIndex)
+{
+    gif.append("\x21\xf9\x04\x00", 4); // graphic control: no transparency
+    AppendWord(gif, kDelayCentiseconds);
+    gif.append("\x00\x00", 2);
+    gif.append('\x2c');
+    AppendWord(gif, 0);
+    AppendWord(gif, 0);
+    AppendWord(gif, size.width());
+    AppendWord(gif, size.height());
+    gif.append('\0');
+    gif.append(char(kMinimumCodeSize));
+    gif.append(FrameData(colourIndex, size.width() * size.height()));
+}
+
+} // namespace
+
+QByteArray SolidFramesGif(const QList<QRgb> &frameColours, QSize size)
+{
+    Q_ASSERT(frameColours.size() <= kPaletteSize);
+    QByteArray gif = Header(size, frameColours);
+    for (int frame = 0; frame < frameColours.size(); ++frame)
+        AppendFrame(gif, size, frame);
+    gif.append('\x3b');
+    return gif;
+}
+
+QByteArray PixelFramesGif(QSize screen, int frames)
+{
+    QByteArray gif = Header(screen, {qRgb(255, 255, 255)});
+    for (int frame = 0; frame < frames; ++frame)
+        AppendFrame(gif, QSize(1, 1), 0);
     gif.append('\x3b');
     return gif;
 }

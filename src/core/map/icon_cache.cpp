@@ -3,6 +3,8 @@
 #include "core/error/messages.h"
 #include "core/error/vornik_error.h"
 #include "core/map/transparent_icon.h"
+#include "core/objects/picture_file.h"
+#include "core/objects/picture_limits.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -42,9 +44,13 @@ void IconCache::clear()
 
 std::shared_ptr<const QImage> IconCache::load(const QString &path, const QDateTime &modified, qint64 size)
 {
+    m_icons.remove(path);
     QImage loaded;
-    if (!loaded.load(path)) {
-        m_icons.remove(path);
+    try {
+        loaded = ReadPicture(path);
+    } catch (const PictureTooLarge &) {
+        throw;
+    } catch (const VornikError &) {
         throw VornikError(messages::invalidBitmap());
     }
     auto picture = std::make_shared<const QImage>(TransparentIcon(loaded));

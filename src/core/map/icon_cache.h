@@ -14,7 +14,7 @@ namespace vornik {
 class IconCache {
 public:
     // The icon of the file ready to paint; null when the file does not exist. A file that is not
-    // a picture throws VornikError.
+    // a picture throws VornikError, and one too large to decode PictureTooLarge.
     std::shared_ptr<const QImage> icon(const QString &path);
     // Reads the file again for the copies that are to show the new picture; copies holding the
     // previous icon keep it. A missing file throws the platform's file error.

@@ -89,7 +89,7 @@ int MapDocument::topmostAt(QPoint point) const
 {
     std::uint64_t best = 0;
     bool found = false;
-    m_index.visit(QRect(point, QSize(1, 1)), [&](const SpatialIndex::Item &item) {
+    m_index.visit(QRect(point, point), [&](const SpatialIndex::Item &item) {
         if ((!found || item.serial > best) && item.area.contains(point)) {
             best = item.serial;
             found = true;
@@ -120,7 +120,7 @@ int MapDocument::firstAt(QPoint position, int except) const
     const std::uint64_t excepted = hasExcept ? m_serials[except] : 0;
     std::uint64_t best = 0;
     bool found = false;
-    m_index.visit(QRect(position, QSize(1, 1)), [&](const SpatialIndex::Item &item) {
+    m_index.visit(QRect(position, position), [&](const SpatialIndex::Item &item) {
         if (item.area.topLeft() != position || (hasExcept && item.serial == excepted))
             return;
         if (!found || item.serial < best) {

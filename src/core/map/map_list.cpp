@@ -28,9 +28,6 @@ const QString kDeleteQuestion = QStringLiteral("Удалить карту: %1 ?"
 const QString kCannotRenameMap = QStringLiteral("Не могу переименовать карту!");
 const QString kCannotRenameFloor = QStringLiteral("Не могу переименовать текстуру пола!");
 const QString kCannotRenameCeiling = QStringLiteral("Не могу переименовать текстуру потолка!");
-const QString kBadEntries = QStringLiteral("В списке карт есть имена, под которыми карты нельзя ни открыть, "
-                                           "ни сохранить. Они показаны в списке, но их файлы не читаются "
-                                           "и не пишутся:\n%1");
 const QString kBadEntryRename = QStringLiteral("Карту нельзя переименовать: %1");
 
 // The map list's operations need an open project and at least one entry.
@@ -198,17 +195,6 @@ void RenameMap(EditorContext &context)
 QString MapNameFault(const QString &name)
 {
     return FileNameFault(name, mapFileNames(name));
-}
-
-QString BadMapEntriesMessage(const TreeList &mapList)
-{
-    QStringList faults;
-    for (int item = 1; item <= mapList.count(); ++item) {
-        const QString fault = MapNameFault(mapList.text(item));
-        if (!fault.isEmpty())
-            faults << fault;
-    }
-    return faults.isEmpty() ? QString() : kBadEntries.arg(faults.join(QLatin1Char('\n')));
 }
 
 QString CleanMapName(const QString &name)

@@ -23,8 +23,6 @@ void AddNamedMap(EditorContext &context, const QString &name);
 // the map owns). An entry of the list file that fails stays in the list as it was read, but
 // nothing is read, written, renamed or deleted under it.
 QString MapNameFault(const QString &name);
-// One message listing the list's entries that fail; empty when none do.
-QString BadMapEntriesMessage(const class TreeList &mapList);
 
 // Removes TAB, space, "\", "/" and "_"; then appends "1" while any entry has the name
 // regardless of letter case.

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace vornik {
@@ -21,7 +23,19 @@ struct PlacedObject {
     std::shared_ptr<const QImage> picture;
 
     QSize size() const { return picture ? picture->size() : QSize(0, 0); }
-    QRect area() const { return QRect(position, size()); }
+    // Where the icon covers the canvas. A map file may place an entry anywhere an int reaches, but
+    // a rectangle's width is formed as right - left + 1: the area is cut to the smallest int + 1
+    // and the largest int, so the entry can still be found, picked up and erased.
+    QRect area() const
+    {
+        const QSize extent = size();
+        const auto cut = [](qint64 coordinate) {
+            return int(std::clamp<qint64>(coordinate, qint64(std::numeric_limits<int>::min()) + 1,
+                                          std::numeric_limits<int>::max()));
+        };
+        return QRect(QPoint(cut(position.x()), cut(position.y())),
+                     QPoint(cut(qint64(position.x()) + extent.width() - 1), cut(qint64(position.y()) + extent.height() - 1)));
+    }
 };
 
 } // namespace vornik

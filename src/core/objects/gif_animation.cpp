@@ -2,11 +2,14 @@
 
 #include "core/error/messages.h"
 #include "core/error/vornik_error.h"
+#include "core/objects/picture_limits.h"
 #include "core/text/text_file.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
+
+#include <limits>
 
 namespace vornik {
 
@@ -22,8 +25,7 @@ GifAnimation ReadGifAnimation(const QString &path)
     QBuffer buffer(&animation.bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "gif");
-    for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read())
-        animation.frames << frame;
+    animation.frames = ReadFramesWithinLimits(reader, path, std::numeric_limits<int>::max());
     if (animation.frames.isEmpty())
         throw VornikError(messages::cannotOpenFile(path, reader.errorString()));
     return animation;

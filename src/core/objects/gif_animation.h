@@ -15,7 +15,8 @@ struct GifAnimation {
 };
 
 // Reads every frame of the GIF. A file that cannot be read, or holds no picture, fails with
-// "Cannot open file ...".
+// "Cannot open file ..."; one whose frames together pass the limits of picture_limits.h, with
+// PictureTooLarge before a frame is decoded.
 GifAnimation ReadGifAnimation(const QString &path);
 
 // Whether a picked picture is taken as an animated GIF: by the extension of its file name, in any

@@ -2,6 +2,7 @@
 
 #include "core/error/messages.h"
 #include "core/error/vornik_error.h"
+#include "core/objects/picture_limits.h"
 #include "core/text/text_file.h"
 
 #include <QBuffer>
@@ -18,10 +19,10 @@ QImage ReadPicture(const QString &path, const char *format)
     if (!file.open(QIODevice::ReadOnly))
         throw VornikError(messages::cannotOpenFile(path, file.errorString()));
     QImageReader reader(&file, format);
-    QImage picture = reader.read();
-    if (picture.isNull())
+    const QList<QImage> frames = ReadFramesWithinLimits(reader, path, 1);
+    if (frames.isEmpty())
         throw VornikError(messages::cannotOpenFile(path, reader.errorString()));
-    return picture;
+    return frames.constFirst();
 }
 
 void WritePicture(const QImage &picture, const QString &path, const char *format)

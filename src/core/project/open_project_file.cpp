@@ -1,6 +1,7 @@
 #include "core/project/open_project_file.h"
 
 #include "core/interaction/dialogs.h"
+#include "core/project/bad_list_entries.h"
 #include "core/map/map_list.h"
 #include "core/project/editor_context.h"
 #include "core/project/paths.h"
@@ -26,9 +27,7 @@ bool OpenProjectFile(EditorContext &context, const QString &path)
     TreeList objectTree;
     objectTree.load(ObjectListPath(folder));
     ReplaceOpenProject(context, folder, objectTree, mapList);
-    const QString badEntries = BadMapEntriesMessage(context.mapList);
-    if (!badEntries.isEmpty())
-        context.dialogs.showMessage(badEntries);
+    ReportBadListEntries(context.dialogs, context.mapList, context.objectTree);
 
     if (!context.mapList.isEmpty()) {
         context.mapList.setSelected(1);

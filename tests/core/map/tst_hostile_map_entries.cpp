@@ -1,6 +1,6 @@
-// Map names from a crafted "Карты.list", and typed ones, that must never become paths: the
-// project opens with one message naming them, and opening, saving, renaming and deleting touch
-// nothing outside the project folder.
+// Map names from a crafted "Карты.list", object names from a crafted "Объекты.list", and typed
+// ones, that must never become paths: the project opens with one message per list naming them,
+// and opening, saving, renaming and deleting touch nothing outside the project folder.
 #include "core/catalogue/catalogue_operations.h"
 #include "core/catalogue/kinds.h"
 #include "core/error/vornik_error.h"
@@ -26,6 +26,7 @@ namespace {
 
 const QString kGoodMap = QStringLiteral("Вторая");
 const QString kBadEntriesStart = QStringLiteral("message:В списке карт есть имена");
+const QString kBadObjectsStart = QStringLiteral("message:В списке объектов есть имена");
 
 // A project whose map list holds the hostile entry, then a good map; a folder of canaries beside it.
 struct HostileProject {
@@ -40,6 +41,14 @@ struct HostileProject {
     {
         listBytes = entry + "\r\n" + EncodeCp1251(kGoodMap) + "\r\n";
         WriteFileBytes(MapListPath(folder), listBytes);
+    }
+    // The object list: the wall category holding the hostile object line, then a good one.
+    void writeObjectList(const QByteArray &name)
+    {
+        const QByteArray category = EncodeCp1251(FindKind(QStringLiteral("Стена"))->category);
+        const QByteArray prefix = EncodeCp1251(QStringLiteral("\t[Стена]"));
+        objectListBytes = category + "\r\n" + prefix + name + "\r\n" + prefix + "Кирпич\r\n";
+        WriteFileBytes(ObjectListPath(folder), objectListBytes);
     }
 
     // "Открыть проект" of the project's own file, the bare project left unsaved.
@@ -58,6 +67,7 @@ struct HostileProject {
     QString folder;
     Canaries canaries;
     QByteArray listBytes;
+    QByteArray objectListBytes;
 };
 
 } // namespace
@@ -68,6 +78,8 @@ class TestHostileMapEntries : public QObject {
 private slots:
     void listEntries_data();
     void listEntries();
+    void objectListEntries_data();
+    void objectListEntries();
     void typedNames_data();
     void typedNames();
 };
@@ -121,6 +133,39 @@ void TestHostileMapEntries::listEntries()
     QCOMPARE(p.editor.dialogs.asked.size(), 2);
     QVERIFY(p.editor.dialogs.asked.at(0).startsWith("message:Карту нельзя переименовать"));
     QVERIFY(p.editor.dialogs.asked.at(1).startsWith("yesno:Удалить карту"));
+    QVERIFY(!p.editor.dialogs.hasUnscripted());
+    const QStringList disturbed = p.canaries.disturbed();
+    QVERIFY2(disturbed.isEmpty(), qPrintable(disturbed.join('\n')));
+}
+
+void TestHostileMapEntries::objectListEntries_data()
+{
+    test::AddHostileNameRows();
+}
+
+void TestHostileMapEntries::objectListEntries()
+{
+    QFETCH(int, row);
+    HostileProject p;
+    const QByteArray entry = HostileNames(p.canaries.folder()).at(row).bytes;
+    WriteFileBytes(MapListPath(p.folder), EncodeCp1251(kGoodMap) + "\r\n");
+    p.writeObjectList(entry);
+
+    // Opened: reported once, with the name, and the line kept as read.
+    p.open();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(p.editor.dialogs.asked.size(), 2);
+    const QString &message = p.editor.dialogs.asked.at(1);
+    QVERIFY2(message.startsWith(kBadObjectsStart), qPrintable(message));
+    QVERIFY2(message.contains(DecodeCp1251(entry)), qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("Кирпич")), qPrintable(message));
+    QCOMPARE(p.editor.objectTree.text(2), QStringLiteral("[Стена]") + DecodeCp1251(entry));
+    QCOMPARE(p.editor.project.currentMap, kGoodMap);
+
+    // Saved: the list goes back as it came.
+    QVERIFY_THROWS_NO_EXCEPTION(SaveProject(p.editor.context));
+    QCOMPARE(ReadFileBytes(ObjectListPath(p.folder)), p.objectListBytes);
     QVERIFY(!p.editor.dialogs.hasUnscripted());
     const QStringList disturbed = p.canaries.disturbed();
     QVERIFY2(disturbed.isEmpty(), qPrintable(disturbed.join('\n')));

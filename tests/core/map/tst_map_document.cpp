@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 using namespace vornik;
 
 namespace {
@@ -68,6 +70,8 @@ private slots:
     void announcesChangesOfTheList();
     void hitTestsLikeAScanOfTheList();
     void entriesWithoutPictureAreFoundOnlyByPosition();
+    void entriesAtTheEndsOfInt_data();
+    void entriesAtTheEndsOfInt();
     void bottomLeftColourBecomesTransparent();
     void iconsAreSharedUntilTheirFileChanges();
     void iconErrors();
@@ -215,6 +219,51 @@ void TestMapDocument::entriesWithoutPictureAreFoundOnlyByPosition()
     QVERIFY(map.entriesIn(QRect(0, 0, 200, 200)).empty());
     QCOMPARE(map.firstAt({64, 32}), 0);
     QCOMPARE(map.firstAt({64, 32}, 0), -1);
+}
+
+void TestMapDocument::entriesAtTheEndsOfInt_data()
+{
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QRect>("area");   // of the 32 × 32 icon
+
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    QTest::newRow("largest x") << QPoint(most, 64) << QRect(QPoint(most, 64), QPoint(most, 95));
+    QTest::newRow("largest y") << QPoint(64, most) << QRect(QPoint(64, most), QPoint(95, most));
+    QTest::newRow("ten short of the largest") << QPoint(most - 10, most - 10)
+                                              << QRect(QPoint(most - 10, most - 10), QPoint(most, most));
+    QTest::newRow("icon ends on the largest") << QPoint(most - 31, most - 31)
+                                              << QRect(QPoint(most - 31, most - 31), QPoint(most, most));
+    // A rectangle cannot start at the smallest int: its width would not be formed.
+    QTest::newRow("smallest") << QPoint(least, least) << QRect(QPoint(least + 1, least + 1), QPoint(least + 31, least + 31));
+    QTest::newRow("one above the smallest") << QPoint(least + 1, 0) << QRect(least + 1, 0, 32, 32);
+}
+
+// An entry of a crafted map file far past any canvas is still found where it stands, so it can be
+// picked up, moved and erased like any other.
+void TestMapDocument::entriesAtTheEndsOfInt()
+{
+    QFETCH(QPoint, position);
+    QFETCH(QRect, area);
+
+    MapDocument map;
+    map.add({0, 0}, "[Стена]Рядом", pictureOfSize(32, 32));
+    map.add(position, "[Стена]Далеко", pictureOfSize(32, 32));
+    QCOMPARE(map.entry(1).position, position);
+    QCOMPARE(map.entry(1).area(), area);
+    QCOMPARE(map.topmostAt(area.topLeft()), 1);
+    QCOMPARE(map.topmostAt(area.bottomRight()), 1);
+    QCOMPARE(map.entriesIn(area), std::vector<int>{1});
+
+    map.move(1, {32, 0});
+    QCOMPARE(map.topmostAt(area.topLeft()), -1);
+    QCOMPARE(map.topmostAt({40, 8}), 1);
+    map.move(1, position);
+    QCOMPARE(map.topmostAt(area.topLeft()), 1);
+    map.remove(1);
+    QCOMPARE(map.topmostAt(area.topLeft()), -1);
+    QCOMPARE(map.entriesIn(area), std::vector<int>{});
+    QCOMPARE(map.topmostAt({0, 0}), 0);
 }
 
 void TestMapDocument::bottomLeftColourBecomesTransparent()

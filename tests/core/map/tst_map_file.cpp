@@ -153,6 +153,11 @@ void TestMapFile::loads_data()
     QTest::newRow("lone LF and hex coordinates")
         << "2000\n2000\n0\n" + kBrickTag + " $40 0x20\n"
         << QSize(2000, 2000) << QStringList({"[Стена]Кирпич 64 32 32x32"}) << QString() << QStringList();
+    QTest::newRow("coordinates at the ends of int")
+        << "2000\r\n2000\r\n1\r\n" + kBrickTag + " 2147483647 -2147483648\r\n" + kBrickTag + " -2147483648 2147483630\r\n"
+        << QSize(2000, 2000)
+        << QStringList({"[Стена]Кирпич 2147483647 -2147483648 32x32", "[Стена]Кирпич -2147483648 2147483630 32x32"})
+        << QString() << QStringList();
     QTest::newRow("missing icon gives entries of no size and one message")
         << QByteArray("2000\r\n2000\r\n1\r\n[\xD1\xE2\xE5\xF2]\xCB\xE0\xEC\xEF\xE0 5 6\r\n"
                       "[\xD1\xE2\xE5\xF2]\xCB\xE0\xEC\xEF\xE0 7 8\r\n")
