@@ -4,6 +4,7 @@
 #include "core/interaction/dialogs.h"
 #include "core/project/editor_context.h"
 #include "core/project/names.h"
+#include "core/project/own_files.h"
 #include "core/project/paths.h"
 #include "core/text/cp1251.h"
 #include "core/treelist/tree_list.h"
@@ -21,7 +22,7 @@ const QString kGoneMark = QStringLiteral("--");
 
 QString RecentProjectsPath(const QString &installFolder)
 {
-    return SystemPath(installFolder, names::kRecentProjects);
+    return JoinPath(OwnFilesFolder(installFolder, OwnFiles::RecentProjects), names::kRecentProjects);
 }
 
 void AddRecentProject(TreeList &recent, const QString &installFolder, const QString &path)
