@@ -138,12 +138,15 @@ void TestOwnFiles::ownFilesLandWhereTheyMay()
     if (readOnly)
         fault.emplace(install);
 
-    // Each writer of the program's own files, as the windows call them.
+    // Each reader and writer of the program's own files, in the order the windows call them: the
+    // start window reads the recent list first, before any list of the user's exists.
+    TreeList recent;
+    PruneRecentProjects(recent, install);
+    QCOMPARE(recent.count(), 0);
     IniFile(StartIniPath(install)).writeInteger("main", "ShowInfo", 1);
     QVERIFY(QDir().mkpath(m_install->projectPath("Игра1")));
     const QString project = ProjectSettingsPath(m_install->projectPath("Игра1"));
     WriteFileBytes(project, "");
-    TreeList recent;
     AddRecentProject(recent, install, project);
     PruneRecentProjects(recent, install);
     const QString picked = test::ScratchFile(m_user, "звук.wav", test::SineWave(440, 200));
