@@ -4,6 +4,7 @@
 # make fuzz       — build the fuzz targets in build-fuzz/ (clang) and run each for FUZZ_SECONDS
 # make fuzz-regression — each fuzz target over its seeds and kept inputs, then FUZZ_REGRESSION_SECONDS
 # make bench      — build and run the timing programs in bench/
+# make package    — build the Debian package of the kit (build/vornik-fps_*.deb)
 BUILD_DIR := build
 ASAN_DIR := build-asan
 FUZZ_DIR := build-fuzz
@@ -12,7 +13,7 @@ FUZZ_SECONDS := 60
 FUZZ_REGRESSION_SECONDS := 10
 LSAN_SUPPRESSIONS := $(CURDIR)/tests/sanitizers/lsan.supp
 
-.PHONY: all setup configure build run test test-asan fuzz-build fuzz fuzz-regression bench clean
+.PHONY: all setup configure build run test test-asan fuzz-build fuzz fuzz-regression bench package clean
 
 all: build
 
@@ -51,6 +52,9 @@ fuzz-regression: fuzz-build
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+package: build
+	cd $(BUILD_DIR) && cpack
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

@@ -14,6 +14,7 @@
 #include "core/project/editor_context.h"
 #include "core/project/names.h"
 #include "core/project/open_project.h"
+#include "core/project/own_files.h"
 #include "core/project/paths.h"
 #include "core/text/text_file.h"
 #include "editors/editor_services.h"

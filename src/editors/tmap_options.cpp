@@ -10,6 +10,7 @@
 #include "core/objects/picture_file.h"
 #include "core/project/editor_context.h"
 #include "core/project/open_project.h"
+#include "core/project/own_files.h"
 #include "core/project/paths.h"
 #include "core/treelist/tree_list.h"
 #include "editors/editor_layout.h"

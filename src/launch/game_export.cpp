@@ -1,5 +1,6 @@
 #include "launch/game_export.h"
 
+#include "core/interaction/dialogs.h"
 #include "core/interaction/shell.h"
 #include "core/project/editor_context.h"
 #include "core/project/file_copies.h"
@@ -7,31 +8,59 @@
 #include "core/project/open_project.h"
 #include "core/project/paths.h"
 
+#include <QDir>
+#include <QStringList>
+
 namespace vornik {
 
 namespace {
 
-void exportWith(EditorContext &context, const QString &templateName, const QString &projectFile)
+const QString kExeHeading = QStringLiteral("Создание EXE игры. Папка проекта:");
+const QString kNoGameMaker = QStringLiteral(
+    "Этот конструктор не делает проектов Game Maker 8: файл %1 не создаётся. В папку проекта "
+    "ничего не записано. Чтобы получить игру, нажмите «Создать EXE игры».");
+
+// One line of the report: the file in the project folder, what became of it.
+QString outcomeLine(const QString &target, const QString &source, CopyOutcome outcome)
 {
-    const QString folder = context.project.projectFolder;
-    if (folder.isEmpty())
-        return;
-    CopyFileIfMissing(SystemPath(context.installFolder, templateName), JoinPath(folder, projectFile));
-    CopyFileIfMissing(SystemPath(context.installFolder, names::kEngineLibrary),
-                      JoinPath(folder, names::kEngineLibrary));
-    context.shell.openFolder(folder);
+    switch (outcome) {
+    case CopyOutcome::Copied:
+        return target + QStringLiteral(": записан");
+    case CopyOutcome::Kept:
+        return target + QStringLiteral(": уже был в папке проекта, оставлен как есть");
+    case CopyOutcome::SourceMissing:
+        return target + QStringLiteral(": не записан, в папке «%1» нет файла %2").arg(names::kSystemFolder, source);
+    case CopyOutcome::Failed:
+        break;
+    }
+    return target + QStringLiteral(": не записан, система не дала скопировать файл");
 }
 
 } // namespace
 
 void ExportGameExe(EditorContext &context)
 {
-    exportWith(context, names::kEngine, names::kExportedEngine);
+    const QString folder = context.project.projectFolder;
+    if (folder.isEmpty())
+        return;
+    const struct {
+        QString source;
+        QString target;
+    } copies[] = {{names::kEngine, names::kExportedEngine}, {names::kEngineLibrary, names::kEngineLibrary}};
+    QStringList report{kExeHeading, QDir::toNativeSeparators(folder), QString()};
+    for (const auto &copy : copies) {
+        const CopyOutcome outcome =
+            CopyFileIfMissing(SystemPath(context.installFolder, copy.source), JoinPath(folder, copy.target));
+        report << outcomeLine(copy.target, copy.source, outcome);
+    }
+    context.shell.openFolder(folder);
+    context.dialogs.showMessage(report.join(QLatin1Char('\n')));
 }
 
 void ExportGameMakerProject(EditorContext &context)
 {
-    exportWith(context, names::kEngineGame, names::kEngineGame);
+    if (context.project.isOpen())
+        context.dialogs.showMessage(kNoGameMaker.arg(names::kEngineGame));
 }
 
 } // namespace vornik

@@ -5,9 +5,11 @@ namespace vornik {
 struct EditorContext;
 
 // "Создать EXE игры": the engine as "Запуск.exe" and its library into the project folder, then
-// the folder is opened. Existing files in the project folder are kept.
+// the folder is opened and a message tells which file was written, which was kept as it was and
+// which could not be made. Existing files in the project folder are kept.
 void ExportGameExe(EditorContext &context);
-// "Создать *.gmk (Game Maker 8)": the same with the Game Maker project file in place of the engine.
+// "Создать *.gmk (Game Maker 8)": the kit makes no Game Maker project; the user is told so and
+// nothing is copied or opened.
 void ExportGameMakerProject(EditorContext &context);
 
 } // namespace vornik

@@ -5,10 +5,13 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace vornik {
@@ -18,15 +21,27 @@ const QString kBoxTitle = QStringLiteral("Vornik FPS");
 // Wide enough for the box's title and a long name.
 constexpr int kInputBoxWidth = 360;
 
-QString ChooseFile(QWidget *owner, const QString &filter, QFileDialog::AcceptMode mode)
+// Where a file choice starts: the folder of the last file chosen, else the user's documents
+// (never the working folder, which may be the installation).
+QString StartFolder(const QString &lastFolder)
 {
-    QFileDialog dialog(owner, QString(), QString(), QtFileFilter(filter));
+    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir())
+        return lastFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString ChooseFile(QWidget *owner, const QString &filter, QFileDialog::AcceptMode mode, QString &lastFolder)
+{
+    QFileDialog dialog(owner, QString(), StartFolder(lastFolder), QtFileFilter(filter));
     dialog.setAcceptMode(mode);
     if (mode == QFileDialog::AcceptOpen)
         dialog.setFileMode(QFileDialog::ExistingFile);
     if (ExecAboveAll(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 } // namespace
@@ -66,12 +81,12 @@ QString QtDialogs::inputText(const QString &title, const QString &prompt, const 
 
 QString QtDialogs::chooseOpenFile(const QString &filter)
 {
-    return ChooseFile(owner(), filter, QFileDialog::AcceptOpen);
+    return ChooseFile(owner(), filter, QFileDialog::AcceptOpen, m_lastFolder);
 }
 
 QString QtDialogs::chooseSaveFile(const QString &filter)
 {
-    return ChooseFile(owner(), filter, QFileDialog::AcceptSave);
+    return ChooseFile(owner(), filter, QFileDialog::AcceptSave, m_lastFolder);
 }
 
 QString QtDialogs::choosePictureToOpen(const QString &filter)

@@ -32,6 +32,9 @@ private:
     QWidget *m_parent;
     // The window last found active, for the moments when none is.
     mutable QPointer<QWidget> m_lastActive;
+    // The folder of the file last chosen in a file choice (a project, a sound, a clip), where the
+    // next one starts; empty until then, when they start in the user's documents.
+    QString m_lastFolder;
 };
 
 // "Описание|*.a;*.b|Другое|*.c" in Qt's own filter form: "Описание (*.a *.b);;Другое (*.c)".

@@ -2,6 +2,7 @@
 
 #include "core/project/editor_context.h"
 #include "core/project/open_project.h"
+#include "launch/game_bundle.h"
 #include "launch/game_export.h"
 #include "core/interaction/error_guard.h"
 #include "widgets/window_placement.h"
@@ -20,13 +21,16 @@ TCreate_Game::TCreate_Game(EditorContext &context, QWidget *mainWindow)
     auto *layout = new QVBoxLayout(this);
     m_exe = new QPushButton(QStringLiteral("Создать EXE игры"), this);
     m_gmk = new QPushButton(QStringLiteral("Создать *.gmk (Game Maker 8)"), this);
-    for (QPushButton *button : {m_exe, m_gmk}) {
+    m_bundle = new QPushButton(QStringLiteral("Экспорт игры…"), this);
+    for (QPushButton *button : {m_exe, m_gmk, m_bundle}) {
         button->setMinimumSize(280, 40);
         layout->addWidget(button);
     }
     connect(m_exe, &QPushButton::clicked, this, [this] { RunGuarded(m_context.dialogs, [this] { ExportGameExe(m_context); }); });
     connect(m_gmk, &QPushButton::clicked, this,
             [this] { RunGuarded(m_context.dialogs, [this] { ExportGameMakerProject(m_context); }); });
+    connect(m_bundle, &QPushButton::clicked, this,
+            [this] { RunGuarded(m_context.dialogs, [this] { ExportGameBundle(m_context); }); });
     adjustSize();
 }
 

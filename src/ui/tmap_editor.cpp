@@ -9,8 +9,8 @@
 #include "core/map/map_operations.h"
 #include "core/map/map_recovery.h"
 #include "core/project/leave_program.h"
-#include "core/project/names.h"
 #include "core/project/new_project.h"
+#include "core/project/own_files.h"
 #include "core/project/paths.h"
 #include "core/project/project_save.h"
 #include "core/project/window_title.h"
@@ -433,14 +433,14 @@ void TMap_Editor::closeEvent(QCloseEvent *event)
 
 void TMap_Editor::restorePlacement()
 {
-    const QString saved = IniFile(JoinPath(m_installFolder, names::kStartIni)).readString(kPlacementSection, kPlacementKey, {});
+    const QString saved = IniFile(StartIniPath(m_installFolder)).readString(kPlacementSection, kPlacementKey, {});
     if (saved.isEmpty() || !restoreGeometry(QByteArray::fromBase64(saved.toLatin1())))
         setWindowState(Qt::WindowMaximized);
 }
 
 void TMap_Editor::savePlacement()
 {
-    IniFile(JoinPath(m_installFolder, names::kStartIni))
+    IniFile(StartIniPath(m_installFolder))
         .writeString(kPlacementSection, kPlacementKey, QString::fromLatin1(saveGeometry().toBase64()));
 }
 

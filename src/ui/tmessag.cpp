@@ -2,8 +2,7 @@
 
 #include "core/ini/ini_file.h"
 #include "core/interaction/shell.h"
-#include "core/project/names.h"
-#include "core/project/paths.h"
+#include "core/project/own_files.h"
 #include "core/interaction/error_guard.h"
 #include "ui/link_label.h"
 #include "ui/site_addresses.h"
@@ -88,7 +87,7 @@ TMessag::TMessag(const QString &installFolder, Dialogs &dialogs, Shell &shell, Q
 
 QString TMessag::startIniPath() const
 {
-    return JoinPath(m_installFolder, names::kStartIni);
+    return StartIniPath(m_installFolder);
 }
 
 bool TMessag::wantedAtStart() const

@@ -1,8 +1,10 @@
 // Fills the installation's template folder: text templates converted from the source tree,
-// every picture drawn here. Usage: vornik_template_generator <text templates folder> <dist folder>
+// every picture drawn here; draws the program's desktop icon as well.
+// Usage: vornik_template_generator <text templates folder> <dist folder> <icon file>
 
 #include "fonts.h"
 #include "output_folder.h"
+#include "program_icon.h"
 #include "template_steps.h"
 
 #include "core/error/vornik_error.h"
@@ -23,7 +25,7 @@ void makeFolder(const QString &path)
         throw vornik::VornikError(QStringLiteral("Не удалось создать папку «%1».").arg(path));
 }
 
-void generate(const QString &textFolder, const QString &distFolder)
+void generate(const QString &textFolder, const QString &distFolder, const QString &iconFile)
 {
     const QString systemFolder = vornik::JoinPath(distFolder, vornik::names::kSystemFolder);
     makeFolder(systemFolder);
@@ -44,6 +46,7 @@ void generate(const QString &textFolder, const QString &distFolder)
     WriteDamageOverlay(out);
     WriteMenuPictures(out, font);
     WriteEndScreens(out, font);
+    WriteProgramIcon(iconFile);
 }
 
 void printError(const QString &message)
@@ -56,14 +59,14 @@ void printError(const QString &message)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
+    if (argc != 4) {
         printError(QStringLiteral("Использование: vornik_template_generator <папка текстовых шаблонов> "
-                                  "<папка установки>"));
+                                  "<папка установки> <файл значка>"));
         return 2;
     }
     QGuiApplication app(argc, argv);
     try {
-        generate(QFile::decodeName(argv[1]), QFile::decodeName(argv[2]));
+        generate(QFile::decodeName(argv[1]), QFile::decodeName(argv[2]), QFile::decodeName(argv[3]));
     } catch (const vornik::VornikError &error) {
         printError(error.message());
         return 1;

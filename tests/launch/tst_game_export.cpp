@@ -16,17 +16,17 @@ class TestGameExport : public QObject {
 private slots:
     void init();
 
-    void exports_data();
-    void exports();
+    void exportsAndTellsWhatWasWritten_data();
+    void exportsAndTellsWhatWasWritten();
     void keepsFilesAlreadyExported();
-    void bothExportsShareTheLibrary();
-    void missingEngineStillOpensFolder();
+    void gameMakerMakesNothing();
     void nothingWithoutProject();
 
 private:
     QString projectFile(const QString &name) const { return JoinPath(m_folder, name); }
     // Stands in for the engine files of the template folder.
     void installEngine(const QByteArray &version);
+    QString exeReport(const QString &engineLine, const QString &libraryLine) const;
 
     std::unique_ptr<test::TestEditor> m_editor;
     QString m_folder;
@@ -46,35 +46,57 @@ void TestGameExport::installEngine(const QByteArray &version)
         WriteFileBytes(m_editor->install.systemFile(name), QByteArray(name) + " " + version);
 }
 
-void TestGameExport::exports_data()
+QString TestGameExport::exeReport(const QString &engineLine, const QString &libraryLine) const
 {
-    QTest::addColumn<bool>("gameMaker");
-    QTest::addColumn<QString>("copied");
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("absent");
-
-    QTest::newRow("exe") << false << "Запуск.exe" << "3d.exe" << "gm8.gmk";
-    QTest::newRow("gmk") << true << "gm8.gmk" << "gm8.gmk" << "Запуск.exe";
+    return "message:Создание EXE игры. Папка проекта:\n" + QDir::toNativeSeparators(m_folder) + "\n\n" +
+           engineLine + "\n" + libraryLine;
 }
 
-void TestGameExport::exports()
+void TestGameExport::exportsAndTellsWhatWasWritten_data()
 {
-    QFETCH(bool, gameMaker);
-    QFETCH(QString, copied);
-    QFETCH(QString, source);
-    QFETCH(QString, absent);
+    QTest::addColumn<QString>("spoiltTemplate");   // removed, or made a folder so it cannot be read
+    QTest::addColumn<bool>("asFolder");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QString>("engineLine");
+    QTest::addColumn<QString>("libraryLine");
 
+    QTest::newRow("both written") << QString() << false << QStringList{"Engine_files.dll", "Запуск.exe"}
+                                  << "Запуск.exe: записан" << "Engine_files.dll: записан";
+    QTest::newRow("engine missing") << "3d.exe" << false << QStringList{"Engine_files.dll"}
+                                    << "Запуск.exe: не записан, в папке «Система» нет файла 3d.exe"
+                                    << "Engine_files.dll: записан";
+    QTest::newRow("library missing") << "Engine_files.dll" << false << QStringList{"Запуск.exe"}
+                                     << "Запуск.exe: записан"
+                                     << "Engine_files.dll: не записан, в папке «Система» нет файла Engine_files.dll";
+    QTest::newRow("engine unreadable") << "3d.exe" << true << QStringList{"Engine_files.dll"}
+                                       << "Запуск.exe: не записан, система не дала скопировать файл"
+                                       << "Engine_files.dll: записан";
+}
+
+void TestGameExport::exportsAndTellsWhatWasWritten()
+{
+    QFETCH(QString, spoiltTemplate);
+    QFETCH(bool, asFolder);
+    QFETCH(QStringList, written);
+    QFETCH(QString, engineLine);
+    QFETCH(QString, libraryLine);
+
+    if (!spoiltTemplate.isEmpty()) {
+        QVERIFY(QFile::remove(m_editor->install.systemFile(spoiltTemplate)));
+        if (asFolder)
+            QVERIFY(QDir().mkdir(m_editor->install.systemFile(spoiltTemplate)));
+    }
     WriteTestLevel(m_folder, 4);
     const QByteArray settings = ReadFileBytes(ProjectSettingsPath(m_folder));
-    gameMaker ? ExportGameMakerProject(m_editor->context) : ExportGameExe(m_editor->context);
+    ExportGameExe(m_editor->context);
 
-    QCOMPARE(ReadFileBytes(projectFile(copied)), ReadFileBytes(m_editor->install.systemFile(source)));
-    QCOMPARE(ReadFileBytes(projectFile("Engine_files.dll")), QByteArray("Engine_files.dll 1"));
-    QVERIFY(!QFile::exists(projectFile(absent)));
-    QVERIFY(!QFile::exists(projectFile("3d.exe")));
+    QCOMPARE(QDir(m_folder).entryList({"*.exe", "*.dll", "*.gmk"}, QDir::Files, QDir::Name), written);
+    if (written.contains("Запуск.exe"))
+        QCOMPARE(ReadFileBytes(projectFile("Запуск.exe")), QByteArray("3d.exe 1"));
     QCOMPARE(ReadFileBytes(ProjectSettingsPath(m_folder)), settings);
     QCOMPARE(m_editor->shell.openedFolders, QStringList({m_folder}));
     QVERIFY(m_editor->shell.started.empty());
+    QCOMPARE(m_editor->dialogs.asked, QStringList{exeReport(engineLine, libraryLine)});
 }
 
 void TestGameExport::keepsFilesAlreadyExported()
@@ -85,24 +107,21 @@ void TestGameExport::keepsFilesAlreadyExported()
     QCOMPARE(ReadFileBytes(projectFile("Запуск.exe")), QByteArray("3d.exe 1"));
     QCOMPARE(ReadFileBytes(projectFile("Engine_files.dll")), QByteArray("Engine_files.dll 1"));
     QCOMPARE(m_editor->shell.openedFolders, QStringList({m_folder, m_folder}));
+    QCOMPARE(m_editor->dialogs.asked.last(),
+             exeReport("Запуск.exe: уже был в папке проекта, оставлен как есть",
+                       "Engine_files.dll: уже был в папке проекта, оставлен как есть"));
 }
 
-void TestGameExport::bothExportsShareTheLibrary()
+void TestGameExport::gameMakerMakesNothing()
 {
-    ExportGameExe(m_editor->context);
+    const QStringList before = QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     ExportGameMakerProject(m_editor->context);
-    const QStringList files = QDir(m_folder).entryList(QDir::Files, QDir::Name);
-    QCOMPARE(files, QStringList({"Engine_files.dll", "gm8.gmk", "Запуск.exe"}));
-}
-
-void TestGameExport::missingEngineStillOpensFolder()
-{
-    QVERIFY(QFile::remove(m_editor->install.systemFile("3d.exe")));
-    ExportGameExe(m_editor->context);
-    QVERIFY(!QFile::exists(projectFile("Запуск.exe")));
-    QVERIFY(QFile::exists(projectFile("Engine_files.dll")));
-    QCOMPARE(m_editor->shell.openedFolders, QStringList({m_folder}));
-    QVERIFY(m_editor->dialogs.asked.isEmpty());
+    QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QVERIFY(m_editor->shell.openedFolders.isEmpty());
+    QCOMPARE(m_editor->dialogs.asked,
+             QStringList{"message:Этот конструктор не делает проектов Game Maker 8: файл gm8.gmk не создаётся. "
+                         "В папку проекта ничего не записано. Чтобы получить игру, нажмите «Создать EXE игры»."});
+    QVERIFY(!m_editor->dialogs.hasUnscripted());
 }
 
 void TestGameExport::nothingWithoutProject()
@@ -111,6 +130,7 @@ void TestGameExport::nothingWithoutProject()
     ExportGameExe(m_editor->context);
     ExportGameMakerProject(m_editor->context);
     QVERIFY(m_editor->shell.openedFolders.isEmpty());
+    QVERIFY(m_editor->dialogs.asked.isEmpty());
     QVERIFY(!QFile::exists(projectFile("Запуск.exe")));
 }
 

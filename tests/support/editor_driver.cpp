@@ -4,6 +4,7 @@
 #include "core/catalogue/kinds.h"
 #include "core/map/map_operations.h"
 #include "core/project/names.h"
+#include "core/project/own_files.h"
 #include "core/project/paths.h"
 #include "core/project/project_replacement.h"
 #include "core/text/text_file.h"

@@ -1,5 +1,6 @@
 #include "support/write_faults.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <csignal>
@@ -48,6 +49,22 @@ qint64 InjectedDiskFault::accepted(const QString &, qint64 written, qint64 count
     if (m_fault == DiskFault::FailsAfter)
         return qBound<qint64>(0, m_bytes - written, count);
     return count;
+}
+
+ReadOnlyFolder::ReadOnlyFolder(const QString &folder) : m_folder(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) + QLatin1Char('/'))
+{
+    SetWriteFault(this);
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    SetWriteFault(nullptr);
+}
+
+QString ReadOnlyFolder::refusal(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath().startsWith(m_folder) ? QStringLiteral("Read-only file system")
+                                                                   : QString();
 }
 
 } // namespace vornik::test

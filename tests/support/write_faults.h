@@ -37,4 +37,20 @@ private:
     rlimit m_oldLimit{};
 };
 
+// A folder the user cannot write, as an installation the package manager put in place: every
+// replacing write inside it is refused (to root too), writes elsewhere go through.
+class ReadOnlyFolder final : public WriteFault {
+public:
+    explicit ReadOnlyFolder(const QString &folder);
+    ~ReadOnlyFolder() override;
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+
+    QString refusal(const QString &path) override;
+    qint64 accepted(const QString &, qint64, qint64 count) override { return count; }
+
+private:
+    QString m_folder;
+};
+
 } // namespace vornik::test

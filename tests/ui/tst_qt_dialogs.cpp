@@ -2,8 +2,11 @@
 #include "ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -62,6 +65,7 @@ private slots:
     void filtersInQtForm();
     void boxWithNoWindowActive_data();
     void boxWithNoWindowActive();
+    void fileChoicesStartInDocumentsThenLastFolder();
 };
 
 void TestQtDialogs::filtersInQtForm_data()
@@ -161,6 +165,51 @@ void TestQtDialogs::boxWithNoWindowActive()
         asker.close();
     QWidget *expected = askerStillShown ? &asker : &mainWindow;
     QCOMPARE(OwnerOfBox([&dialogs] { dialogs.showMessage("Cannot create file"); }), expected);
+}
+
+void TestQtDialogs::fileChoicesStartInDocumentsThenLastFolder()
+{
+    // The program runs with its installation as the working folder; the user's documents are
+    // elsewhere, named in the user's folder settings.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString install = root.filePath("установка");
+    const QString documents = root.filePath("Документы");
+    const QString games = root.filePath("Игры");
+    for (const QString &folder : {install, documents, games, root.filePath("config")})
+        QVERIFY(QDir().mkpath(folder));
+    QFile userDirs(root.filePath("config/user-dirs.dirs"));
+    QVERIFY(userDirs.open(QIODevice::WriteOnly));
+    userDirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+    userDirs.close();
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(install);
+    const auto restore = qScopeGuard([&] {
+        QDir::setCurrent(oldCurrent);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+
+    QtDialogs dialogs;
+    QString startedIn;
+    const auto choose = [&startedIn](const QString &answer) {
+        return [&startedIn, answer](QWidget *box) {
+            auto *dialog = qobject_cast<QFileDialog *>(box);
+            QVERIFY(dialog != nullptr);
+            startedIn = dialog->directory().absolutePath();
+            dialog->selectFile(answer);
+            // As the user pressing the dialog's own button.
+            QMetaObject::invokeMethod(dialog, "accept");
+        };
+    };
+    QString chosen;
+    WithBox(choose(games + "/Мой шутер"), [&] { chosen = dialogs.chooseSaveFile(QString()); });
+    QCOMPARE(startedIn, documents);
+    QCOMPARE(chosen, games + "/Мой шутер");
+
+    WithBox(choose(QString()), [&] { dialogs.chooseOpenFile("Файлы проекта|*.fps"); });
+    QCOMPARE(startedIn, games);
 }
 
 QTEST_MAIN(TestQtDialogs)

@@ -14,10 +14,12 @@ namespace {
 constexpr qint64 kCopyBlock = 1 << 20;
 
 // A template may be installed read-only; the project's copy must stay editable.
-void copyWritable(const QString &source, const QString &target)
+bool copyWritable(const QString &source, const QString &target)
 {
-    if (QFile::copy(source, target))
-        QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+    if (!QFile::copy(source, target))
+        return false;
+    QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+    return true;
 }
 
 } // namespace
@@ -27,10 +29,13 @@ void MakeFolder(const QString &path)
     QDir().mkpath(path);
 }
 
-void CopyFileIfMissing(const QString &source, const QString &target)
+CopyOutcome CopyFileIfMissing(const QString &source, const QString &target)
 {
-    if (!QFile::exists(target))
-        copyWritable(source, target);
+    if (QFile::exists(target))
+        return CopyOutcome::Kept;
+    if (!QFile::exists(source))
+        return CopyOutcome::SourceMissing;
+    return copyWritable(source, target) ? CopyOutcome::Copied : CopyOutcome::Failed;
 }
 
 void CopyFileReplacing(const QString &source, const QString &target)

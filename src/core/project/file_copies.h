@@ -9,9 +9,17 @@ namespace vornik {
 // Makes the folder and any missing folders above it; an existing folder is no error.
 void MakeFolder(const QString &path);
 
-// Copies only when the target does not exist yet; an existing target is never overwritten. Reports
-// nothing.
-void CopyFileIfMissing(const QString &source, const QString &target);
+// What a copy that keeps existing targets did.
+enum class CopyOutcome {
+    Copied,
+    Kept,           // the target was there already and stays as it was
+    SourceMissing,
+    Failed,         // the system refused the copy; the target stays missing
+};
+
+// Copies only when the target does not exist yet; an existing target is never overwritten. Most
+// callers ignore the outcome; an export tells the user.
+CopyOutcome CopyFileIfMissing(const QString &source, const QString &target);
 
 // Copies over an existing target, which is replaced only by the whole copy: a copy that fails
 // leaves the target as it was, removes its temporary file and throws an error naming the file. A

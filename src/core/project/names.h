@@ -72,6 +72,8 @@ inline const QString kMenuFolder = QStringLiteral("Меню");
 inline const QString kObjectsFolder = QStringLiteral("Объекты");
 inline const QString kTracksFolder = QStringLiteral("Треки");
 inline const QString kExportedEngine = QStringLiteral("Запуск.exe");
+// The start script of a game exported with its libraries: starts "Запуск.exe" with them.
+inline const QString kGameStartScript = QStringLiteral("Запуск.sh");
 // The canvases of maps with unsaved changes, kept by autosave for after a crash; never read by the
 // engine. A map's recovery file is named as its map file.
 inline const QString kRecoveryFolder = QStringLiteral("Восстановление");

@@ -58,11 +58,6 @@ QString SystemPath(const QString &installFolder, const QString &file)
     return JoinPath(installFolder, names::kSystemFolder, file);
 }
 
-QString StagingPath(const QString &installFolder, const QString &file)
-{
-    return JoinPath(installFolder, names::kStagingFolder, file);
-}
-
 QString ProjectSettingsPath(const QString &projectFolder)
 {
     return JoinPath(projectFolder, names::kGameName + names::kProjectSettingsSuffix);

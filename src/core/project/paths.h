@@ -27,9 +27,8 @@ QString JoinPath(const QString &base, const QString &relative, const More &...mo
 // whoever asks for it: it throws VornikError instead.
 QString NamedFilePath(const QString &folder, const QString &name, const QString &suffix = {});
 
-// Installation paths: the install folder, "Система" or "Временная", then a file name.
+// A file of the template folder "Система" of the install folder.
 QString SystemPath(const QString &installFolder, const QString &file);
-QString StagingPath(const QString &installFolder, const QString &file);
 
 // Project paths, from the project folder.
 QString ProjectSettingsPath(const QString &projectFolder);           // Игра.fps

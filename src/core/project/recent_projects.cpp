@@ -3,7 +3,9 @@
 #include "core/error/vornik_error.h"
 #include "core/interaction/dialogs.h"
 #include "core/project/editor_context.h"
+#include "core/project/file_copies.h"
 #include "core/project/names.h"
+#include "core/project/own_files.h"
 #include "core/project/paths.h"
 #include "core/text/cp1251.h"
 #include "core/treelist/tree_list.h"
@@ -21,7 +23,10 @@ const QString kGoneMark = QStringLiteral("--");
 
 QString RecentProjectsPath(const QString &installFolder)
 {
-    return SystemPath(installFolder, names::kRecentProjects);
+    const QString path = JoinPath(OwnFilesFolder(installFolder, OwnFiles::RecentProjects), names::kRecentProjects);
+    // A user's own list, away from a read-only installation, starts as the installation's list.
+    CopyFileIfMissing(SystemPath(installFolder, names::kRecentProjects), path);
+    return path;
 }
 
 void AddRecentProject(TreeList &recent, const QString &installFolder, const QString &path)

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The recent-project list: full paths of project settings files, oldest first, kept in the system
-// folder's "Список проектов.txt". Every change writes the list file at once.
+// The recent-project list: full paths of project settings files, oldest first, kept in
+// "Список проектов.txt" among the program's own files (the system folder of a portable installation). Every change writes the list file at once.
 namespace vornik {
 
 class TreeList;

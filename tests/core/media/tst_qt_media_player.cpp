@@ -2,6 +2,7 @@
 #include "core/media/qt_media_player.h"
 #include "core/media/sound_slot.h"
 #include "core/project/names.h"
+#include "core/project/own_files.h"
 #include "core/project/paths.h"
 #include "support/error_of.h"
 #include "support/sine_wave.h"

@@ -4,6 +4,7 @@
 #include "core/media/sound_files.h"
 #include "core/media/sound_slot.h"
 #include "core/project/names.h"
+#include "core/project/own_files.h"
 #include "core/project/paths.h"
 #include "support/error_of.h"
 

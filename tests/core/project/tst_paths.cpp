@@ -67,7 +67,6 @@ void TestPaths::projectFiles()
         QCOMPARE(InformationPath(folder), QString("/Игры/Тест/Ресурсы/Информация.txt"));
     }
     QCOMPARE(SystemPath("/opt/vornik/", "Фон.png"), QString("/opt/vornik/Система/Фон.png"));
-    QCOMPARE(StagingPath("/opt/vornik/", "Звук.wav"), QString("/opt/vornik/Временная/Звук.wav"));
 }
 
 QTEST_GUILESS_MAIN(TestPaths)

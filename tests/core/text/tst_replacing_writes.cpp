@@ -5,6 +5,7 @@
 #include "core/objects/picture_file.h"
 #include "core/project/file_copies.h"
 #include "core/project/names.h"
+#include "core/project/own_files.h"
 #include "core/project/paths.h"
 #include "core/text/text_file.h"
 #include "support/error_of.h"
