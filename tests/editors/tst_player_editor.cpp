@@ -175,6 +175,8 @@ class TestPlayerEditor : public QObject {
 
 private slots:
     void windowBeforeAndAtOpening();
+    void frameGroupsOnTheGlobalPage_data();
+    void frameGroupsOnTheGlobalPage();
     void saveWritesEverythingAndReopeningShowsIt();
     void progressTextsOfOpenAndSave();
     void numbersMustBeWhole_data();
@@ -244,6 +246,30 @@ void TestPlayerEditor::windowBeforeAndAtOpening()
     }
     window.close();
     QVERIFY(f.fixture.objectTree.isEnabled());
+}
+
+void TestPlayerEditor::frameGroupsOnTheGlobalPage_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("icon") << "Иконка";
+    QTest::newRow("mask") << "Маска (для определения столкновений):";
+    QTest::newRow("notes") << "Личный блокнот:";
+}
+
+// The groups every editor has belong to the page "Глобальные": another page hides them.
+void TestPlayerEditor::frameGroupsOnTheGlobalPage()
+{
+    QFETCH(QString, caption);
+    PlayerFixture f;
+    QGroupBox *group = Group(*f.window, caption);
+    QVERIFY(group != nullptr);
+    QVERIFY(f.globalPage().isAncestorOf(group));
+    f.window->show();
+    QVERIFY(group->isVisible());
+    for (int page = 1; page < f.media().pages().count(); ++page) {
+        f.media().pages().setCurrentIndex(page);
+        QVERIFY2(!group->isVisible(), qPrintable(f.media().pages().tabText(page)));
+    }
 }
 
 void TestPlayerEditor::saveWritesEverythingAndReopeningShowsIt()
