@@ -383,6 +383,7 @@ void TMap_Editor::showUnsavedMark()
 
 void TMap_Editor::projectOpened()
 {
+    m_objectTreeView->forgetClosedLines();
     m_mapListView->setEnabled(true);
     m_objectTreeView->setEnabled(true);
     setEnabled(true);
