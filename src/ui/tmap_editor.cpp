@@ -283,7 +283,7 @@ void TMap_Editor::buildMenus()
     addCommand(map, QStringLiteral("Переместить Вверх"), true, [this] { MoveMapUp(m_context); });
     addCommand(map, QStringLiteral("Переместить Вниз"), true, [this] { MoveMapDown(m_context); });
     map->addSeparator();
-    addCommand(map, QStringLiteral("Переименовать"), false, [this] { RenameMap(m_context); });
+    addCommand(map, QStringLiteral("Переименовать"), false, [this] { renameMap(); });
     map->addSeparator();
     addCommand(map, QStringLiteral("Свойства карты"), true, [this, show] {
         if (!m_mapList.isEmpty()) {
@@ -314,7 +314,7 @@ void TMap_Editor::buildContextMenus()
     addCommand(m_mapListMenu, QStringLiteral("Вверх"), false, [this] { MoveMapUp(m_context); });
     addCommand(m_mapListMenu, QStringLiteral("Вниз"), false, [this] { MoveMapDown(m_context); });
     m_mapListMenu->addSeparator();
-    addCommand(m_mapListMenu, QStringLiteral("Переименовать"), false, [this] { RenameMap(m_context); });
+    addCommand(m_mapListMenu, QStringLiteral("Переименовать"), false, [this] { renameMap(); });
     addCommand(m_mapListMenu, QStringLiteral("Свойства"), false, [this] {
         if (!m_mapList.isEmpty() && m_windows.showMapProperties) {
             m_controller.releaseHeldObject();
@@ -341,6 +341,14 @@ void TMap_Editor::openPropertiesOfSelection()
         if (request.kind != nullptr && m_windows.showObjectEditor)
             m_windows.showObjectEditor(request);
     });
+}
+
+void TMap_Editor::renameMap()
+{
+    const std::optional<QString> before = m_project.currentMap;
+    RenameMap(m_context);
+    if (before && m_project.currentMap != before && m_windows.currentMapRenamed)
+        m_windows.currentMapRenamed(*before, *m_project.currentMap);
 }
 
 QAction *TMap_Editor::menuAction(const QString &menu, const QString &item) const
