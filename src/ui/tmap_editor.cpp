@@ -17,6 +17,7 @@
 #include "launch/test_launch.h"
 #include "ui/canvas_widget.h"
 #include "core/interaction/error_guard.h"
+#include "ui/manual_command.h"
 #include "ui/site_addresses.h"
 #include "ui/tree_list_view.h"
 
@@ -303,6 +304,7 @@ void TMap_Editor::buildMenus()
     addCommand(maker, QStringLiteral("Справка"), false, [this] {
         m_context.dialogs.showMessage(QStringLiteral("Пока в разработке.... Трясите разрабортчиков справки... :)"));
     });
+    AddManualCommand(maker, this, m_installFolder);
 }
 
 void TMap_Editor::buildContextMenus()
