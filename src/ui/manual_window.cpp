@@ -43,11 +43,14 @@ QString TitleOf(const QString &html)
 } // namespace
 
 ManualWindow::ManualWindow(const QString &installFolder, QWidget *owner)
-    : QWidget(owner, Qt::Window)
+    // A window of its own, not the owner's child: it also opens while the owner is disabled.
+    : QWidget(nullptr, Qt::Window)
     , m_folder(JoinPath(installFolder, names::kManualFolder))
     , m_owner(owner)
 {
     setWindowTitle(kCaption);
+    if (owner != nullptr)
+        connect(owner, &QObject::destroyed, this, [this] { delete this; });
     auto *splitter = new QSplitter(this);
     auto *side = new QWidget(splitter);
     auto *sideLayout = new QVBoxLayout(side);

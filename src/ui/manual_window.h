@@ -16,6 +16,7 @@ class ManualWindow : public QWidget {
     Q_OBJECT
 
 public:
+    // Shown over the owner, and gone with it.
     ManualWindow(const QString &installFolder, QWidget *owner);
 
     // Shows the window over its owner; it keeps the page shown last.

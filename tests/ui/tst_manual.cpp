@@ -7,6 +7,7 @@
 #include "ui/tmap_editor.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -166,12 +167,26 @@ void TestManual::openedFromTheMainWindow()
     QAction *manual = main.menuAction("Конструктор", "Руководство");
     QVERIFY(manual != nullptr);
     QCOMPARE(manual->shortcut(), QKeySequence(Qt::Key_F1));
-    main.setEnabled(true);
+    ManualWindow *window = nullptr;
+    for (QWidget *shown : QApplication::topLevelWidgets())
+        window = window != nullptr ? window : qobject_cast<ManualWindow *>(shown);
+    QVERIFY(window != nullptr);
+    QVERIFY(!window->isVisible());
+
+    // F1 also where the main window is still disabled behind the start window.
     main.show();
+    QWidget start;
+    start.show();
+    QVERIFY(QTest::qWaitForWindowActive(&start));
+    QTest::keyClick(&start, Qt::Key_F1);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isEnabled());
+    window->close();
+
+    main.setEnabled(true);
+    main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     QTest::keyClick(&main, Qt::Key_F1);
-    auto *window = main.findChild<ManualWindow *>();
-    QVERIFY(window != nullptr);
     QVERIFY(window->isVisible());
 
     window->close();
