@@ -26,7 +26,9 @@ const QString kSearchCaption = QStringLiteral("Поиск:");
 const QString kSearchHint = QStringLiteral("слово, например: дверь");
 const QString kNothingFound = QStringLiteral("ничего не найдено");
 const QString kMissing = QStringLiteral("<p>Руководство не найдено: нет файла %1. Переустановите конструктор.</p>");
-constexpr QSize kWindowSize(960, 680);
+constexpr QSize kWindowSize(1000, 700);
+// Wide enough for the longest title of the contents.
+constexpr int kSideWidth = 330;
 
 QString ReadPage(const QString &path)
 {
@@ -70,7 +72,7 @@ ManualWindow::ManualWindow(const QString &installFolder, QWidget *owner)
     splitter->addWidget(side);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({240, kWindowSize.width() - 240});
+    splitter->setSizes({kSideWidth, kWindowSize.width() - kSideWidth});
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(splitter);
     resize(kWindowSize);
