@@ -16,6 +16,7 @@ struct EditorLayout {
     QString kind{};
     QString caption{};            // the title before the first opening
     bool resizable = false;
+    bool centredOnDesktop = false; // false: centred over the main window
     QString iconGroup = QStringLiteral("Иконка:");
     QString textureGroup{};       // empty: the kind has no texture
     QString soundGroup{};         // empty: the kind has no sound

@@ -1,6 +1,7 @@
 #include "editors/enemy_textures.h"
 
 #include "core/objects/enemy_texture_files.h"
+#include "editors/opening_failures.h"
 
 namespace vornik {
 
@@ -23,14 +24,21 @@ void EnemyTextures::read(const QString &objectFolder, const IniFile &settings)
 {
     for (const auto &slot : m_slots)
         slot->readFlag(settings);
-    for (const auto &slot : m_slots)
-        slot->readFile(objectFolder);
+    // Each slot is read on its own, so a texture that cannot be read leaves the other one shown.
+    OpeningFailures failures;
+    for (std::size_t i = 0; i < m_slots.size(); ++i) {
+        m_unread[i] = false;
+        failures.attempt([&] { m_slots[i]->readFile(objectFolder); }, [&] { m_unread[i] = true; });
+    }
+    failures.report();
 }
 
 void EnemyTextures::clear()
 {
-    for (const auto &slot : m_slots)
-        slot->clear();
+    for (std::size_t i = 0; i < m_slots.size(); ++i) {
+        if (m_unread[i])
+            m_slots[i]->clear();
+    }
 }
 
 void EnemyTextures::writeFiles(const QString &objectFolder)

@@ -17,6 +17,7 @@ public:
 
     QList<QWidget *> makeGroups(QWidget *parent) override;
     void read(const QString &objectFolder, const IniFile &settings) override;
+    // Empties the slots whose files the last opening could not read.
     void clear() override;
     void writeFiles(const QString &objectFolder) override;
     void writeSettings(const IniFile &settings) override;
@@ -27,6 +28,7 @@ public:
 
 private:
     std::array<std::unique_ptr<EnemyTextureSlot>, kSlotCount> m_slots;
+    std::array<bool, kSlotCount> m_unread{};
 };
 
 } // namespace vornik

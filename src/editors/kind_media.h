@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class QBoxLayout;
 class QWidget;
 
 namespace vornik {
@@ -18,6 +19,10 @@ public:
 
     // The groups, made once with the window; they stand in the left column under the texture.
     virtual QList<QWidget *> makeGroups(QWidget *parent) = 0;
+    // A kind whose controls fill the pages of a page control keeps the frame's icon, mask and
+    // notes on its first page: the layout they go into (icon and mask first, notes last). Null
+    // leaves them in the frame's own rows.
+    virtual QBoxLayout *frameGroupsPage() const { return nullptr; }
     // The open step: reads the kind's files into its controls. The folder is the shown object's
     // until the next opening, also for the kind's own buttons that act on files at once. A failure
     // raises VornikError; the editor then calls clear() so that nothing of the object opened

@@ -57,8 +57,8 @@ ObjectEditor::ObjectEditor(EditorServices &services, EditorLayout layout, QWidge
     setWindowTitle(m_layout.caption);
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(buildIconGroup(), 0, 0);
-    grid->addWidget(buildMaskGroup(), 0, 1);
+    QWidget *iconGroup = buildIconGroup();
+    QWidget *maskGroup = buildMaskGroup();
 
     auto *column = new QVBoxLayout;
     if (!m_layout.soundGroup.isEmpty())
@@ -90,16 +90,20 @@ ObjectEditor::ObjectEditor(EditorServices &services, EditorLayout layout, QWidge
         grid->addLayout(column, 1, 1);
     }
 
-    auto *notesGroup = new QGroupBox(kNotesGroup, this);
-    auto *notesLayout = new QVBoxLayout(notesGroup);
-    m_notes = new NotesField(m_layout.notesText, notesGroup);
-    if (m_layout.notesHeight > 0)
-        m_notes->setFixedHeight(m_layout.notesHeight);
-    else
-        m_notes->setMinimumHeight(90);
-    notesLayout->addWidget(m_notes);
-    grid->addWidget(notesGroup, 2, 0, 1, 2);
-    grid->setRowStretch(2, 1);
+    QWidget *notesGroup = buildNotesGroup();
+    if (QBoxLayout *page = m_media ? m_media->frameGroupsPage() : nullptr) {
+        auto *pictures = new QHBoxLayout;
+        pictures->addWidget(iconGroup, 0, Qt::AlignTop);
+        pictures->addWidget(maskGroup, 0, Qt::AlignTop);
+        pictures->addStretch();
+        page->insertLayout(0, pictures);
+        page->addWidget(notesGroup, 1);
+    } else {
+        grid->addWidget(iconGroup, 0, 0);
+        grid->addWidget(maskGroup, 0, 1);
+        grid->addWidget(notesGroup, 2, 0, 1, 2);
+        grid->setRowStretch(2, 1);
+    }
 
     auto *saveButton = new QPushButton(kSaveButton, this);
     saveButton->setMinimumHeight(32);
@@ -152,6 +156,19 @@ QWidget *ObjectEditor::buildMaskGroup()
     return group;
 }
 
+QWidget *ObjectEditor::buildNotesGroup()
+{
+    auto *group = new QGroupBox(kNotesGroup, this);
+    auto *layout = new QVBoxLayout(group);
+    m_notes = new NotesField(m_layout.notesText, group);
+    if (m_layout.notesHeight > 0)
+        m_notes->setFixedHeight(m_layout.notesHeight);
+    else
+        m_notes->setMinimumHeight(90);
+    layout->addWidget(m_notes);
+    return group;
+}
+
 QWidget *ObjectEditor::buildTextureGroup()
 {
     const PictureGroup made = MakeTextureGroup(m_layout.textureGroup, kTextureArea, m_services.context, this);
@@ -200,7 +217,10 @@ void ObjectEditor::openObject(const QString &title)
     const QString folder = ObjectFolderPath(project.projectFolder, project.currentObjectName);
     if (isVisible())
         close();
-    CentreOver(this, m_services.mainWindow);
+    if (m_layout.centredOnDesktop)
+        CentreOnScreen(this);
+    else
+        CentreOver(this, m_services.mainWindow);
     show();
     raise();
     readObject(folder);

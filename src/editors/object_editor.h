@@ -52,6 +52,7 @@ protected:
 private:
     QWidget *buildIconGroup();
     QWidget *buildMaskGroup();
+    QWidget *buildNotesGroup();
     QWidget *buildTextureGroup();
     QWidget *buildSoundGroup();
     void guarded(const std::function<void()> &handler);

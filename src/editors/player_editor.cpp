@@ -9,10 +9,11 @@ TP_Player::TP_Player(EditorServices &services, QWidget *parent)
     : ObjectEditor(services,
                    {.kind = kinds::kPlayer,
                     .caption = QStringLiteral("Настройка игрока:"),
+                    .centredOnDesktop = true,
                     .iconGroup = QStringLiteral("Иконка"),
                     .openingText = QStringLiteral("Подготовка загрузки..."),
                     .notesText = QStringLiteral("Любая ваша информация о игроке"),
-                    // Under the pages the notes keep a few lines, so the window fits 1024 by 768.
+                    // On the first page the notes keep a few lines, so the window fits 1024 by 768.
                     .notesHeight = 100,
                     .media = [](EditorServices &services, const QString &staging) { return std::make_unique<PlayerMedia>(services, staging); }},
                    parent)

@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace vornik {
 
@@ -63,7 +64,9 @@ QList<QWidget *> PlayerMedia::makeGroups(QWidget *parent)
 QWidget *PlayerMedia::makeGlobalPage()
 {
     auto *page = new QWidget(m_pages);
-    auto *layout = new QHBoxLayout(page);
+    m_globalLayout = new QVBoxLayout(page);
+    auto *layout = new QHBoxLayout;
+    m_globalLayout->addLayout(layout);
     auto *numbers = new QGroupBox(QStringLiteral("Настройка"), page);
     auto *form = new QFormLayout(numbers);
     const SettingField health = TextSetting(QStringLiteral("Здоровье"), player_keys::kSection, player_keys::kHealth, QStringLiteral("100"));

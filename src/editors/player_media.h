@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+class QBoxLayout;
 class QLineEdit;
 class QTabWidget;
 
@@ -27,6 +28,8 @@ public:
     ~PlayerMedia() override;
 
     QList<QWidget *> makeGroups(QWidget *parent) override;
+    // The page "Глобальные" holds the icon, the mask and the notes too.
+    QBoxLayout *frameGroupsPage() const override { return m_globalLayout; }
     void read(const QString &objectFolder, const IniFile &settings) override;
     void clear() override;
     void check() const override;
@@ -59,6 +62,7 @@ private:
     NumberFields m_numbers;
     OpeningFailures m_failures;
     QTabWidget *m_pages = nullptr;
+    QBoxLayout *m_globalLayout = nullptr;
     QLineEdit *m_health = nullptr;
     QLineEdit *m_armour = nullptr;
     std::unique_ptr<SoundSlot> m_walk;

@@ -65,6 +65,7 @@ ScreenIcons::ScreenIcons(EditorContext &context, const std::function<void(Pictur
         const PictureGroup made = MakeIconGroup(IconFiles()[i].caption, context, editIcon, parent);
         Icon &icon = m_icons[i];
         icon.view = made.view;
+        icon.view->setKeyColourTransparent(true);
         auto *column = new QVBoxLayout;
         icon.sample = new QLabel(kSampleText, made.group);
         QFont font = icon.sample->font();

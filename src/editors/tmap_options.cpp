@@ -107,6 +107,16 @@ void TMap_Options::open()
     readMap();
 }
 
+void TMap_Options::followRename(const QString &oldName, const QString &newName)
+{
+    if (m_shownProject != m_context.project.projectFolder || m_shownMap != oldName)
+        return;
+    m_shownMap = newName;
+    m_track->setBaseName(newName);
+    if (windowTitle() == kTitlePrefix + oldName)
+        setWindowTitle(kTitlePrefix + newName);
+}
+
 void TMap_Options::readMap()
 {
     if (m_mapList != nullptr)

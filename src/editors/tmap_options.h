@@ -29,6 +29,9 @@ public:
     // "Свойства" of the map list and "Свойства карты" of the main menu: closes the window when it
     // is shown, then shows the current map's files, titled with the map list's selected entry.
     void open();
+    // "Переименовать" on the current map: when it is the map shown, the window goes on showing it
+    // under its new name.
+    void followRename(const QString &oldName, const QString &newName);
 
     PictureView &floorView() const { return *m_floor; }
     PictureView &ceilingView() const { return *m_ceiling; }

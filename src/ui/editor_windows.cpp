@@ -88,6 +88,9 @@ EditorWindows::EditorWindows(const QString &installFolder, Dialogs *dialogs, She
     };
     windows.showOptions = [this] { m_options->open(); };
     windows.showMapProperties = [this] { m_mapOptions->open(); };
+    windows.currentMapRenamed = [this](const QString &oldName, const QString &newName) {
+        m_mapOptions->followRename(oldName, newName);
+    };
     windows.showExport = [this] { m_export->open(); };
     windows.showCredits = [this] { m_credits->open(); };
     windows.showMenuEditor = [this] { m_menuEditor->open(); };

@@ -9,17 +9,44 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace vornik {
 
 namespace {
 const QString kBoxTitle = QStringLiteral("Vornik FPS");
-// Wide enough for the box's title and a long name.
-constexpr int kInputBoxWidth = 360;
+// The input box's field is never narrower than this, and wider when its box's title or its
+// default text needs it.
+constexpr int kInputFieldWidth = 300;
+// What a title bar holds besides the title: the window's icon and its buttons.
+constexpr int kTitleBarExtras = 110;
+// Between a field's edge and its text: the frame and the text's margin on both sides.
+constexpr int kFieldTextMargins = 16;
+
+// The whole title shows in the title bar (drawn bold by most window managers) and the whole
+// default text in the field, up to most of the screen's width. The box sizes itself from its
+// field: a minimum set on the box itself is replaced by its layout's.
+void FitInputBox(QInputDialog &box)
+{
+    auto *field = box.findChild<QLineEdit *>();
+    if (field == nullptr)
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+    const int textWidth = field->fontMetrics().horizontalAdvance(box.textValue()) + kFieldTextMargins;
+    int width = std::max({kInputFieldWidth, titleWidth, textWidth});
+    if (const QScreen *screen = box.screen())
+        width = std::min(width, screen->availableGeometry().width() * 3 / 4);
+    field->setMinimumWidth(width);
+}
 
 // Where a file choice starts: the folder of the last file chosen, else the user's documents
 // (never the working folder, which may be the installation).
@@ -75,7 +102,7 @@ QString QtDialogs::inputText(const QString &title, const QString &prompt, const 
     box.setWindowTitle(title);
     box.setLabelText(prompt);
     box.setTextValue(defaultText);
-    box.setMinimumWidth(kInputBoxWidth);
+    FitInputBox(box);
     return ExecAboveAll(box) == QDialog::Accepted ? box.textValue() : defaultText;
 }
 

@@ -25,6 +25,7 @@ protected:
 
 private:
     void paintNow();
+    void waitUntilShown();
 
     QString m_text;
 };

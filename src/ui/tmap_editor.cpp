@@ -17,6 +17,7 @@
 #include "launch/test_launch.h"
 #include "ui/canvas_widget.h"
 #include "core/interaction/error_guard.h"
+#include "ui/manual_command.h"
 #include "ui/site_addresses.h"
 #include "ui/tree_list_view.h"
 
@@ -283,7 +284,7 @@ void TMap_Editor::buildMenus()
     addCommand(map, QStringLiteral("Переместить Вверх"), true, [this] { MoveMapUp(m_context); });
     addCommand(map, QStringLiteral("Переместить Вниз"), true, [this] { MoveMapDown(m_context); });
     map->addSeparator();
-    addCommand(map, QStringLiteral("Переименовать"), false, [this] { RenameMap(m_context); });
+    addCommand(map, QStringLiteral("Переименовать"), false, [this] { renameMap(); });
     map->addSeparator();
     addCommand(map, QStringLiteral("Свойства карты"), true, [this, show] {
         if (!m_mapList.isEmpty()) {
@@ -303,6 +304,7 @@ void TMap_Editor::buildMenus()
     addCommand(maker, QStringLiteral("Справка"), false, [this] {
         m_context.dialogs.showMessage(QStringLiteral("Пока в разработке.... Трясите разрабортчиков справки... :)"));
     });
+    AddManualCommand(maker, this, m_installFolder);
 }
 
 void TMap_Editor::buildContextMenus()
@@ -314,7 +316,7 @@ void TMap_Editor::buildContextMenus()
     addCommand(m_mapListMenu, QStringLiteral("Вверх"), false, [this] { MoveMapUp(m_context); });
     addCommand(m_mapListMenu, QStringLiteral("Вниз"), false, [this] { MoveMapDown(m_context); });
     m_mapListMenu->addSeparator();
-    addCommand(m_mapListMenu, QStringLiteral("Переименовать"), false, [this] { RenameMap(m_context); });
+    addCommand(m_mapListMenu, QStringLiteral("Переименовать"), false, [this] { renameMap(); });
     addCommand(m_mapListMenu, QStringLiteral("Свойства"), false, [this] {
         if (!m_mapList.isEmpty() && m_windows.showMapProperties) {
             m_controller.releaseHeldObject();
@@ -341,6 +343,14 @@ void TMap_Editor::openPropertiesOfSelection()
         if (request.kind != nullptr && m_windows.showObjectEditor)
             m_windows.showObjectEditor(request);
     });
+}
+
+void TMap_Editor::renameMap()
+{
+    const std::optional<QString> before = m_project.currentMap;
+    RenameMap(m_context);
+    if (before && m_project.currentMap != before && m_windows.currentMapRenamed)
+        m_windows.currentMapRenamed(*before, *m_project.currentMap);
 }
 
 QAction *TMap_Editor::menuAction(const QString &menu, const QString &item) const
@@ -383,6 +393,7 @@ void TMap_Editor::showUnsavedMark()
 
 void TMap_Editor::projectOpened()
 {
+    m_objectTreeView->forgetClosedLines();
     m_mapListView->setEnabled(true);
     m_objectTreeView->setEnabled(true);
     setEnabled(true);

@@ -41,6 +41,8 @@ public:
         std::function<void()> showWinScreen;
         std::function<void()> showLoseScreen;
         std::function<void(const PropertiesRequest &)> showObjectEditor;
+        // The current map was renamed (old name, new name).
+        std::function<void(const QString &, const QString &)> currentMapRenamed;
     };
 
     // The dialogs, progress window and shell the operations report through; the start-up passes
@@ -83,6 +85,8 @@ private:
     QAction *addCommand(QMenu *menu, const QString &caption, bool needsProject, const std::function<void()> &command);
     void run(const std::function<void()> &operation);
     void openPropertiesOfSelection();
+    // "Переименовать" of the menu and of the map list; a window showing the current map follows.
+    void renameMap();
     // The title's modified marker follows the project's unsaved changes; called after every
     // handler that may change them.
     void showUnsavedMark();

@@ -15,13 +15,15 @@ TreeListView::TreeListView(TreeList &list, QWidget *parent)
     setColumnCount(1);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    setExpandsOnDoubleClick(true);
+    setExpandsOnDoubleClick(false);
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *row) {
         if (m_onlyClicksSelect)
             return;
         if (const int index = itemIndexOf(row); index > 0)
             m_list.setSelected(index);
     });
+    connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *row) { m_closedLines.insert(linePath(row)); });
+    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *row) { m_closedLines.remove(linePath(row)); });
     refresh();
 }
 
@@ -43,12 +45,25 @@ void TreeListView::refresh()
     expandAll();
     if (QTreeWidgetItem *row = rowOf(m_list.selected()))
         setCurrentItem(row);
+    // After the selection, which would open the line that holds it.
+    for (QTreeWidgetItem *row : m_rows) {
+        if (m_closedLines.contains(linePath(row)))
+            row->setExpanded(false);
+    }
 }
 
 void TreeListView::showSelected()
 {
     const QSignalBlocker blocker(this);
     setCurrentItem(rowOf(m_list.selected()));
+}
+
+QStringList TreeListView::linePath(const QTreeWidgetItem *row) const
+{
+    QStringList path;
+    for (; row != nullptr; row = row->parent())
+        path.prepend(row->text(0));
+    return path;
 }
 
 int TreeListView::itemIndexOf(const QTreeWidgetItem *row) const
@@ -101,8 +116,14 @@ void TreeListView::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     QTreeWidget::mouseDoubleClickEvent(event);
-    if (itemIndexOf(itemAt(event->position().toPoint())) > 0)
-        emit lineDoubleClicked();
+    QTreeWidgetItem *row = itemAt(event->position().toPoint());
+    if (itemIndexOf(row) <= 0)
+        return;
+    // A click shows the tree again, so the view's own double click would find the row it pressed
+    // gone: a line with lines under it opens or closes here.
+    if (row->childCount() > 0)
+        row->setExpanded(!row->isExpanded());
+    emit lineDoubleClicked();
 }
 
 } // namespace vornik

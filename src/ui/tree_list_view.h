@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+#include <QStringList>
 #include <QTreeWidget>
 
 #include <vector>
@@ -24,7 +26,10 @@ public:
     // selection, and the highlight goes back to the selected row. A map list keeps its selection
     // on the map the canvas shows, which a project save writes under the selected entry's name.
     void setOnlyClicksSelect(bool only) { m_onlyClicksSelect = only; }
+    // Shows the list again; a line the user closed stays closed, and the others open.
     void refresh();
+    // Opens every line again at the next refresh (another project opened).
+    void forgetClosedLines() { m_closedLines.clear(); }
     // The item index of a row, 0 for none.
     int itemIndexOf(const QTreeWidgetItem *row) const;
     QTreeWidgetItem *rowOf(int itemIndex) const;
@@ -43,11 +48,14 @@ protected:
 private:
     // Highlights the row of the list's selected item.
     void showSelected();
+    // A row by its text and the texts of the rows above it, which stay across refreshes.
+    QStringList linePath(const QTreeWidgetItem *row) const;
 
     TreeList &m_list;
     bool m_rightClickSelects = false;
     bool m_onlyClicksSelect = false;
     std::vector<QTreeWidgetItem *> m_rows;   // by item index - 1
+    QSet<QStringList> m_closedLines;
 };
 
 } // namespace vornik

@@ -1,5 +1,7 @@
 #include "widgets/picture_view.h"
 
+#include "core/map/transparent_icon.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,13 +29,25 @@ void PictureView::setPicture(const QImage &picture)
     m_picture = picture;
     if (m_fit == Fit::OwnSize && !picture.isNull())
         setFixedSize(picture.size());
-    update();
+    showPicture();
     emit pictureChanged();
 }
 
 void PictureView::clear()
 {
     setPicture(QImage());
+}
+
+void PictureView::setKeyColourTransparent(bool transparent)
+{
+    m_keyColourTransparent = transparent;
+    showPicture();
+}
+
+void PictureView::showPicture()
+{
+    m_shown = m_keyColourTransparent ? TransparentIcon(m_picture) : m_picture;
+    update();
 }
 
 QRect PictureView::targetRect() const
@@ -70,7 +84,7 @@ void PictureView::paintEvent(QPaintEvent *)
     if (m_picture.isNull())
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, chessboard);
-    painter.drawImage(targetRect(), m_picture);
+    painter.drawImage(targetRect(), m_shown);
 }
 
 void PictureView::mouseDoubleClickEvent(QMouseEvent *event)

@@ -31,6 +31,9 @@ public:
     bool isEmpty() const { return m_picture.isNull(); }
     void setPicture(const QImage &picture);
     void clear();
+    // Shows the colour of the picture's bottom-left pixel as transparent, as the game draws its
+    // screen icons; the picture itself keeps that colour.
+    void setKeyColourTransparent(bool transparent);
 
 signals:
     void pictureChanged();
@@ -42,9 +45,12 @@ protected:
 
 private:
     QRect targetRect() const;
+    void showPicture();
 
     Fit m_fit;
     QImage m_picture;
+    bool m_keyColourTransparent = false;
+    QImage m_shown;   // the picture as painted
 };
 
 } // namespace vornik

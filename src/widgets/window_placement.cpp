@@ -4,20 +4,44 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace vornik {
 
 namespace {
 
-void CentreIn(QWidget *window, const QRect &area)
+const QScreen *ScreenAt(const QPoint &point, const QWidget *fallback)
+{
+    if (const QScreen *screen = QGuiApplication::screenAt(point))
+        return screen;
+    return fallback->screen() != nullptr ? fallback->screen() : QGuiApplication::primaryScreen();
+}
+
+// A window centred over a small owner, or bigger than its screen, would hang over the screen's
+// edge with its title bar out of reach: it is moved into the screen's free area, and one bigger
+// than that area keeps its top-left corner in sight.
+void KeepInside(QWidget *window, const QScreen *screen)
+{
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = window->frameGeometry().size();
+    const int x = std::max(area.left(), std::min(window->x(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(window->y(), area.bottom() + 1 - frame.height()));
+    window->move(x, y);
+}
+
+void CentreIn(QWidget *window, const QRect &area, const QScreen *screen)
 {
     window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+    KeepInside(window, screen);
 }
 
 void CentreOnScreenOf(QWidget *window, const QWidget *placeHolder)
 {
     const QScreen *screen = placeHolder->screen() != nullptr ? placeHolder->screen() : QGuiApplication::primaryScreen();
     if (screen != nullptr)
-        CentreIn(window, screen->availableGeometry());
+        CentreIn(window, screen->availableGeometry(), screen);
 }
 
 } // namespace
@@ -29,7 +53,7 @@ void CentreOver(QWidget *window, const QWidget *owner)
     if (owner == nullptr || owner->isMaximized())
         CentreOnScreenOf(window, owner != nullptr ? owner : window);
     else
-        CentreIn(window, owner->frameGeometry());
+        CentreIn(window, owner->frameGeometry(), ScreenAt(owner->frameGeometry().center(), owner));
 }
 
 void CentreOnScreen(QWidget *window)

@@ -105,7 +105,9 @@ private slots:
     void pickedTextureTakesItsSlot();
     void threeFrameGifCycles();
     void stillEnemyAfterAnimatedOne();
-    void unreadableTextures();
+    void unreadablePickedTexture();
+    void oneUnreadableTexture_data();
+    void oneUnreadableTexture();
     void oversizedTexturesRefused_data();
     void oversizedTexturesRefused();
 };
@@ -346,17 +348,14 @@ void TestEnemyEditor::stillEnemyAfterAnimatedOne()
     QCOMPARE(f.flagLines(kSecond), Flags(0, 0));
 }
 
-void TestEnemyEditor::unreadableTextures()
+// A picked GIF that cannot be read leaves the slot as it was.
+void TestEnemyEditor::unreadablePickedTexture()
 {
     EnemyFixture f;
     f.fixture.addObject(kinds::kEnemy, kFirst);
-    f.fixture.addObject(kinds::kEnemy, kSecond);
-    const QString brokenGif = f.file(kSecond, names::kEnemyShootGif);
-    WriteFileBytes(brokenGif, "not a picture");
     f.open(kFirst);
     const QByteArray walking = ReadFileBytes(f.file(kFirst, names::kEnemyWalkGif));
 
-    // A picked GIF that cannot be read leaves the slot as it was.
     f.load(kWalkGroup, f.pick("сломан.gif", "GIF89a"));
     QCOMPARE(f.asked().filter("message:").size(), 1);
     QVERIFY(f.slot(0).isGif());
@@ -364,20 +363,42 @@ void TestEnemyEditor::unreadableTextures()
     f.save();
     QCOMPARE(ReadFileBytes(f.file(kFirst, names::kEnemyWalkGif)), walking);
     QCOMPARE(f.flagLines(kFirst), Flags(1, 1));
+}
 
-    // An enemy whose texture cannot be read shows none of the one before, and a save writes no
-    // texture into its folder.
+void TestEnemyEditor::oneUnreadableTexture_data()
+{
+    QTest::addColumn<int>("broken");
+    QTest::newRow("walking") << 0;
+    QTest::newRow("shooting") << 1;
+}
+
+// An enemy whose one texture cannot be read shows the other one and nothing of the enemy shown
+// before in the broken one's place; a save writes no texture over the broken file.
+void TestEnemyEditor::oneUnreadableTexture()
+{
+    QFETCH(int, broken);
+    const int readable = 1 - broken;
+    const std::array<QString, 2> gifs = {names::kEnemyWalkGif, names::kEnemyShootGif};
+    EnemyFixture f;
+    f.fixture.addObject(kinds::kEnemy, kFirst);
+    f.fixture.addObject(kinds::kEnemy, kSecond);
+    const QString brokenGif = f.file(kSecond, gifs[broken]);
+    WriteFileBytes(brokenGif, "not a picture");
+    const QByteArray readableGif = ReadFileBytes(f.file(kSecond, gifs[readable]));
+    f.open(kFirst);
+
     f.asked().clear();
     f.open(kSecond);
     const QStringList messages = f.asked().filter("message:");
     QCOMPARE(messages.size(), 1);
-    QVERIFY(messages[0].contains(names::kEnemyShootGif));
-    for (int index = 0; index < EnemyTextures::kSlotCount; ++index) {
-        QVERIFY(f.slot(index).view().isEmpty());
-        QVERIFY(!f.slot(index).isAnimating());
-    }
+    QVERIFY(messages[0].contains(gifs[broken]));
+    QVERIFY(f.slot(broken).view().isEmpty());
+    QVERIFY(!f.slot(broken).isAnimating());
+    QVERIFY(!f.slot(readable).view().isEmpty());
+    QVERIFY(f.slot(readable).isAnimating());
     f.save();
     QCOMPARE(ReadFileBytes(brokenGif), QByteArray("not a picture"));
+    QCOMPARE(ReadFileBytes(f.file(kSecond, gifs[readable])), readableGif);
     QCOMPARE(f.flagLines(kSecond), Flags(1, 1));
 }
 

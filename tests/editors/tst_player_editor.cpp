@@ -175,6 +175,8 @@ class TestPlayerEditor : public QObject {
 
 private slots:
     void windowBeforeAndAtOpening();
+    void frameGroupsOnTheGlobalPage_data();
+    void frameGroupsOnTheGlobalPage();
     void saveWritesEverythingAndReopeningShowsIt();
     void progressTextsOfOpenAndSave();
     void numbersMustBeWhole_data();
@@ -184,6 +186,7 @@ private slots:
     void storedValuesAsRead();
     void colourListColoursItsSample_data();
     void colourListColoursItsSample();
+    void screenIconsShowTheirKeyColourTransparent();
     void unreadPictureEmptiesOnlyItsView();
     void soundsFoundAndRemovedPerSlot();
     void closingWithoutSavingLeavesNothingStaged();
@@ -244,6 +247,30 @@ void TestPlayerEditor::windowBeforeAndAtOpening()
     }
     window.close();
     QVERIFY(f.fixture.objectTree.isEnabled());
+}
+
+void TestPlayerEditor::frameGroupsOnTheGlobalPage_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("icon") << "Иконка";
+    QTest::newRow("mask") << "Маска (для определения столкновений):";
+    QTest::newRow("notes") << "Личный блокнот:";
+}
+
+// The groups every editor has belong to the page "Глобальные": another page hides them.
+void TestPlayerEditor::frameGroupsOnTheGlobalPage()
+{
+    QFETCH(QString, caption);
+    PlayerFixture f;
+    QGroupBox *group = Group(*f.window, caption);
+    QVERIFY(group != nullptr);
+    QVERIFY(f.globalPage().isAncestorOf(group));
+    f.window->show();
+    QVERIFY(group->isVisible());
+    for (int page = 1; page < f.media().pages().count(); ++page) {
+        f.media().pages().setCurrentIndex(page);
+        QVERIFY2(!group->isVisible(), qPrintable(f.media().pages().tabText(page)));
+    }
 }
 
 void TestPlayerEditor::saveWritesEverythingAndReopeningShowsIt()
@@ -478,6 +505,37 @@ void TestPlayerEditor::colourListColoursItsSample()
     QCOMPARE(shown.sample->palette().color(QPalette::WindowText), colour);
     QVERIFY(shown.sample->font().bold());
     QCOMPARE(shown.sample->font().pixelSize(), 19);
+}
+
+// The colour of a screen icon's bottom-left pixel is the one the game leaves out: the page shows
+// its background there, and the icon's other colours as they are.
+void TestPlayerEditor::screenIconsShowTheirKeyColourTransparent()
+{
+    PlayerFixture f;
+    f.add(kFirst);
+    f.open(kFirst);
+    f.media().pages().setCurrentWidget(&f.screenPage());
+    for (int i = 0; i < ScreenIcons::kCount; ++i) {
+        PictureView &view = *f.media().screenIcons().icon(i).view;
+        const QImage icon = view.picture();
+        QCOMPARE(icon.size(), view.size());
+        const QRgb key = icon.pixel(0, icon.height() - 1);
+        QWidget &group = *view.parentWidget();
+        const QImage shown = group.grab().toImage();
+        const QPoint origin = view.mapTo(&group, QPoint(0, 0));
+        int keyPixels = 0;
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x) {
+                // Beside the icon, the group's own background.
+                const QRgb background = shown.pixel(origin + QPoint(-2, y));
+                const QRgb expected = icon.pixel(x, y) == key ? background : icon.pixel(x, y);
+                keyPixels += icon.pixel(x, y) == key;
+                QCOMPARE(QColor(shown.pixel(origin + QPoint(x, y))), QColor(expected));
+            }
+        }
+        QVERIFY(keyPixels > 0 && keyPixels < icon.width() * icon.height());
+    }
+    f.window->close();
 }
 
 void TestPlayerEditor::unreadPictureEmptiesOnlyItsView()

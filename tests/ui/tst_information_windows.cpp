@@ -14,7 +14,10 @@
 #include "ui/tprogrammers.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -46,6 +49,7 @@ private slots:
     void closedWritesNothing();
     void linksOpenTheSite();
     void progressBanner();
+    void progressBannerRunsNothingElse();
     void splashWaitsWithTheEventsRunning();
 };
 
@@ -166,6 +170,33 @@ void TestInformationWindows::progressBanner()
     banner.hide();
     QVERIFY(!banner.isVisible());
     QCOMPARE(banner.text(), QString("Загрузка карты..."));
+}
+
+// A long operation shows the banner and sets its texts while it keeps the thread: the canvas and
+// preview timers wait until it returns, and so does the user's input while the texts change.
+void TestInformationWindows::progressBannerRunsNothingElse()
+{
+    QTimer tick;
+    tick.setInterval(0);
+    int ticks = 0;
+    connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+    QLineEdit field;
+    field.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    tick.start();
+
+    TLoading banner;
+    banner.show();
+    QVERIFY(banner.windowHandle()->isExposed());
+    QCoreApplication::postEvent(&field, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+    banner.setText("Загрузка карты...");
+    banner.setText("Сохранение карты...");
+    banner.hide();
+    QCOMPARE(ticks, 0);
+    QCOMPARE(field.text(), QString());
+
+    QTRY_VERIFY(ticks > 0);
+    QCOMPARE(field.text(), QString("a"));
 }
 
 // The splash stays up for its time while events go on being handled, then hides itself. Its time

@@ -56,6 +56,8 @@ private slots:
     void rightClickPicksTheObjectLineOnly();
     void onlyAClickSelectsAMap_data();
     void onlyAClickSelectsAMap();
+    void closedCategoryStaysClosed_data();
+    void closedCategoryStaysClosed();
     void canvasTimerRunsWhileActive();
     void placementRememberedBetweenRuns();
 };
@@ -221,6 +223,50 @@ void TestMainWindow::onlyAClickSelectsAMap()
     fixture.window.menuAction("Файл", "Сохранить проект")->trigger();
     QCOMPARE(fileBytes(second), secondMap);
     QCOMPARE(fixture.dialogs.asked.filter("message:"), QStringList());
+}
+
+void TestMainWindow::closedCategoryStaysClosed_data()
+{
+    QTest::addColumn<bool>("byArrow");
+    QTest::newRow("double click") << false;
+    QTest::newRow("the arrow") << true;
+}
+
+// A category the user closed stays closed while the tree changes; the others stay open.
+void TestMainWindow::closedCategoryStaysClosed()
+{
+    QFETCH(bool, byArrow);
+    MainWindowFixture fixture;
+    fixture.dialogs.fileAnswers.push_back(fixture.install.projectPath("Игра"));
+    fixture.dialogs.inputAnswers = {"Первая", "Кирпич", "Железная", "Бетон"};
+    fixture.window.menuAction("Файл", "Новый проект")->trigger();
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    EditorContext &context = fixture.window.context();
+    TreeListView *tree = fixture.window.objectTreeView();
+    QAction *add = fixture.window.menuAction(QString(), "Добавить");
+    const auto addUnder = [&](const QString &category) {
+        QVERIFY(clickRow(tree, context.objectTree.findText(category)));
+        add->trigger();
+    };
+    addUnder("Стены");
+    addUnder("Двери");
+    QTreeWidgetItem *walls = tree->rowOf(context.objectTree.findText("Стены"));
+    QVERIFY(walls->isExpanded());
+
+    if (byArrow) {
+        const QRect row = tree->visualItemRect(walls);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(row.left() - tree->indentation() / 2, row.center().y()));
+    } else {
+        QVERIFY(doubleClickRow(tree, context.objectTree.findText("Стены")));
+    }
+    QVERIFY(!tree->rowOf(context.objectTree.findText("Стены"))->isExpanded());
+
+    addUnder("Стены");
+    QCOMPARE(context.objectTree.text(context.objectTree.findText("Стены") + 2), QString("[Стена]Бетон"));
+    QVERIFY(!tree->rowOf(context.objectTree.findText("Стены"))->isExpanded());
+    QVERIFY(tree->rowOf(context.objectTree.findText("Двери"))->isExpanded());
+    QVERIFY(!fixture.dialogs.hasUnscripted());
 }
 
 void TestMainWindow::canvasTimerRunsWhileActive()

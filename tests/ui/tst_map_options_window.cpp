@@ -2,6 +2,7 @@
 // list's context menu, over the main window, with the map list locked while it is open.
 #include "core/catalogue/kinds.h"
 #include "core/map/canvas_controller.h"
+#include "core/map/map_document.h"
 #include "core/media/sound_slot.h"
 #include "core/project/editor_context.h"
 #include "core/project/open_project.h"
@@ -17,6 +18,7 @@
 #include "support/window_checks.h"
 #include "ui/tmap_editor.h"
 #include "ui/tree_list_view.h"
+#include "widgets/picture_view.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,6 +68,7 @@ private slots:
     void openedFromTheMainWindow();
     void trackNamedLikeAnObjectSoundStagesApart_data();
     void trackNamedLikeAnObjectSoundStagesApart();
+    void renamedMapStaysTheShownMap();
 };
 
 void TestMapOptionsWindow::openedFromTheMainWindow_data()
@@ -165,6 +168,31 @@ void TestMapOptionsWindow::trackNamedLikeAnObjectSoundStagesApart()
     editor->close();
     QCOMPARE(session.install.stagedFiles(), QStringList());
     QCOMPARE(session.dialogs.asked.filter("message:"), QStringList());
+    QVERIFY(!session.dialogs.hasUnscripted());
+}
+
+// "Переименовать" on the map the window shows renames the same map: "Сохранить" writes its files
+// under the new name and sets its canvas size.
+void TestMapOptionsWindow::renamedMapStaysTheShownMap()
+{
+    Session session;
+    QVERIFY(chooseMenuItem(&session.main(), "Карта", "Свойства карты"));
+    TMap_Options &window = session.window();
+    QImage floor(16, 16, QImage::Format_RGB32);
+    floor.fill(qRgb(10, 120, 200));
+    window.floorView().setPicture(floor);
+    window.widthField()->setText("3000");
+    session.dialogs.inputAnswers.push_back("Подвал");
+    QVERIFY(chooseMenuItem(&session.main(), "Карта", "Переименовать"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Свойства карты: Подвал"));
+
+    QVERIFY(clickWindowButton(&window, "Сохранить"));
+    QCOMPARE(session.dialogs.asked.filter("message:"), QStringList());
+    const QString project = session.main().context().project.projectFolder;
+    QCOMPARE(QImage(FloorTexturePath(project, "Подвал")).pixel(0, 0), qRgb(10, 120, 200));
+    QVERIFY(!QFile::exists(FloorTexturePath(project, "Первая")));
+    QCOMPARE(session.main().context().map.canvasSize().width(), 3000);
+    window.close();
     QVERIFY(!session.dialogs.hasUnscripted());
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -61,6 +62,8 @@ private slots:
     void yesNoBox();
     void inputBox_data();
     void inputBox();
+    void inputBoxShowsTitleAndText_data();
+    void inputBoxShowsTitleAndText();
     void filtersInQtForm_data();
     void filtersInQtForm();
     void boxWithNoWindowActive_data();
@@ -139,6 +142,36 @@ void TestQtDialogs::inputBox()
         },
         [&] { given = dialogs.inputText("Добавление карты", "Введите имя:", "Карта1"); });
     QCOMPARE(given, answer);
+}
+
+void TestQtDialogs::inputBoxShowsTitleAndText_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("defaultText");
+    QTest::newRow("new object") << "Добавление объекта" << "Объект13";
+    QTest::newRow("long name") << "Переименовать" << "ПодземельеСДраконамиИСокровищамиНаТретьемЭтаже";
+}
+
+// The box is wide enough for its whole title in a bold title bar beside the bar's icon and
+// buttons, and its field for the whole default text.
+void TestQtDialogs::inputBoxShowsTitleAndText()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, defaultText);
+    QtDialogs dialogs;
+    WithBox(
+        [&](QWidget *box) {
+            auto *field = box->findChild<QLineEdit *>();
+            QVERIFY(field != nullptr);
+            QFont titleFont = box->font();
+            titleFont.setBold(true);
+            const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title);
+            QVERIFY2(box->width() >= titleWidth + 100, qPrintable(QString("%1 for %2").arg(box->width()).arg(titleWidth)));
+            const int textWidth = field->fontMetrics().horizontalAdvance(defaultText);
+            QVERIFY2(field->width() >= textWidth + 12, qPrintable(QString("%1 for %2").arg(field->width()).arg(textWidth)));
+            qobject_cast<QDialog *>(box)->reject();
+        },
+        [&] { dialogs.inputText(title, "Введите имя:", defaultText); });
 }
 
 void TestQtDialogs::boxWithNoWindowActive_data()

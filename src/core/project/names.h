@@ -11,6 +11,9 @@ namespace vornik::names {
 inline const QString kSystemFolder = QStringLiteral("Система");
 inline const QString kStagingFolder = QStringLiteral("Временная");
 inline const QString kStartIni = QStringLiteral("Start.ini");
+// The user manual beside the editor: its folder and the page with its contents.
+inline const QString kManualFolder = QStringLiteral("Руководство");
+inline const QString kManualContents = QStringLiteral("index.html");
 
 // Templates and engine in the system folder.
 inline const QString kGameTemplate = QStringLiteral("Игра.fps");
