@@ -145,4 +145,9 @@ QString nothingFound()
     return QStringLiteral("Проверка: ошибок не найдено");
 }
 
+QString foundCount(int count)
+{
+    return QStringLiteral("Проверка: найдено замечаний и ошибок: %1").arg(count);
+}
+
 } // namespace vornik::check_texts

@@ -34,7 +34,8 @@ QString mapNotInList(const QString &path);
 QString noMapsInList();
 // Before a launch or an export: the game would not start; go on all the same?
 QString startAnyway(const QStringList &blocking);
-// The status bar line of a check that found nothing.
+// The check list's title, and the status bar line, after a check.
 QString nothingFound();
+QString foundCount(int count);
 
 } // namespace vornik::check_texts
