@@ -1,7 +1,5 @@
 #include "core/checks/problem.h"
 
-#include <algorithm>
-
 namespace vornik {
 
 QString SeverityText(Severity severity)
@@ -15,12 +13,6 @@ QString SeverityText(Severity severity)
         break;
     }
     return QStringLiteral("Замечание");
-}
-
-bool HasBlocking(const Problems &problems)
-{
-    return std::any_of(problems.begin(), problems.end(),
-                       [](const Problem &problem) { return problem.severity == Severity::Blocking; });
 }
 
 } // namespace vornik

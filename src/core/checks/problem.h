@@ -27,6 +27,5 @@ using Problems = std::vector<Problem>;
 
 // "Игра не запустится", "Ошибка", "Замечание".
 QString SeverityText(Severity severity);
-bool HasBlocking(const Problems &problems);
 
 } // namespace vornik
