@@ -62,7 +62,7 @@ public:
 
 class SilentShell : public Shell {
 public:
-    void startProgram(const QString &, const QString &) override {}
+    bool startProgram(const QString &, const QString &, const QStringList &) override { return true; }
     void openFolder(const QString &) override {}
     void openAddress(const QString &) override {}
 };

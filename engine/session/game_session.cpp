@@ -27,7 +27,8 @@ constexpr int kEndScreenPauseTicks = kTicksPerSecond;
 
 } // namespace
 
-GameSession::GameSession(QString projectFolder, int level) : m_projectFolder(std::move(projectFolder))
+GameSession::GameSession(QString projectFolder, int level, std::optional<QPoint> startPoint)
+    : m_projectFolder(std::move(projectFolder))
 {
     ProblemLog problems;
     m_plan = PlanLevels(m_projectFolder, level, problems);
@@ -40,13 +41,13 @@ GameSession::GameSession(QString projectFolder, int level) : m_projectFolder(std
     }
     m_board.show(problems.messages(), kProblemTicks);
     if (!m_plan.startsAtMenu)
-        startMap(0, std::nullopt);
+        startMap(0, std::nullopt, startPoint);
 }
 
-void GameSession::startMap(int index, const std::optional<PlayerStock> &carried)
+void GameSession::startMap(int index, const std::optional<PlayerStock> &carried, const std::optional<QPoint> &startPoint)
 {
     ProblemLog problems;
-    m_level = LoadLevel(m_projectFolder, m_plan.maps.at(index), carried, problems);
+    m_level = LoadLevel(m_projectFolder, m_plan.maps.at(index), carried, problems, startPoint);
     m_board.show(problems.messages(), kProblemTicks);
     m_mapIndex = index;
     m_stockAtStart = m_level->world.player.stock;

@@ -35,8 +35,9 @@ class GameSession {
 public:
     enum class Screen { Menu, Playing, Video, Won, Lost, Nothing };
 
-    // Level as "Игра.fps" holds it: 0 the whole game, n the n-th map alone.
-    GameSession(QString projectFolder, int level);
+    // Level as "Игра.fps" holds it: 0 the whole game, n the n-th map alone. A start point puts the
+    // player of a map test at that grid point (the whole game ignores it).
+    GameSession(QString projectFolder, int level, std::optional<QPoint> startPoint = std::nullopt);
 
     void press(ScreenKey key);
     // A click on the frame, in frame pixels: the menu's buttons answer it.
@@ -75,7 +76,8 @@ public:
     QStringList messages() const { return m_board.shown(); }
 
 private:
-    void startMap(int index, const std::optional<PlayerStock> &carried);
+    void startMap(int index, const std::optional<PlayerStock> &carried,
+                  const std::optional<QPoint> &startPoint = std::nullopt);
     void finishMap(Outcome outcome);
     void activate(MenuButton button);
     void leaveToMenu();

@@ -32,7 +32,7 @@ public:
 
     void place(const Placement &placement);
     // The player, the bounds and the grids, once every object is placed.
-    void finish(const std::optional<PlayerStock> &carried);
+    void finish(const std::optional<PlayerStock> &carried, const std::optional<QPoint> &startPoint);
 
 private:
     const ObjectDefinition *definition(const QString &tag);
@@ -142,7 +142,7 @@ double LevelBuilder::facing() const
     return best;
 }
 
-void LevelBuilder::finish(const std::optional<PlayerStock> &carried)
+void LevelBuilder::finish(const std::optional<PlayerStock> &carried, const std::optional<QPoint> &startPoint)
 {
     World &world = m_level.world;
     if (!m_playerAt) {
@@ -150,13 +150,16 @@ void LevelBuilder::finish(const std::optional<PlayerStock> &carried)
         m_level.player = FallbackPlayerSetup();
     }
     world.setup = &m_level.player;
+    if (startPoint)
+        m_playerAt = QRectF(*startPoint, m_level.player.footprint).center();
     world.player.position = m_playerAt.value_or(m_bounds.center());
     // A margin keeps the player, who may stand at the edge, inside the grids.
     world.bounds = m_bounds.united(QRectF(world.player.position, QSizeF(1, 1)))
                        .adjusted(-kGridStep, -kGridStep, kGridStep, kGridStep);
     world.grid = BlockGrid(world.blocks, world.bounds);
     world.light = LightMap(world.bounds, m_lights);
-    world.player.angle = facing();
+    // Angle 0 looks along the map's x axis: east.
+    world.player.angle = startPoint ? 0 : facing();
     world.player.stock = carried.value_or(FirstStock(m_level.player));
     world.player.maxHealth = m_level.player.health;
     world.floor = &m_level.floor;
@@ -182,7 +185,8 @@ PlayerStock FirstStock(const PlayerSetup &setup)
 }
 
 std::unique_ptr<Level> LoadLevel(const QString &projectFolder, const QString &mapName,
-                                 const std::optional<PlayerStock> &carried, ProblemLog &problems)
+                                 const std::optional<PlayerStock> &carried, ProblemLog &problems,
+                                 const std::optional<QPoint> &startPoint)
 {
     auto level = std::make_unique<Level>();
     level->world.mapName = mapName;
@@ -198,7 +202,7 @@ std::unique_ptr<Level> LoadLevel(const QString &projectFolder, const QString &ma
     } else {
         problems.report(messages::badMapName(fault));
     }
-    builder.finish(carried);
+    builder.finish(carried, startPoint);
     return level;
 }
 

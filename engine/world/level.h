@@ -5,6 +5,7 @@
 #include "engine/assets/texture.h"
 #include "engine/world/world.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <memory>
@@ -27,9 +28,12 @@ struct Level {
 
 // Reads the map and every object placed on it. What is missing or broken is reported, and the
 // level is made of what could be read. The player starts with the stock carried from the map
-// before, or, on the first map, with what the player's settings give.
+// before, or, on the first map, with what the player's settings give. A start point (the editor's
+// test from a pointed spot) puts the player there instead, as a player copy placed at that grid
+// point would stand, looking east.
 std::unique_ptr<Level> LoadLevel(const QString &projectFolder, const QString &mapName,
-                                 const std::optional<PlayerStock> &carried, ProblemLog &problems);
+                                 const std::optional<PlayerStock> &carried, ProblemLog &problems,
+                                 const std::optional<QPoint> &startPoint = std::nullopt);
 
 // What a player starts the game with: the health and armour of the settings, and the first weapon
 // in use with as many rounds as it holds.

@@ -1,12 +1,15 @@
 #include "launch/game_export.h"
 
+#include "core/checks/launch_checks.h"
 #include "core/interaction/dialogs.h"
 #include "core/interaction/shell.h"
+#include "core/interaction/status_line.h"
 #include "core/project/editor_context.h"
 #include "core/project/file_copies.h"
 #include "core/project/names.h"
 #include "core/project/open_project.h"
 #include "core/project/paths.h"
+#include "launch/launch_texts.h"
 
 #include <QDir>
 #include <QStringList>
@@ -43,17 +46,27 @@ void ExportGameExe(EditorContext &context)
     const QString folder = context.project.projectFolder;
     if (folder.isEmpty())
         return;
+    if (!ChecksAllowLaunch(context, {true, std::nullopt}))
+        return;
     const struct {
         QString source;
         QString target;
     } copies[] = {{names::kEngine, names::kExportedEngine}, {names::kEngineLibrary, names::kEngineLibrary}};
     QStringList report{kExeHeading, QDir::toNativeSeparators(folder), QString()};
+    QStringList written;
+    QStringList kept;
     for (const auto &copy : copies) {
         const CopyOutcome outcome =
             CopyFileIfMissing(SystemPath(context.installFolder, copy.source), JoinPath(folder, copy.target));
         report << outcomeLine(copy.target, copy.source, outcome);
+        if (outcome == CopyOutcome::Copied)
+            written << copy.target;
+        else if (outcome == CopyOutcome::Kept)
+            kept << copy.target;
     }
     context.shell.openFolder(folder);
+    if (context.statusLine != nullptr)
+        context.statusLine->showStatus(launch_texts::exported(written, kept, folder));
     context.dialogs.showMessage(report.join(QLatin1Char('\n')));
 }
 

@@ -6,9 +6,9 @@
 
 namespace vornik {
 
-void QtShell::startProgram(const QString &program, const QString &workingFolder)
+bool QtShell::startProgram(const QString &program, const QString &workingFolder, const QStringList &arguments)
 {
-    QProcess::startDetached(program, {}, workingFolder);
+    return QProcess::startDetached(program, arguments, workingFolder);
 }
 
 void QtShell::openFolder(const QString &folder)

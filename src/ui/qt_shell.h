@@ -7,7 +7,7 @@ namespace vornik {
 // Starts programs detached and opens folders and addresses with the desktop's handler.
 class QtShell : public Shell {
 public:
-    void startProgram(const QString &program, const QString &workingFolder) override;
+    bool startProgram(const QString &program, const QString &workingFolder, const QStringList &arguments) override;
     void openFolder(const QString &folder) override;
     void openAddress(const QString &address) override;
 };

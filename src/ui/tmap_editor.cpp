@@ -16,6 +16,7 @@
 #include "core/project/window_title.h"
 #include "launch/test_launch.h"
 #include "ui/canvas_widget.h"
+#include "ui/check_commands.h"
 #include "core/interaction/error_guard.h"
 #include "ui/manual_command.h"
 #include "ui/site_addresses.h"
@@ -83,6 +84,7 @@ TMap_Editor::TMap_Editor(const QString &installFolder, Dialogs &dialogs, Progres
     buildLayout();
     buildMenus();
     buildContextMenus();
+    InstallCheckCommands(*this);
     refreshViews();
     setEnabled(false);
     restorePlacement();

@@ -1,5 +1,6 @@
 // One editing session through the program's real windows, driven by mouse and keyboard, from
 // "Новый проект" to a test launch of a stand-in engine; the files are checked byte for byte.
+#include "core/checks/check_texts.h"
 #include "core/map/map_document.h"
 #include "core/project/names.h"
 #include "core/project/paths.h"
@@ -12,6 +13,7 @@
 #include "support/stub_engine/stub_engine_record.h"
 #include "support/temp_install.h"
 #include "support/ui_driver.h"
+#include "launch/launch_texts.h"
 #include "ui/canvas_widget.h"
 #include "ui/editor_windows.h"
 #include "ui/tmap_editor.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QtTest>
 
 using namespace vornik;
@@ -167,19 +170,23 @@ void TestUiSession::wholeSession()
     QCOMPARE(main.context().project.currentMap, QString("Подвал"));
     QCOMPARE(placedOf(map), placed);
 
-    // "Тест карты" starts the stand-in engine in the project folder.
+    // "Тест карты": the check finds no player and asks; played anyway, it starts the stand-in engine
+    // in the project folder, and the status bar says so.
     const QString engine = install.systemFile(names::kEngine);
     QVERIFY(QFile::copy(QStringLiteral(VORNIK_STUB_ENGINE), engine));
     const QString record = install.systemFile(kStubEngineRecord);
+    dialogs.yesNoAnswers.push_back(true);
     QVERIFY(chooseMenuItem(&main, "Карта", "Тест карты"));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
     QCOMPARE(QDir(QString::fromUtf8(ReadFileBytes(record))).canonicalPath(), QDir(folder).canonicalPath());
+    QCOMPARE(main.statusBar()->currentMessage(), launch_texts::mapTestStarted("Подвал", 1, folder + "/"));
 
     QStringList objects = DecodeCp1251(ReadFileBytes(install.systemFile(names::kStandardObjectList)))
                               .split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(dialogs.asked, QStringList({"save:", "input:Добавление карты|Введите имя:|Карта1",
                                          "input:Добавление объекта|Введите имя:|Объект" + QString::number(objects.size()),
-                                         "yesno:Сохранить изменения проекта?"}));
+                                         "yesno:Сохранить изменения проекта?",
+                                         "yesno:" + check_texts::startAnyway({"Подвал: " + check_texts::noPlayer()})}));
     objects.insert(objects.indexOf("Стены") + 1, "\t[Стена]Кирпич");
     QCOMPARE(ReadFileBytes(ObjectListPath(folder)), crlfLines(objects));
     QCOMPARE(ReadFileBytes(MapListPath(folder)), crlfLines({"Подвал"}));

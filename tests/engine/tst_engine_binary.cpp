@@ -10,6 +10,7 @@
 #include "core/project/paths.h"
 #include "launch/game_export.h"
 #include "launch/test_launch.h"
+#include "core/map/map_list.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -23,6 +24,7 @@ class TestEngineBinary : public QObject {
 private slots:
     void firstFrame_data();
     void firstFrame();
+    void firstFrameFromPointedSpot();
 };
 
 void TestEngineBinary::firstFrame_data()
@@ -72,6 +74,44 @@ void TestEngineBinary::firstFrame()
     QImage expected(kScreenSize, QImage::Format_RGB32);
     session.render(expected);
     QCOMPARE(QImage(shot).convertToFormat(QImage::Format_RGB32), expected);
+}
+
+// A test from a pointed spot: the engine, started with what the editor gives it, draws the view from
+// that grid point looking east, with the player's usual start, not the view from the player copy.
+void TestEngineBinary::firstFrameFromPointedSpot()
+{
+    test::GameProject project;
+    QVERIFY(project.isValid());
+    project.drawMap("Карта1", {"########", "#P.....#", "#......#", "#..H...#", "########"}, project.addObjectsOfEveryKind());
+    test::TestEditor &editor = project.editor();
+    for (const QString &file : {names::kEngine, names::kEngineLibrary})
+        QVERIFY(QFile::copy(JoinPath(QStringLiteral(VORNIK_BUILT_SYSTEM_DIR), file), editor.install.systemFile(file)));
+    editor.mapList.setSelected(1);
+    SelectMap(editor.context);
+    const QPoint pointed(64, 96);
+    RunMapTestFrom(editor.context, pointed);
+    const test::StartedProgram started = editor.shell.started.back();
+
+    const QString shot = JoinPath(project.folder(), "кадр.png");
+    QProcess engine;
+    engine.setWorkingDirectory(started.workingFolder);
+    engine.start(started.program, started.arguments + QStringList{"--frame", shot});
+    QVERIFY2(engine.waitForFinished(60000), qPrintable(engine.errorString()));
+    QVERIFY2(engine.exitStatus() == QProcess::NormalExit && engine.exitCode() == 0,
+             engine.readAllStandardError().constData());
+
+    const GameSession fromSpot(project.folder(), 1, pointed);
+    const World &world = fromSpot.level()->world;
+    QCOMPARE(world.player.position, QPointF(80, 112));
+    QCOMPARE(world.player.angle, 0.0);
+    QCOMPARE(world.player.stock.health, GameSession(project.folder(), 1).level()->world.player.stock.health);
+    QImage expected(kScreenSize, QImage::Format_RGB32);
+    fromSpot.render(expected);
+    QImage usual(kScreenSize, QImage::Format_RGB32);
+    GameSession(project.folder(), 1).render(usual);
+    const QImage drawn = QImage(shot).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(drawn != usual);
+    QCOMPARE(drawn, expected);
 }
 
 QTEST_MAIN(TestEngineBinary)

@@ -103,9 +103,10 @@ void FakeProgress::hide()
     calls << QStringLiteral("hide");
 }
 
-void FakeShell::startProgram(const QString &program, const QString &workingFolder)
+bool FakeShell::startProgram(const QString &program, const QString &workingFolder, const QStringList &arguments)
 {
-    started.push_back({program, workingFolder});
+    started.push_back({program, workingFolder, arguments});
+    return !startFails;
 }
 
 void FakeShell::openFolder(const QString &folder)

@@ -52,6 +52,7 @@ public:
 struct StartedProgram {
     QString program;
     QString workingFolder;
+    QStringList arguments;
 };
 
 class FakeShell : public Shell {
@@ -59,8 +60,9 @@ public:
     std::vector<StartedProgram> started;
     QStringList openedFolders;
     QStringList openedAddresses;
+    bool startFails = false;   // every start is refused, as for a missing engine
 
-    void startProgram(const QString &program, const QString &workingFolder) override;
+    bool startProgram(const QString &program, const QString &workingFolder, const QStringList &arguments) override;
     void openFolder(const QString &folder) override;
     void openAddress(const QString &address) override;
 };

@@ -1,5 +1,6 @@
 #include "core/catalogue/catalogue_operations.h"
 
+#include "core/catalogue/copies_on_maps.h"
 #include "core/catalogue/kind_tag.h"
 #include "core/catalogue/kinds.h"
 #include "core/catalogue/new_object_name.h"
@@ -83,6 +84,7 @@ void DeleteObject(EditorContext &context)
         return;
     context.canvas.releaseHeldObject();
     tree.remove(tree.selected());
+    OfferToRemoveCopies(context, line);
     ClickObjectTreeLine(context);
 }
 

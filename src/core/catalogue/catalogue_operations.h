@@ -18,8 +18,8 @@ void ClickObjectTreeLine(EditorContext &context);
 // A refused name throws VornikError and changes nothing. Needs an open project.
 void AddObject(EditorContext &context);
 
-// "Удалить": after the question, removes the selected object line; its folder and its copies on
-// the maps stay. The line that takes its place counts as clicked.
+// "Удалить": after the question, removes the selected object line; its folder stays. When copies of
+// it lie on maps, offers to remove them too. The line that takes its place counts as clicked.
 void DeleteObject(EditorContext &context);
 
 // The editor window "Свойства" (or a double click) opens: the kind's entry, and the title the

@@ -11,6 +11,8 @@ class CanvasController;
 class Dialogs;
 class Progress;
 class Shell;
+class ProblemView;
+class StatusLine;
 
 // Everything the editor's operations work on: owned by the main window (tests build their own),
 // handed to the operations by reference. No operation keeps any of it.
@@ -31,6 +33,10 @@ struct EditorContext {
     Dialogs &dialogs;
     Progress &progress;
     Shell &shell;
+    // Set by the main window: the check list that launches and exports report to, and the status
+    // bar line that says what they started or wrote. Without them nothing is checked or said.
+    ProblemView *problemView = nullptr;
+    StatusLine *statusLine = nullptr;
 };
 
 } // namespace vornik

@@ -33,6 +33,9 @@ inline const QString kNotesTemplate = QStringLiteral("Блокнот.txt");
 inline const QString kEngine = QStringLiteral("3d.exe");
 inline const QString kEngineLibrary = QStringLiteral("Engine_files.dll");
 inline const QString kEngineGame = QStringLiteral("gm8.gmk");
+// The engine's option for a test from a pointed spot: "--start X,Y", the grid point in map pixels.
+// Only the editor's test launch gives it; the exported game never does.
+inline const QString kStartPointOption = QStringLiteral("--start");
 
 // Per-kind object templates: kind word + ".bmp", "Маска_" + kind, "Настройка_" + kind.
 QString iconTemplate(const QString &kind);

@@ -1,6 +1,9 @@
 #include "core/catalogue/catalogue_operations.h"
 #include "core/catalogue/kinds.h"
 #include "core/map/canvas_controller.h"
+#include "core/map/map_backups.h"
+#include "core/map/map_document.h"
+#include "core/text/cp1251.h"
 #include "core/project/paths.h"
 #include "core/text/text_file.h"
 #include "core/treelist/tree_list.h"
@@ -62,6 +65,8 @@ private slots:
     void deleteKeepsFolderAndReaddRefillsIt();
     void deleteAsksAndClicksNextLine();
     void deleteIgnoresCategories();
+    void deleteOffersToRemoveCopies_data();
+    void deleteOffersToRemoveCopies();
 
     void clickArmsOrReleases();
     void openProperties_data();
@@ -84,6 +89,58 @@ void TestCatalogueOperations::init()
     m_editor = std::make_unique<test::TestEditor>();
     QVERIFY(m_editor->install.isValid());
     m_editor->openBareProject();
+}
+
+void TestCatalogueOperations::deleteOffersToRemoveCopies_data()
+{
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("removed") << true;
+    QTest::newRow("kept") << false;
+}
+
+// Кирпич lies twice on the canvas of Карта1 (not saved) and three times in the file of Карта2 (once
+// parked); Карта3 holds none of it. Only with Yes do the copies go, and only Карта2's file changes.
+void TestCatalogueOperations::deleteOffersToRemoveCopies()
+{
+    QFETCH(bool, remove);
+    test::TestEditor &editor = *m_editor;
+    addUnder("Стены", "Кирпич");
+    addUnder("Двери", "Дверь");
+    for (const QString map : {"Карта1", "Карта2", "Карта3"})
+        editor.mapList.addSibling(0, map);
+    const QString folder = editor.project.projectFolder;
+    const QByteArray other = "2000\r\n2000\r\n4\r\n" + EncodeCp1251("[Стена]Кирпич 0 0\r\n[Дверь]Дверь 32 0\r\n"
+                                                                  "[Стена]Кирпич 64 0\r\n[Стена]Кирпич -32 -32\r\n"
+                                                                  "[Дверь]Дверь 96 0\r\n");
+    const QByteArray otherWithout = "2000\r\n2000\r\n1\r\n" + EncodeCp1251("[Дверь]Дверь 32 0\r\n[Дверь]Дверь 96 0\r\n");
+    const QByteArray without = "2000\r\n2000\r\n0\r\n" + EncodeCp1251("[Дверь]Дверь 96 0\r\n");
+    WriteFileBytes(MapFilePath(folder, "Карта2"), other);
+    WriteFileBytes(MapFilePath(folder, "Карта3"), without);
+    editor.project.currentMap = "Карта1";
+    editor.map.add(QPoint(0, 0), "[Стена]Кирпич", nullptr);
+    editor.map.add(QPoint(32, 0), "[Дверь]Дверь", nullptr);
+    editor.map.add(QPoint(64, 0), "[Стена]Кирпич", nullptr);
+    editor.objectTree.setSelected(editor.objectTree.findText("[Стена]Кирпич"));
+    editor.dialogs.asked.clear();
+    editor.dialogs.yesNoAnswers = {true, remove};
+
+    DeleteObject(editor.context);
+
+    QCOMPARE(editor.dialogs.asked,
+             QStringList({"yesno:Удалить объект: [Стена]Кирпич ?",
+                          "yesno:На картах остаются копии объекта [Стена]Кирпич, которого больше нет: «Карта1» — 2, "
+                          "«Карта2» — 3.\nУбрать их с карт?"}));
+    QStringList onCanvas;
+    for (const PlacedObject &entry : editor.map.entries())
+        onCanvas << entry.tag;
+    const QStringList kept = {"[Стена]Кирпич", "[Дверь]Дверь", "[Стена]Кирпич"};
+    QCOMPARE(onCanvas, remove ? QStringList("[Дверь]Дверь") : kept);
+    QCOMPARE(ReadFileBytes(MapFilePath(folder, "Карта2")), remove ? otherWithout : other);
+    QCOMPARE(MapBackups(folder, "Карта2").size(), remove ? 1 : 0);
+    QCOMPARE(ReadFileBytes(MapFilePath(folder, "Карта3")), without);
+    QVERIFY(MapBackups(folder, "Карта3").isEmpty());
+    QVERIFY(!QFile::exists(MapFilePath(folder, "Карта1")));
+    QVERIFY(!editor.dialogs.hasUnscripted());
 }
 
 void TestCatalogueOperations::addUnder(const QString &categoryText, const QString &answer)

@@ -1,16 +1,30 @@
-// A stand-in for the game engine: records its working folder for the test that started it.
+// A stand-in for the game engine: records its working folder and its arguments for the test that
+// started it.
 #include "stub_engine_record.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 
+namespace {
+
+bool record(const QString &name, const QByteArray &bytes)
+{
+    QSaveFile file(QDir(QCoreApplication::applicationDirPath()).filePath(name));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(bytes);
+    return file.commit();
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QSaveFile record(QDir(QCoreApplication::applicationDirPath()).filePath(vornik::test::kStubEngineRecord));
-    if (!record.open(QIODevice::WriteOnly))
-        return 1;
-    record.write(QDir::currentPath().toUtf8());
-    return record.commit() ? 0 : 1;
+    // The arguments first: a test that sees the working folder finds them there already.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool recorded = record(vornik::test::kStubEngineArguments, arguments.join(QLatin1Char('\n')).toUtf8())
+                       && record(vornik::test::kStubEngineRecord, QDir::currentPath().toUtf8());
+    return recorded ? 0 : 1;
 }
