@@ -5,6 +5,8 @@
 #include "engine/render/screen_size.h"
 #include "engine/session/game_session.h"
 #include "engine/session/message_board.h"
+#include "engine/simulation/player_actions.h"
+#include "engine/simulation/tick_events.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 
@@ -83,6 +85,8 @@ private slots:
     void wallInFrontFillsTheMiddle();
     void everyPixelIsPainted_data();
     void everyPixelIsPainted();
+    void damagePictureFadesAfterAHit_data();
+    void damagePictureFadesAfterAHit();
     void missingTextureShowsTheChecker();
     void openDoorShowsWhatIsBehind();
     void itemsStandBeforeWallsNotBehind();
@@ -145,6 +149,38 @@ void TestEngineView::everyPixelIsPainted()
         for (int column = 0; column < frame.width(); ++column)
             if (frame.pixel(column, row) == unpainted)
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) was not painted").arg(column).arg(row)));
+}
+
+void TestEngineView::damagePictureFadesAfterAHit_data()
+{
+    QTest::addColumn<int>("ticksAfter");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("at once") << 0 << true;
+    QTest::newRow("half faded") << 15 << true;
+    QTest::newRow("gone after its ticks") << 30 << false;
+    QTest::newRow("long after") << 500 << false;
+}
+
+void TestEngineView::damagePictureFadesAfterAHit()
+{
+    QFETCH(int, ticksAfter);
+    QFETCH(bool, shown);
+
+    Coloured coloured;
+    coloured.project.drawMap("Карта1", {"########", "#P....G#", "########"}, coloured.legend);
+    GameSession session(coloured.project.folder(), 1);
+    session.step({});
+    QImage unhurt(kScreenSize, QImage::Format_RGB32);
+    session.render(unhurt);
+    TickEvents events;
+    HurtPlayer(session.level()->world, 1, events);
+    test::RunTicks(session, PlayerInput(), ticksAfter);
+    QImage frame(kScreenSize, QImage::Format_RGB32);
+    session.render(frame);
+    // The picture is red towards the edges; the numbers below change with the hit.
+    const QRect top(0, 0, kScreenSize.width(), kScreenSize.height() / 3);
+    QCOMPARE(frame.copy(top) != unhurt.copy(top), shown);
 }
 
 void TestEngineView::missingTextureShowsTheChecker()
