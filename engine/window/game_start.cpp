@@ -5,10 +5,12 @@
 #include "engine/window/game_window.h"
 
 #include "core/project/names.h"
+#include "core/project/paths.h"
 #include "core/project/project_settings.h"
 #include "widgets/window_placement.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 
@@ -21,6 +23,23 @@ const QString kFrameOption = QStringLiteral("--frame");
 const QString kProjectFolder = QStringLiteral(".");
 constexpr int kFailed = 1;
 
+// The first frame needs no window, so it is drawn without a display too.
+bool onlyFirstFrame(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (QString::fromLocal8Bit(argv[i]) == kFrameOption)
+            return true;
+    return false;
+}
+
+// A game started from a shortcut or a file manager may have another working folder: without the
+// project's settings file there, the game's own folder is the project.
+void findProjectFolder()
+{
+    if (!QFileInfo::exists(ProjectSettingsPath(kProjectFolder)))
+        QDir::setCurrent(QCoreApplication::applicationDirPath());
+}
+
 int writeFirstFrame(const GameSession &session, const QString &file)
 {
     QImage frame(kScreenSize, QImage::Format_RGB32);
@@ -32,7 +51,10 @@ int writeFirstFrame(const GameSession &session, const QString &file)
 
 int StartGame(int argc, char **argv)
 {
+    if (onlyFirstFrame(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    findProjectFolder();
     const bool editorsTest = QFileInfo(QCoreApplication::applicationFilePath()).fileName() == names::kEngine;
     GameSession session(kProjectFolder, editorsTest ? ReadTestLevel(kProjectFolder) : 0);
     const QStringList arguments = QCoreApplication::arguments();

@@ -29,17 +29,25 @@ void TestEngineBinary::firstFrame_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("display");         // whether the engine is given one
+    QTest::addColumn<bool>("inProjectFolder"); // whether it is started there
 
-    QTest::newRow("Тест карты") << "map test" << 1;
-    QTest::newRow("Тест игры") << "game test" << 0;
+    QTest::newRow("Тест карты") << "map test" << 1 << true << true;
+    QTest::newRow("Тест игры") << "game test" << 0 << true << true;
     // The exported game plays the whole game, whatever test the editor ran last.
-    QTest::newRow("Создать EXE игры") << "export" << 0;
+    QTest::newRow("Создать EXE игры") << "export" << 0 << true << true;
+    // A frame needs no window, so no display either.
+    QTest::newRow("Тест карты without a display") << "map test" << 1 << false << true;
+    // A shortcut or a file manager may start the game in a folder of its own.
+    QTest::newRow("Создать EXE игры, started elsewhere") << "export" << 0 << true << false;
 }
 
 void TestEngineBinary::firstFrame()
 {
     QFETCH(QString, command);
     QFETCH(int, level);
+    QFETCH(bool, display);
+    QFETCH(bool, inProjectFolder);
 
     test::GameProject project;
     QVERIFY(project.isValid());
@@ -62,7 +70,15 @@ void TestEngineBinary::firstFrame()
 
     const QString shot = JoinPath(project.folder(), "кадр.png");
     QProcess engine;
-    engine.setWorkingDirectory(project.folder());
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    engine.setWorkingDirectory(inProjectFolder ? project.folder() : elsewhere.path());
+    if (!display) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString &variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(variable);
+        engine.setProcessEnvironment(environment);
+    }
     engine.start(program, {"--frame", shot});
     QVERIFY2(engine.waitForFinished(60000), qPrintable(engine.errorString()));
     QVERIFY2(engine.exitStatus() == QProcess::NormalExit && engine.exitCode() == 0,
