@@ -52,6 +52,7 @@ void GameSession::startMap(int index, const std::optional<PlayerStock> &carried)
     m_stockAtStart = m_level->world.player.stock;
     m_screen = Screen::Playing;
     m_events.silence = true;
+    m_events.mapStarted = true;
 }
 
 void GameSession::finishMap(Outcome outcome)
