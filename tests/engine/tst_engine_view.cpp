@@ -87,6 +87,8 @@ private slots:
     void everyPixelIsPainted();
     void damagePictureFadesAfterAHit_data();
     void damagePictureFadesAfterAHit();
+    void numbersKeepClearOfTheWeapon_data();
+    void numbersKeepClearOfTheWeapon();
     void missingTextureShowsTheChecker();
     void openDoorShowsWhatIsBehind();
     void itemsStandBeforeWallsNotBehind();
@@ -181,6 +183,45 @@ void TestEngineView::damagePictureFadesAfterAHit()
     // The picture is red towards the edges; the numbers below change with the hit.
     const QRect top(0, 0, kScreenSize.width(), kScreenSize.height() / 3);
     QCOMPARE(frame.copy(top) != unhurt.copy(top), shown);
+}
+
+void TestEngineView::numbersKeepClearOfTheWeapon_data()
+{
+    QTest::addColumn<QRect>("weapon");   // an opaque weapon picture there; none: the template's pistol
+
+    QTest::newRow("template pistol") << QRect();
+    QTest::newRow("across the bottom") << QRect(0, 400, 640, 80);
+    QTest::newRow("bottom left corner") << QRect(0, 280, 320, 200);
+    QTest::newRow("bottom right corner") << QRect(320, 280, 320, 200);
+    QTest::newRow("narrow, right of the middle") << QRect(300, 430, 120, 50);
+}
+
+// Nothing of the numbers or their icons is drawn over the weapon in hand.
+void TestEngineView::numbersKeepClearOfTheWeapon()
+{
+    QFETCH(QRect, weapon);
+
+    Coloured coloured;
+    const QString file = coloured.project.objectFile("Игрок", names::weaponPicture(1, 1));
+    if (!weapon.isNull()) {
+        QImage picture(kScreenSize, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter(&picture).fillRect(weapon, QColor(10, 200, 120));
+        WritePicture(picture, file, "PNG");
+    }
+    const QImage picture = ReadPicture(file).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(picture.size(), kScreenSize);
+    const QImage frame = coloured.frameOf({"########", "#P....G#", "########"});
+    int opaque = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) < 255)
+                continue;
+            ++opaque;
+            if (frame.pixel(x, y) != picture.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("the weapon's pixel (%1, %2) is drawn over").arg(x).arg(y)));
+        }
+    QVERIFY(opaque > 0);
 }
 
 void TestEngineView::missingTextureShowsTheChecker()
