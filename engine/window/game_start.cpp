@@ -3,6 +3,7 @@
 #include "engine/render/screen_size.h"
 #include "engine/session/game_session.h"
 #include "engine/window/game_window.h"
+#include "engine/window/toolkit_start.h"
 
 #include "core/project/names.h"
 #include "core/project/paths.h"
@@ -13,6 +14,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+
+#include <memory>
 
 namespace vornik::engine {
 
@@ -51,9 +54,13 @@ int writeFirstFrame(const GameSession &session, const QString &file)
 
 int StartGame(int argc, char **argv)
 {
+    KeepStandardStreamsOpen();
     if (onlyFirstFrame(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    const auto application = [&] {
+        const ToolkitStartGuard guard(kFailed);
+        return std::make_unique<QApplication>(argc, argv);
+    }();
     findProjectFolder();
     const bool editorsTest = QFileInfo(QCoreApplication::applicationFilePath()).fileName() == names::kEngine;
     GameSession session(kProjectFolder, editorsTest ? ReadTestLevel(kProjectFolder) : 0);

@@ -2,6 +2,7 @@
 // folder, started in the project folder by "Тест карты" and "Тест игры", and "Запуск.exe" copied
 // into the project folder by "Создать EXE игры". Each must find its library beside it and draw the
 // same first frame as the game's library does here.
+#include "engine/assets/engine_messages.h"
 #include "engine/render/screen_size.h"
 #include "engine/session/game_session.h"
 #include "support/game_project.h"
@@ -14,6 +15,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace vornik;
 using namespace vornik::engine;
 
@@ -23,6 +26,8 @@ class TestEngineBinary : public QObject {
 private slots:
     void firstFrame_data();
     void firstFrame();
+    void windowWithoutADisplay_data();
+    void windowWithoutADisplay();
 };
 
 void TestEngineBinary::firstFrame_data()
@@ -88,6 +93,40 @@ void TestEngineBinary::firstFrame()
     QImage expected(kScreenSize, QImage::Format_RGB32);
     session.render(expected);
     QCOMPARE(QImage(shot).convertToFormat(QImage::Format_RGB32), expected);
+}
+
+void TestEngineBinary::windowWithoutADisplay_data()
+{
+    QTest::addColumn<bool>("errorOutputClosed");
+
+    QTest::newRow("error output read") << false;
+    // As a starter that gives the game nowhere to write may leave it.
+    QTest::newRow("error output closed") << true;
+}
+
+// A start that cannot open its window says why and ends with an exit code of failure, rather
+// than aborting inside the toolkit.
+void TestEngineBinary::windowWithoutADisplay()
+{
+    QFETCH(bool, errorOutputClosed);
+
+    test::GameProject project;
+    QVERIFY(project.isValid());
+    QProcess engine;
+    engine.setWorkingDirectory(project.folder());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    engine.setProcessEnvironment(environment);
+    if (errorOutputClosed)
+        engine.setChildProcessModifier([] { close(STDERR_FILENO); });
+    engine.start(JoinPath(QStringLiteral(VORNIK_BUILT_SYSTEM_DIR), names::kEngine), {});
+    QVERIFY2(engine.waitForFinished(60000), qPrintable(engine.errorString()));
+    QCOMPARE(engine.exitStatus(), QProcess::NormalExit);
+    QVERIFY(engine.exitCode() != 0);
+    const QString said = QString::fromLocal8Bit(engine.readAllStandardError());
+    QCOMPARE(said.contains(messages::noGameWindow(QString()).trimmed()), !errorOutputClosed);
 }
 
 QTEST_MAIN(TestEngineBinary)
