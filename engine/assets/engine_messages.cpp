@@ -75,6 +75,11 @@ QString doorNeedsCard(int level)
     return QStringLiteral("Нужна карта доступа уровня %1").arg(level);
 }
 
+QString doorHint()
+{
+    return QStringLiteral("E — открыть дверь");
+}
+
 QString noGameWindow(const QString &reason)
 {
     return QStringLiteral("Игра не может открыть окно: нет связи с экраном. %1").arg(reason);

@@ -20,6 +20,8 @@ QString badMapName(const QString &fault);
 QString noPlayer(const QString &mapName);
 QString morePlayers(const QString &mapName);
 QString doorNeedsCard(int level);
+// The hint while the player faces a shut door within reach.
+QString doorHint();
 // The game could not open its window; the reason is the toolkit's own.
 QString noGameWindow(const QString &reason);
 QString noRounds();

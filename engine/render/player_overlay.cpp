@@ -1,7 +1,9 @@
 #include "engine/render/player_overlay.h"
 
+#include "engine/assets/engine_messages.h"
 #include "engine/assets/player_setup.h"
 #include "engine/render/screen_text.h"
+#include "engine/world/door_ahead.h"
 #include "engine/world/world.h"
 
 #include <QFontMetrics>
@@ -20,6 +22,10 @@ constexpr int kIconSize = 32;
 constexpr int kMargin = 8;
 constexpr int kNumberGap = 4;
 constexpr int kSlotWidth = 120;
+constexpr int kHintPixels = 16;
+// The door hint stands this far below the middle of the screen, under the crosshair.
+constexpr int kHintBelowMiddle = 48;
+const QColor kHintColour(255, 255, 160);
 // The damage picture fades out over this many ticks.
 constexpr double kHurtFadeTicks = 30;
 
@@ -42,6 +48,17 @@ void drawDamage(const World &world, QPainter &painter, const QRect &screen)
     painter.setOpacity(std::min(1.0, world.player.hurtTicks / kHurtFadeTicks));
     painter.drawImage(screen, overlay);
     painter.setOpacity(1);
+}
+
+void drawDoorHint(const World &world, QPainter &painter, const QRect &screen)
+{
+    const Block *door = DoorAhead(world);
+    if (door == nullptr || door->open)
+        return;
+    const QString hint = messages::doorHint();
+    const int width = QFontMetrics(ScreenFont(painter.font(), kHintPixels)).horizontalAdvance(hint);
+    DrawScreenText(painter, QPoint(screen.center().x() - width / 2, screen.center().y() + kHintBelowMiddle), hint,
+                   kHintColour, kHintPixels);
 }
 
 struct Counter {
@@ -116,6 +133,7 @@ void DrawPlayerOverlay(const World &world, QPainter &painter, const QRect &scree
 {
     drawWeapon(world, painter, screen);
     drawDamage(world, painter, screen);
+    drawDoorHint(world, painter, screen);
 
     const QImage &crosshair = world.setup->icon(ScreenIcon::Crosshair).picture;
     if (!crosshair.isNull())

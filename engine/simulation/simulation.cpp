@@ -24,7 +24,7 @@ void Step(World &world, const PlayerInput &input, TickEvents &events)
     Shoot(world, input, events);
     if (input.use)
         UseDoor(world, events);
-    CloseDoors(world, events);
+    MoveDoors(world, events);
     TakePickups(world, events);
     RunEnemies(world, events);
     CheckZones(world, events);

@@ -46,11 +46,13 @@ struct Coloured {
         WritePicture(texture, project.objectFile(object, names::kObjectTexture), "PNG");
     }
 
-    QImage frameOf(const QStringList &rows, const PlayerInput &input = {})
+    // The frame after one tick of the input and then a number of ticks of none.
+    QImage frameOf(const QStringList &rows, const PlayerInput &input = {}, int ticksAfter = 0)
     {
         project.drawMap("Карта1", rows, legend);
         GameSession session(project.folder(), 1);
         session.step(input);
+        test::RunTicks(session, PlayerInput(), ticksAfter);
         QImage frame(kScreenSize, QImage::Format_RGB32);
         session.render(frame);
         return frame;
@@ -91,6 +93,8 @@ private slots:
     void numbersKeepClearOfTheWeapon();
     void missingTextureShowsTheChecker();
     void openDoorShowsWhatIsBehind();
+    void hintWhileAShutDoorIsWithinReach_data();
+    void hintWhileAShutDoorIsWithinReach();
     void itemsStandBeforeWallsNotBehind();
     void lampTintsTheWall();
     void blinkingLampGoesOnAndOff_data();
@@ -244,7 +248,46 @@ void TestEngineView::openDoorShowsWhatIsBehind()
     QVERIFY(mostly(coloured.frameOf(rows).pixelColor(kMiddle), 0, 0, 1));
     PlayerInput opening;
     opening.use = true;
-    QVERIFY(mostly(coloured.frameOf(rows, opening).pixelColor(kMiddle), 0, 1, 0));
+    QVERIFY(mostly(coloured.frameOf(rows, opening, kDoorSlideTicks).pixelColor(kMiddle), 0, 1, 0));
+    // Half open, the door has slid up the map, to the view's left: the right half sees past it.
+    const QImage half = coloured.frameOf(rows, opening, kDoorSlideTicks / 2);
+    const int row = kMiddle.y();
+    QVERIFY(mostly(half.pixelColor(kScreenSize.width() / 8, row), 0, 0, 1));
+    QVERIFY(mostly(half.pixelColor(kMiddle), 0, 1, 0));
+    QVERIFY(!mostly(half.pixelColor(kScreenSize.width() * 7 / 8, row), 0, 0, 1));
+}
+
+void TestEngineView::hintWhileAShutDoorIsWithinReach_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<bool>("use");
+    QTest::addColumn<bool>("hint");
+
+    QTest::newRow("door ahead") << QStringList{"#######", "#PD...#", "#######"} << false << true;
+    QTest::newRow("door out of reach") << QStringList{"#######", "#P..D.#", "#######"} << false << false;
+    QTest::newRow("wall ahead") << QStringList{"#######", "#PG...#", "#######"} << false << false;
+    QTest::newRow("door opening") << QStringList{"#######", "#PD...#", "#######"} << true << false;
+}
+
+void TestEngineView::hintWhileAShutDoorIsWithinReach()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(bool, use);
+    QFETCH(bool, hint);
+
+    Coloured coloured;
+    // A plain black door and wall, so the hint is the only light thing below the crosshair.
+    coloured.paint("Дверь", Qt::black);
+    coloured.paint("Зелёная", Qt::black);
+    PlayerInput input;
+    input.use = use;
+    const QImage frame = coloured.frameOf(rows, input);
+    const QRect below(kScreenSize.width() / 4, kScreenSize.height() / 2 + 30, kScreenSize.width() / 2, 24);
+    bool light = false;
+    for (int y = below.top(); y <= below.bottom(); ++y)
+        for (int x = below.left(); x <= below.right(); ++x)
+            light = light || qGray(frame.pixel(x, y)) > 200;
+    QCOMPARE(light, hint);
 }
 
 void TestEngineView::itemsStandBeforeWallsNotBehind()
