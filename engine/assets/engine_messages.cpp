@@ -80,6 +80,12 @@ QString doorHint()
     return QStringLiteral("E — открыть дверь");
 }
 
+QStringList controlsHelp()
+{
+    return {QStringLiteral("W/S, ↑/↓ — вперёд, назад   A/D, Alt+←/→ — шаг вбок   ←/→, мышь — поворот"),
+            QStringLiteral("Ctrl, Пробел — огонь   E — дверь   1–9 — оружие   Tab — карта   Esc — меню")};
+}
+
 QString noGameWindow(const QString &reason)
 {
     return QStringLiteral("Игра не может открыть окно: нет связи с экраном. %1").arg(reason);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The engine's own texts, as the player reads them on the screen.
 namespace vornik::engine::messages {
@@ -22,6 +23,8 @@ QString morePlayers(const QString &mapName);
 QString doorNeedsCard(int level);
 // The hint while the player faces a shut door within reach.
 QString doorHint();
+// The game's keys, in lines for the bottom of the menu.
+QStringList controlsHelp();
 // The game could not open its window; the reason is the toolkit's own.
 QString noGameWindow(const QString &reason);
 QString noRounds();

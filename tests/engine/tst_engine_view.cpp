@@ -104,6 +104,7 @@ private slots:
     void enemyShowsTheTextureItsFlagNames_data();
     void enemyShowsTheTextureItsFlagNames();
     void menuAsTheMenuEditorLaysItOut();
+    void menuShowsTheKeys();
     void longMessageWrapsOnTheScreen();
 };
 
@@ -439,6 +440,28 @@ void TestEngineView::menuAsTheMenuEditorLaysItOut()
     // The chosen button, "Новая игра", has a frame around it.
     QVERIFY(mostly(frame.pixelColor(197, 232 + 24), 1, 1, 0));
     QVERIFY(!mostly(frame.pixelColor(197, 176 + 24), 1, 1, 0));
+}
+
+// The keys' help runs along the bottom of the menu, below its buttons, within the screen.
+void TestEngineView::menuShowsTheKeys()
+{
+    test::GameProject project;
+    GameSession session(project.folder(), 0);
+    QImage frame(kScreenSize, QImage::Format_RGB32);
+    session.render(frame);
+    const auto lightIn = [&](int top, int bottom, int left, int right) {
+        int light = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x)
+                light += qGray(frame.pixel(x, y)) > 180;
+        return light;
+    };
+    const int width = kScreenSize.width();
+    const int height = kScreenSize.height();
+    // Both lines are written, on a dark strip, and neither runs to the screen's edges.
+    QVERIFY(lightIn(height - 28, height - 16, 0, width - 1) > 100);
+    QVERIFY(lightIn(height - 14, height - 1, 0, width - 1) > 100);
+    QCOMPARE(lightIn(height - 28, height - 1, 0, 1) + lightIn(height - 28, height - 1, width - 2, width - 1), 0);
 }
 
 void TestEngineView::longMessageWrapsOnTheScreen()
