@@ -2,6 +2,7 @@
 
 #include "engine/assets/engine_messages.h"
 #include "engine/assets/problem_log.h"
+#include "engine/render/automap.h"
 #include "engine/render/player_overlay.h"
 #include "engine/render/screen_size.h"
 #include "engine/render/view.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr int kProblemTicks = 10 * kTicksPerSecond;
 constexpr int kMessageTicks = 3 * kTicksPerSecond;
 constexpr int kEndScreenPauseTicks = kTicksPerSecond;
+// How often the automap notes what the player sees.
+constexpr int kSightTicks = 4;
 
 } // namespace
 
@@ -50,6 +53,8 @@ void GameSession::startMap(int index, const std::optional<PlayerStock> &carried)
     m_board.show(problems.messages(), kProblemTicks);
     m_mapIndex = index;
     m_stockAtStart = m_level->world.player.stock;
+    NoteSeenBlocks(m_level->world);
+    m_automap = false;
     m_screen = Screen::Playing;
     m_events.silence = true;
     m_events.mapStarted = true;
@@ -93,6 +98,8 @@ void GameSession::press(ScreenKey key)
     case Screen::Playing:
         if (key == ScreenKey::Back)
             leaveToMenu();
+        else if (key == ScreenKey::Map)
+            m_automap = !m_automap;
         break;
     case Screen::Video:
         endVideo();
@@ -191,6 +198,8 @@ void GameSession::step(const PlayerInput &input)
         return;
     TickEvents events;
     Step(m_level->world, input, events);
+    if (m_level->world.tick % kSightTicks == 0)
+        NoteSeenBlocks(m_level->world);
     m_board.show(events.messages, kMessageTicks);
     m_events.sounds.insert(m_events.sounds.end(), events.sounds.begin(), events.sounds.end());
     if (events.outcome != Outcome::Playing) {
@@ -248,6 +257,8 @@ void GameSession::render(QImage &frame) const
         DrawView(m_level->world, frame);
         painter.begin(&frame);
         DrawPlayerOverlay(m_level->world, painter, screen);
+        if (m_automap)
+            DrawAutomap(m_level->world, painter, screen);
         break;
     case Screen::Video:
         DrawVideoPicture(painter, m_videoPicture);

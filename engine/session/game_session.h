@@ -17,8 +17,8 @@ namespace vornik::engine {
 
 struct PlayerInput;
 
-// The keys that work on every screen besides play; any other key is Other.
-enum class ScreenKey { Up, Down, Confirm, Back, Other };
+// The keys that work on every screen besides play, and the automap's key; any other key is Other.
+enum class ScreenKey { Up, Down, Confirm, Back, Map, Other };
 
 // One run of the game on a project folder, from the first screen to the end, without a window:
 // the window (or a test) hands it keys and ticks and asks it for frames and sounds.
@@ -26,7 +26,8 @@ enum class ScreenKey { Up, Down, Confirm, Back, Other };
 // The whole game starts at the menu and plays the map list in order; a map test plays its one map
 // at once. A zone ends the map and the next one begins; after the last map, or at a winning zone,
 // the game is won. Esc goes back to the menu, or ends a map test. The win and lose screens stay a
-// moment before a key takes them away, so a key still held from play does not.
+// moment before a key takes them away, so a key still held from play does not. While a map is
+// played the automap key shows the automap over the view, and takes it away again.
 //
 // When a video object's trigger comes, its clip shows over the whole screen and the game waits:
 // the window plays the clip, hands over its pictures and says when it is over; any key or click
@@ -68,6 +69,7 @@ public:
     QStringList loopingSounds() const;
 
     Screen screen() const { return m_screen; }
+    bool showsAutomap() const { return m_automap; }
     bool wantsToQuit() const { return m_quit; }
     int selectedButton() const { return m_selected; }
     const Level *level() const { return m_level.get(); }
@@ -98,6 +100,7 @@ private:
     int m_selected = static_cast<int>(MenuButton::NewGame);
     TickEvents m_events;
     bool m_quit = false;
+    bool m_automap = false;
 };
 
 } // namespace vornik::engine

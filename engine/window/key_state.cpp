@@ -90,6 +90,8 @@ ScreenKey ScreenKeyOf(int key)
         return ScreenKey::Confirm;
     case Qt::Key_Escape:
         return ScreenKey::Back;
+    case Qt::Key_Tab:
+        return ScreenKey::Map;
     default:
         return ScreenKey::Other;
     }

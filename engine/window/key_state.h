@@ -31,7 +31,7 @@ private:
     int m_mousePixels = 0;
 };
 
-// The key's meaning on the menu, the end screens and while a video shows.
+// The key's meaning on the menu, the end screens and while a video shows, and Tab's for the automap.
 ScreenKey ScreenKeyOf(int key);
 
 } // namespace vornik::engine

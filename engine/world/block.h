@@ -23,6 +23,7 @@ struct Block {
     int slidTicks = 0;         // how far it has slid aside: 0 shut, kDoorSlideTicks wholly open
     int closesInTicks = 0;     // once wholly open and free
     bool slidesAlongX = false; // aside to the left; otherwise up the map
+    bool seen = false;         // has been in the player's view: the automap shows it
 
     bool isSolid() const { return slidTicks < kDoorSlideTicks; }
     // The part of the doorway the door still covers.

@@ -1,5 +1,5 @@
 // The game's window as a player handles it: the mouse pointer is held and turns the view while a
-// map is played, and is free on the menu.
+// map is played, and is free on the menu; Tab shows the automap.
 #include "engine/session/game_session.h"
 #include "engine/window/game_window.h"
 #include "support/game_project.h"
@@ -14,6 +14,7 @@ class TestEngineControls : public QObject {
 
 private slots:
     void mouseTurnsWhilePlaying();
+    void tabShowsTheAutomap();
 };
 
 void TestEngineControls::mouseTurnsWhilePlaying()
@@ -48,6 +49,23 @@ void TestEngineControls::mouseTurnsWhilePlaying()
     QTest::mouseMove(&window, middle + QPoint(80, 0));
     QTest::qWait(100);
     QCOMPARE(session.level()->world.player.angle, onTheMenu);
+}
+
+// Tab shows and hides the automap while a map is played, rather than moving the focus.
+void TestEngineControls::tabShowsTheAutomap()
+{
+    test::GameProject project;
+    project.drawMap("Карта1", {"#####", "#.P.#", "#####"}, project.addObjectsOfEveryKind());
+    GameSession session(project.folder(), 1);
+    GameWindow window(session);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QVERIFY(session.showsAutomap());
+    QVERIFY(window.hasFocus());
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QVERIFY(!session.showsAutomap());
 }
 
 QTEST_MAIN(TestEngineControls)

@@ -2,6 +2,7 @@
 // menu laid out as the menu editor lays it out.
 #include "engine/assets/player_setup.h"
 #include "engine/assets/problem_log.h"
+#include "engine/render/automap.h"
 #include "engine/render/screen_size.h"
 #include "engine/session/game_session.h"
 #include "engine/session/message_board.h"
@@ -103,6 +104,8 @@ private slots:
     void counterColoursFromThePlayerSettings();
     void enemyShowsTheTextureItsFlagNames_data();
     void enemyShowsTheTextureItsFlagNames();
+    void automapShowsWhatWasSeen_data();
+    void automapShowsWhatWasSeen();
     void menuAsTheMenuEditorLaysItOut();
     void menuShowsTheKeys();
     void longMessageWrapsOnTheScreen();
@@ -422,6 +425,46 @@ void TestEngineView::enemyShowsTheTextureItsFlagNames()
                                            "#P...EG#",
                                            "########"});
     QCOMPARE(columnHas(frame, kMiddle.x(), 1, 0, 0), red);
+}
+
+void TestEngineView::automapShowsWhatWasSeen_data()
+{
+    QTest::addColumn<QPointF>("cell");     // in grid steps
+    QTest::addColumn<QColor>("colour");    // invalid: dark, nothing shown there
+
+    // The player looks east along the corridor; the wall below it is never in view.
+    QTest::newRow("wall at the corridor's end") << QPointF(8.5, 1.5) << QColor(200, 200, 200);
+    QTest::newRow("door in view") << QPointF(4.5, 2.5) << QColor(230, 150, 40);
+    QTest::newRow("wall never in view") << QPointF(4.5, 4.5) << QColor();
+    QTest::newRow("the player") << QPointF(1.5, 1.5) << QColor(80, 255, 80);
+}
+
+void TestEngineView::automapShowsWhatWasSeen()
+{
+    QFETCH(QPointF, cell);
+    QFETCH(QColor, colour);
+
+    Coloured coloured;
+    coloured.project.drawMap("Карта1", {"##########", "#P......G#", "####D#####", "#........#", "#...GG...#", "##########"},
+                             coloured.legend);
+    GameSession session(coloured.project.folder(), 1);
+    test::RunTicks(session, PlayerInput(), 8);
+    QImage view(kScreenSize, QImage::Format_RGB32);
+    session.render(view);
+    session.press(ScreenKey::Map);
+    QVERIFY(session.showsAutomap());
+    QImage frame(kScreenSize, QImage::Format_RGB32);
+    session.render(frame);
+    const QTransform placement = AutomapPlacement(session.level()->world, QRect(QPoint(0, 0), kScreenSize));
+    const QColor shown = frame.pixelColor(placement.map(cell * 32).toPoint());
+    if (colour.isValid())
+        QCOMPARE(shown, colour);
+    else
+        QVERIFY2(qGray(shown.rgb()) < 100, qPrintable(shown.name()));
+    // The key again takes it away.
+    session.press(ScreenKey::Map);
+    session.render(frame);
+    QCOMPARE(frame, view);
 }
 
 void TestEngineView::menuAsTheMenuEditorLaysItOut()
