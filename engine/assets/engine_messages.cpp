@@ -80,6 +80,31 @@ QString doorHint()
     return QStringLiteral("E — открыть дверь");
 }
 
+QString mapFinished()
+{
+    return QStringLiteral("Уровень пройден");
+}
+
+QString enemiesKilled(int killed, int enemies)
+{
+    return QStringLiteral("Враги убиты: %1 из %2").arg(killed).arg(enemies);
+}
+
+QString itemsTaken(int taken, int items)
+{
+    return QStringLiteral("Предметы взяты: %1 из %2").arg(taken).arg(items);
+}
+
+QString timeOnMap(int minutes, int seconds)
+{
+    return QStringLiteral("Время: %1:%2").arg(minutes).arg(seconds, 2, 10, QLatin1Char('0'));
+}
+
+QString goOn()
+{
+    return QStringLiteral("Enter — дальше");
+}
+
 QStringList controlsHelp()
 {
     return {QStringLiteral("W/S, ↑/↓ — вперёд, назад   A/D, Alt+←/→ — шаг вбок   ←/→, мышь — поворот"),

@@ -23,6 +23,12 @@ QString morePlayers(const QString &mapName);
 QString doorNeedsCard(int level);
 // The hint while the player faces a shut door within reach.
 QString doorHint();
+// The figures between two maps.
+QString mapFinished();
+QString enemiesKilled(int killed, int enemies);
+QString itemsTaken(int taken, int items);
+QString timeOnMap(int minutes, int seconds);
+QString goOn();
 // The game's keys, in lines for the bottom of the menu.
 QStringList controlsHelp();
 // The game could not open its window; the reason is the toolkit's own.

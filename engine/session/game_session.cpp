@@ -53,6 +53,7 @@ void GameSession::startMap(int index, const std::optional<PlayerStock> &carried)
     m_board.show(problems.messages(), kProblemTicks);
     m_mapIndex = index;
     m_stockAtStart = m_level->world.player.stock;
+    m_itemsAtStart = int(m_level->world.pickups.size());
     NoteSeenBlocks(m_level->world);
     m_automap = false;
     m_screen = Screen::Playing;
@@ -63,13 +64,14 @@ void GameSession::startMap(int index, const std::optional<PlayerStock> &carried)
 void GameSession::finishMap(Outcome outcome)
 {
     m_events.silence = true;
+    m_endShownTicks = 0;
     if (outcome == Outcome::MapFinished && m_mapIndex + 1 < m_plan.maps.size()) {
-        startMap(m_mapIndex + 1, m_level->world.player.stock);
+        m_summary = SummaryOf(m_level->world, m_itemsAtStart);
+        m_screen = Screen::Summary;
         return;
     }
     m_level.reset();
     m_screen = outcome == Outcome::PlayerDied ? Screen::Lost : Screen::Won;
-    m_endShownTicks = 0;
 }
 
 void GameSession::leaveToMenu()
@@ -104,6 +106,10 @@ void GameSession::press(ScreenKey key)
     case Screen::Video:
         endVideo();
         break;
+    case Screen::Summary:
+        if (m_endShownTicks >= kEndScreenPauseTicks && (key == ScreenKey::Confirm || key == ScreenKey::Back))
+            startMap(m_mapIndex + 1, m_level->world.player.stock);
+        break;
     case Screen::Won:
     case Screen::Lost:
         if (m_endShownTicks >= kEndScreenPauseTicks && (key == ScreenKey::Confirm || key == ScreenKey::Back))
@@ -120,6 +126,8 @@ void GameSession::click(QPoint at)
 {
     if (m_screen == Screen::Video)
         endVideo();
+    if (m_screen == Screen::Summary)
+        press(ScreenKey::Confirm);
     if (m_screen != Screen::Menu)
         return;
     if (const std::optional<MenuButton> button = MenuButtonAt(m_pictures, at)) {
@@ -192,7 +200,7 @@ void GameSession::say(const QString &message)
 void GameSession::step(const PlayerInput &input)
 {
     m_board.tick();
-    if (m_screen == Screen::Won || m_screen == Screen::Lost)
+    if (m_screen == Screen::Summary || m_screen == Screen::Won || m_screen == Screen::Lost)
         ++m_endShownTicks;
     if (m_screen != Screen::Playing)
         return;
@@ -265,6 +273,9 @@ void GameSession::render(QImage &frame) const
         break;
     case Screen::Menu:
         DrawMenu(painter, m_pictures, m_selected);
+        break;
+    case Screen::Summary:
+        DrawSummary(painter, m_summary);
         break;
     case Screen::Won:
         DrawEndScreen(painter, m_pictures.won, QStringLiteral("Игра пройдена"));

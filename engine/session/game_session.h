@@ -2,6 +2,7 @@
 
 #include "engine/assets/level_plan.h"
 #include "engine/assets/menu_pictures.h"
+#include "engine/session/map_summary.h"
 #include "engine/session/message_board.h"
 #include "engine/simulation/tick_events.h"
 #include "engine/world/level.h"
@@ -25,7 +26,8 @@ enum class ScreenKey { Up, Down, Confirm, Back, Map, Other };
 //
 // The whole game starts at the menu and plays the map list in order; a map test plays its one map
 // at once. A zone ends the map and the next one begins; after the last map, or at a winning zone,
-// the game is won. Esc goes back to the menu, or ends a map test. The win and lose screens stay a
+// the game is won. Between two maps the figures of the one finished show until a key goes on. Esc
+// goes back to the menu, or ends a map test. The win and lose screens stay a
 // moment before a key takes them away, so a key still held from play does not. While a map is
 // played the automap key shows the automap over the view, and takes it away again.
 //
@@ -34,7 +36,7 @@ enum class ScreenKey { Up, Down, Confirm, Back, Map, Other };
 // ends it sooner.
 class GameSession {
 public:
-    enum class Screen { Menu, Playing, Video, Won, Lost, Nothing };
+    enum class Screen { Menu, Playing, Video, Summary, Won, Lost, Nothing };
 
     // Level as "Игра.fps" holds it: 0 the whole game, n the n-th map alone.
     GameSession(QString projectFolder, int level);
@@ -70,6 +72,8 @@ public:
 
     Screen screen() const { return m_screen; }
     bool showsAutomap() const { return m_automap; }
+    // The figures of the map just finished, while the screen is Summary.
+    const MapSummary &summary() const { return m_summary; }
     bool wantsToQuit() const { return m_quit; }
     int selectedButton() const { return m_selected; }
     const Level *level() const { return m_level.get(); }
@@ -91,10 +95,12 @@ private:
     MenuPictures m_pictures;
     MessageBoard m_board;
     Screen m_screen = Screen::Menu;
-    int m_endShownTicks = 0;   // how long the win or lose screen has been up
+    int m_endShownTicks = 0;   // how long the win, lose or summary screen has been up
     std::unique_ptr<Level> m_level;
     int m_mapIndex = 0;
     PlayerStock m_stockAtStart;
+    int m_itemsAtStart = 0;
+    MapSummary m_summary;
     QString m_video;
     QImage m_videoPicture;
     int m_selected = static_cast<int>(MenuButton::NewGame);
