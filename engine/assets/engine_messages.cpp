@@ -75,6 +75,47 @@ QString doorNeedsCard(int level)
     return QStringLiteral("Нужна карта доступа уровня %1").arg(level);
 }
 
+QString doorHint()
+{
+    return QStringLiteral("E — открыть дверь");
+}
+
+QString mapFinished()
+{
+    return QStringLiteral("Уровень пройден");
+}
+
+QString enemiesKilled(int killed, int enemies)
+{
+    return QStringLiteral("Враги убиты: %1 из %2").arg(killed).arg(enemies);
+}
+
+QString itemsTaken(int taken, int items)
+{
+    return QStringLiteral("Предметы взяты: %1 из %2").arg(taken).arg(items);
+}
+
+QString timeOnMap(int minutes, int seconds)
+{
+    return QStringLiteral("Время: %1:%2").arg(minutes).arg(seconds, 2, 10, QLatin1Char('0'));
+}
+
+QString goOn()
+{
+    return QStringLiteral("Enter — дальше");
+}
+
+QStringList controlsHelp()
+{
+    return {QStringLiteral("W/S, ↑/↓ — вперёд, назад   A/D, Alt+←/→ — шаг вбок   ←/→, мышь — поворот"),
+            QStringLiteral("Ctrl, Пробел — огонь   E — дверь   1–9 — оружие   Tab — карта   Esc — меню")};
+}
+
+QString noGameWindow(const QString &reason)
+{
+    return QStringLiteral("Игра не может открыть окно: нет связи с экраном. %1").arg(reason);
+}
+
 QString noRounds()
 {
     return QStringLiteral("Нет патронов");

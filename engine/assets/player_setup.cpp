@@ -10,6 +10,8 @@
 #include "core/objects/text_colours.h"
 #include "core/project/paths.h"
 
+#include <algorithm>
+
 namespace vornik::engine {
 
 namespace {
@@ -27,6 +29,33 @@ const std::array<QString, kScreenIconCount> &ScreenIconFiles()
     return files;
 }
 
+// The box round the picture's pixels that are not wholly transparent, in shares of its size.
+QRectF opaqueShare(const QImage &picture)
+{
+    if (picture.isNull())
+        return {};
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
+    int left = pixels.width();
+    int right = -1;
+    int top = pixels.height();
+    int bottom = -1;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    if (right < 0)
+        return {};
+    return QRectF(double(left) / pixels.width(), double(top) / pixels.height(),
+                  double(right + 1 - left) / pixels.width(), double(bottom + 1 - top) / pixels.height());
+}
+
 WeaponSetup readWeapon(const QString &folder, const SettingsReader &settings, int number, ProblemLog &problems)
 {
     namespace k = player_keys;
@@ -41,6 +70,7 @@ WeaponSetup readWeapon(const QString &folder, const SettingsReader &settings, in
     weapon.idle = LoadPicture(JoinPath(folder, names::weaponPicture(number, kIdlePicture)), problems);
     weapon.firing = LoadPicture(JoinPath(folder, names::weaponPicture(number, kFiringPicture)), problems);
     weapon.sound = FindSoundFile(JoinPath(folder, names::weaponSound(number)));
+    weapon.covers = opaqueShare(weapon.idle).united(opaqueShare(weapon.firing));
     return weapon;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -21,6 +22,8 @@ struct WeaponSetup {
     QImage idle;              // the full-screen pictures, drawn over the view
     QImage firing;
     QString sound;            // its shot; empty without one
+    // Where either picture is not transparent, in shares of the screen: the numbers keep clear of it.
+    QRectF covers;
 };
 
 // The numbers and pictures beside the screen icons, in the order of their colour keys.

@@ -8,7 +8,8 @@ namespace vornik::engine {
 struct World;
 
 // What lies over the view: the weapon in hand (its firing picture just after a shot), the damage
-// picture just after a hit, the crosshair, and the numbers with their screen icons.
+// picture just after a hit, the crosshair, a hint while a shut door is within reach, and the
+// numbers with their screen icons, kept clear of the weapon.
 void DrawPlayerOverlay(const World &world, QPainter &painter, const QRect &screen);
 
 } // namespace vornik::engine

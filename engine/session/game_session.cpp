@@ -2,6 +2,7 @@
 
 #include "engine/assets/engine_messages.h"
 #include "engine/assets/problem_log.h"
+#include "engine/render/automap.h"
 #include "engine/render/player_overlay.h"
 #include "engine/render/screen_size.h"
 #include "engine/render/view.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr int kProblemTicks = 10 * kTicksPerSecond;
 constexpr int kMessageTicks = 3 * kTicksPerSecond;
 constexpr int kEndScreenPauseTicks = kTicksPerSecond;
+// How often the automap notes what the player sees.
+constexpr int kSightTicks = 4;
 
 } // namespace
 
@@ -51,20 +54,25 @@ void GameSession::startMap(int index, const std::optional<PlayerStock> &carried,
     m_board.show(problems.messages(), kProblemTicks);
     m_mapIndex = index;
     m_stockAtStart = m_level->world.player.stock;
+    m_itemsAtStart = int(m_level->world.pickups.size());
+    NoteSeenBlocks(m_level->world);
+    m_automap = false;
     m_screen = Screen::Playing;
     m_events.silence = true;
+    m_events.mapStarted = true;
 }
 
 void GameSession::finishMap(Outcome outcome)
 {
     m_events.silence = true;
+    m_endShownTicks = 0;
     if (outcome == Outcome::MapFinished && m_mapIndex + 1 < m_plan.maps.size()) {
-        startMap(m_mapIndex + 1, m_level->world.player.stock);
+        m_summary = SummaryOf(m_level->world, m_itemsAtStart);
+        m_screen = Screen::Summary;
         return;
     }
     m_level.reset();
     m_screen = outcome == Outcome::PlayerDied ? Screen::Lost : Screen::Won;
-    m_endShownTicks = 0;
 }
 
 void GameSession::leaveToMenu()
@@ -93,9 +101,15 @@ void GameSession::press(ScreenKey key)
     case Screen::Playing:
         if (key == ScreenKey::Back)
             leaveToMenu();
+        else if (key == ScreenKey::Map)
+            m_automap = !m_automap;
         break;
     case Screen::Video:
         endVideo();
+        break;
+    case Screen::Summary:
+        if (m_endShownTicks >= kEndScreenPauseTicks && (key == ScreenKey::Confirm || key == ScreenKey::Back))
+            startMap(m_mapIndex + 1, m_level->world.player.stock);
         break;
     case Screen::Won:
     case Screen::Lost:
@@ -113,6 +127,8 @@ void GameSession::click(QPoint at)
 {
     if (m_screen == Screen::Video)
         endVideo();
+    if (m_screen == Screen::Summary)
+        press(ScreenKey::Confirm);
     if (m_screen != Screen::Menu)
         return;
     if (const std::optional<MenuButton> button = MenuButtonAt(m_pictures, at)) {
@@ -182,12 +198,14 @@ void GameSession::say(const QString &message)
 void GameSession::step(const PlayerInput &input)
 {
     m_board.tick();
-    if (m_screen == Screen::Won || m_screen == Screen::Lost)
+    if (m_screen == Screen::Summary || m_screen == Screen::Won || m_screen == Screen::Lost)
         ++m_endShownTicks;
     if (m_screen != Screen::Playing)
         return;
     TickEvents events;
     Step(m_level->world, input, events);
+    if (m_level->world.tick % kSightTicks == 0)
+        NoteSeenBlocks(m_level->world);
     m_board.show(events.messages, kMessageTicks);
     m_events.sounds.insert(m_events.sounds.end(), events.sounds.begin(), events.sounds.end());
     if (events.outcome != Outcome::Playing) {
@@ -245,12 +263,17 @@ void GameSession::render(QImage &frame) const
         DrawView(m_level->world, frame);
         painter.begin(&frame);
         DrawPlayerOverlay(m_level->world, painter, screen);
+        if (m_automap)
+            DrawAutomap(m_level->world, painter, screen);
         break;
     case Screen::Video:
         DrawVideoPicture(painter, m_videoPicture);
         break;
     case Screen::Menu:
         DrawMenu(painter, m_pictures, m_selected);
+        break;
+    case Screen::Summary:
+        DrawSummary(painter, m_summary);
         break;
     case Screen::Won:
         DrawEndScreen(painter, m_pictures.won, QStringLiteral("Игра пройдена"));

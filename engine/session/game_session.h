@@ -2,6 +2,7 @@
 
 #include "engine/assets/level_plan.h"
 #include "engine/assets/menu_pictures.h"
+#include "engine/session/map_summary.h"
 #include "engine/session/message_board.h"
 #include "engine/simulation/tick_events.h"
 #include "engine/world/level.h"
@@ -17,23 +18,25 @@ namespace vornik::engine {
 
 struct PlayerInput;
 
-// The keys that work on every screen besides play; any other key is Other.
-enum class ScreenKey { Up, Down, Confirm, Back, Other };
+// The keys that work on every screen besides play, and the automap's key; any other key is Other.
+enum class ScreenKey { Up, Down, Confirm, Back, Map, Other };
 
 // One run of the game on a project folder, from the first screen to the end, without a window:
 // the window (or a test) hands it keys and ticks and asks it for frames and sounds.
 //
 // The whole game starts at the menu and plays the map list in order; a map test plays its one map
 // at once. A zone ends the map and the next one begins; after the last map, or at a winning zone,
-// the game is won. Esc goes back to the menu, or ends a map test. The win and lose screens stay a
-// moment before a key takes them away, so a key still held from play does not.
+// the game is won. Between two maps the figures of the one finished show until a key goes on. Esc
+// goes back to the menu, or ends a map test. The win and lose screens stay a
+// moment before a key takes them away, so a key still held from play does not. While a map is
+// played the automap key shows the automap over the view, and takes it away again.
 //
 // When a video object's trigger comes, its clip shows over the whole screen and the game waits:
 // the window plays the clip, hands over its pictures and says when it is over; any key or click
 // ends it sooner.
 class GameSession {
 public:
-    enum class Screen { Menu, Playing, Video, Won, Lost, Nothing };
+    enum class Screen { Menu, Playing, Video, Summary, Won, Lost, Nothing };
 
     // Level as "Игра.fps" holds it: 0 the whole game, n the n-th map alone. A start point puts the
     // player of a map test at that grid point (the whole game ignores it).
@@ -69,6 +72,9 @@ public:
     QStringList loopingSounds() const;
 
     Screen screen() const { return m_screen; }
+    bool showsAutomap() const { return m_automap; }
+    // The figures of the map just finished, while the screen is Summary.
+    const MapSummary &summary() const { return m_summary; }
     bool wantsToQuit() const { return m_quit; }
     int selectedButton() const { return m_selected; }
     const Level *level() const { return m_level.get(); }
@@ -91,15 +97,18 @@ private:
     MenuPictures m_pictures;
     MessageBoard m_board;
     Screen m_screen = Screen::Menu;
-    int m_endShownTicks = 0;   // how long the win or lose screen has been up
+    int m_endShownTicks = 0;   // how long the win, lose or summary screen has been up
     std::unique_ptr<Level> m_level;
     int m_mapIndex = 0;
     PlayerStock m_stockAtStart;
+    int m_itemsAtStart = 0;
+    MapSummary m_summary;
     QString m_video;
     QImage m_videoPicture;
     int m_selected = static_cast<int>(MenuButton::NewGame);
     TickEvents m_events;
     bool m_quit = false;
+    bool m_automap = false;
 };
 
 } // namespace vornik::engine

@@ -1,5 +1,6 @@
 #include "engine/session/screens.h"
 
+#include "engine/assets/engine_messages.h"
 #include "engine/render/screen_size.h"
 #include "engine/render/screen_text.h"
 
@@ -19,6 +20,11 @@ constexpr int kLabelPixels = 20;
 constexpr int kTitlePixels = 36;
 const QColor kFrameColour(255, 210, 0);
 const QColor kPanelColour(40, 40, 48);
+// The keys' help along the bottom of the menu, on a dark strip below the buttons.
+constexpr int kHelpPixels = 11;
+constexpr int kHelpLineHeight = 13;
+const QColor kHelpStrip(0, 0, 0, 160);
+const QColor kHelpColour(230, 230, 230);
 
 const std::array<QString, kMenuButtonCount> &ButtonLabels()
 {
@@ -46,6 +52,20 @@ void drawCentred(QPainter &painter, const QRect &area, const QString &text, int 
     DrawScreenText(painter, baseline, text, Qt::white, pixels);
 }
 
+void drawHelp(QPainter &painter, const QRect &screen)
+{
+    const QStringList lines = messages::controlsHelp();
+    const QFontMetrics metrics(ScreenFont(painter.font(), kHelpPixels));
+    const int top = screen.bottom() + 1 - int(lines.size()) * kHelpLineHeight - 2;
+    painter.fillRect(QRect(screen.left(), top, screen.width(), screen.bottom() + 1 - top), kHelpStrip);
+    int baseline = top + metrics.ascent();
+    for (const QString &line : lines) {
+        DrawScreenText(painter, QPoint(screen.center().x() - metrics.horizontalAdvance(line) / 2, baseline), line,
+                       kHelpColour, kHelpPixels);
+        baseline += kHelpLineHeight;
+    }
+}
+
 } // namespace
 
 void DrawMenu(QPainter &painter, const MenuPictures &pictures, int selected)
@@ -69,6 +89,7 @@ void DrawMenu(QPainter &painter, const MenuPictures &pictures, int selected)
             painter.drawRect(area.adjusted(-kFrameWidth, -kFrameWidth, kFrameWidth, kFrameWidth));
         }
     }
+    drawHelp(painter, screen);
 }
 
 std::optional<MenuButton> MenuButtonAt(const MenuPictures &pictures, QPoint at)

@@ -13,7 +13,8 @@ class QPainter;
 namespace vornik::engine {
 
 // The menu: its background with the five buttons where the menu editor lays them, a frame around
-// the chosen one. A picture that could not be read is drawn as a plain panel with its name.
+// the chosen one, and the game's keys along the bottom. A picture that could not be read is drawn
+// as a plain panel with its name.
 void DrawMenu(QPainter &painter, const MenuPictures &pictures, int selected);
 // The button a point of the screen falls on.
 std::optional<MenuButton> MenuButtonAt(const MenuPictures &pictures, QPoint at);

@@ -4,16 +4,17 @@
 #include "engine/assets/object_definition.h"
 #include "engine/simulation/tick_events.h"
 #include "engine/world/bodies.h"
+#include "engine/world/door_ahead.h"
 #include "engine/world/units.h"
 #include "engine/world/world.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace vornik::engine {
 
 namespace {
 
-constexpr double kUseReach = 1.5 * kGridStep;
+// How long a door stands open once nobody is in its way.
 constexpr int kOpenTicks = 5 * kTicksPerSecond;
 
 bool someoneIn(const World &world, const QRectF &area)
@@ -30,37 +31,40 @@ bool someoneIn(const World &world, const QRectF &area)
 
 void UseDoor(World &world, TickEvents &events)
 {
-    const PlayerState &player = world.player;
-    const QPointF ahead(std::cos(player.angle), std::sin(player.angle));
-    const RayHit hit = world.grid.cast(world.blocks, player.position, ahead, kUseReach);
-    if (!hit.hit)
+    Block *door = DoorAhead(world);
+    if (door == nullptr || door->open)
         return;
-    Block &door = world.blocks[hit.block];
-    if (!door.isDoor)
-        return;
-    const int level = door.object->number;
-    if (player.cardLevel < level) {
+    const int level = door->object->number;
+    if (world.player.cardLevel < level) {
         events.messages << messages::doorNeedsCard(level);
         return;
     }
-    door.open = true;
-    door.closesInTicks = kOpenTicks;
-    events.play(door.object->sound);
+    door->open = true;
+    door->closesInTicks = kOpenTicks;
+    events.play(door->object->sound);
 }
 
-void CloseDoors(World &world, TickEvents &events)
+void MoveDoors(World &world, TickEvents &events)
 {
-    for (Block &door : world.blocks) {
-        if (!door.open)
-            continue;
-        if (door.closesInTicks > 0) {
-            --door.closesInTicks;
+    for (const int index : world.doors) {
+        Block &door = world.blocks[index];
+        if (!door.open) {
+            door.slidTicks = std::max(0, door.slidTicks - 1);
             continue;
         }
-        if (!someoneIn(world, door.area)) {
-            door.open = false;
-            events.play(door.object->sound);
+        if (door.slidTicks < kDoorSlideTicks) {
+            ++door.slidTicks;
+            continue;
         }
+        // The time counts from when the doorway is free.
+        if (someoneIn(world, door.area)) {
+            door.closesInTicks = kOpenTicks;
+            continue;
+        }
+        if (--door.closesInTicks > 0)
+            continue;
+        door.open = false;
+        events.play(door.object->sound);
     }
 }
 

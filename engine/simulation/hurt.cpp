@@ -10,6 +10,7 @@ namespace vornik::engine {
 
 namespace {
 
+// As long as the damage picture shows after a hit.
 constexpr int kHurtTicks = 30;
 
 } // namespace
@@ -30,6 +31,11 @@ void HurtPlayer(World &world, int damage, TickEvents &events)
         world.player.dead = true;
         events.end(Outcome::PlayerDied);
     }
+}
+
+void EaseHurt(World &world)
+{
+    world.player.hurtTicks = std::max(0, world.player.hurtTicks - 1);
 }
 
 } // namespace vornik::engine

@@ -22,5 +22,7 @@ void TakePickups(World &world, TickEvents &events);
 // Armour takes half of each hit while it lasts; the rest goes off the health. At no health the
 // player dies and the map ends.
 void HurtPlayer(World &world, int damage, TickEvents &events);
+// The damage picture fades out in the ticks after a hit.
+void EaseHurt(World &world);
 
 } // namespace vornik::engine

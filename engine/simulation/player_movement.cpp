@@ -30,7 +30,7 @@ bool blocked(const World &world, const QRectF &body)
 void MovePlayer(World &world, const PlayerInput &input)
 {
     PlayerState &player = world.player;
-    player.angle = std::remainder(player.angle + input.turn * kTurnPerTick, 2 * std::numbers::pi);
+    player.angle = std::remainder(player.angle + input.turn * kTurnPerTick + input.look, 2 * std::numbers::pi);
     const QPointF ahead(std::cos(player.angle), std::sin(player.angle));
     const QPointF right(-ahead.y(), ahead.x());
     QPointF step = ahead * input.forward + right * input.strafe;

@@ -18,12 +18,13 @@ void Step(World &world, const PlayerInput &input, TickEvents &events)
     StartVideo(world, events);
     if (!events.video.isEmpty())
         return;
+    EaseHurt(world);
     MovePlayer(world, input);
     ChooseWeapon(world, input);
     Shoot(world, input, events);
     if (input.use)
         UseDoor(world, events);
-    CloseDoors(world, events);
+    MoveDoors(world, events);
     TakePickups(world, events);
     RunEnemies(world, events);
     CheckZones(world, events);

@@ -15,6 +15,8 @@ struct TickEvents {
     std::vector<QString> sounds;   // each plays once
     // Every sound started before these ones stops: the map changed or play stopped.
     bool silence = false;
+    // A map began: the looping sounds kept from before start from their beginning when they come again.
+    bool mapStarted = false;
     QStringList messages;
     // A video clip to show now; the game waits until it is over.
     QString video;

@@ -3,17 +3,22 @@
 #include "engine/render/screen_size.h"
 #include "engine/session/game_session.h"
 #include "engine/window/game_window.h"
+#include "engine/window/toolkit_start.h"
 
 #include "core/project/names.h"
+#include "core/project/paths.h"
 #include "core/project/project_settings.h"
 #include "widgets/window_placement.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPoint>
 
 #include <optional>
+
+#include <memory>
 
 namespace vornik::engine {
 
@@ -40,6 +45,23 @@ std::optional<QPoint> startPointOf(const QStringList &arguments)
     return xRead && yRead ? std::optional<QPoint>(point) : std::nullopt;
 }
 
+// The first frame needs no window, so it is drawn without a display too.
+bool onlyFirstFrame(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (QString::fromLocal8Bit(argv[i]) == kFrameOption)
+            return true;
+    return false;
+}
+
+// A game started from a shortcut or a file manager may have another working folder: without the
+// project's settings file there, the game's own folder is the project.
+void findProjectFolder()
+{
+    if (!QFileInfo::exists(ProjectSettingsPath(kProjectFolder)))
+        QDir::setCurrent(QCoreApplication::applicationDirPath());
+}
+
 int writeFirstFrame(const GameSession &session, const QString &file)
 {
     QImage frame(kScreenSize, QImage::Format_RGB32);
@@ -51,7 +73,14 @@ int writeFirstFrame(const GameSession &session, const QString &file)
 
 int StartGame(int argc, char **argv)
 {
-    QApplication application(argc, argv);
+    KeepStandardStreamsOpen();
+    if (onlyFirstFrame(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto application = [&] {
+        const ToolkitStartGuard guard(kFailed);
+        return std::make_unique<QApplication>(argc, argv);
+    }();
+    findProjectFolder();
     const bool editorsTest = QFileInfo(QCoreApplication::applicationFilePath()).fileName() == names::kEngine;
     const QStringList arguments = QCoreApplication::arguments();
     GameSession session(kProjectFolder, editorsTest ? ReadTestLevel(kProjectFolder) : 0,

@@ -48,6 +48,7 @@ void GameWindow::advance()
     m_sounds.setWalking(m_session.walkingSound());
     m_sounds.setLoops(m_session.loopingSounds());
     m_session.tell(m_sounds.takeFailures());
+    m_pointer.hold(m_session.screen() == GameSession::Screen::Playing);
     if (m_session.wantsToQuit())
         close();
     update();
@@ -103,6 +104,11 @@ void GameWindow::mousePressEvent(QMouseEvent *event)
     const QPointF inFrame = (event->position() - area.topLeft()) * (double(kScreenSize.width()) / area.width());
     m_session.click(inFrame.toPoint());
     followVideo();
+}
+
+void GameWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    m_keys.moveMouse(m_pointer.moved(event->position()));
 }
 
 void GameWindow::focusOutEvent(QFocusEvent *)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/window/key_state.h"
+#include "engine/window/pointer_capture.h"
 #include "engine/window/sound_board.h"
 #include "engine/window/video_player.h"
 
@@ -27,6 +28,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
@@ -37,6 +39,7 @@ private:
 
     GameSession &m_session;
     KeyState m_keys;
+    PointerCapture m_pointer{*this};
     SoundBoard m_sounds;
     VideoPlayer m_video;
     QImage m_frame;

@@ -2,6 +2,9 @@
 
 #include <Qt>
 
+#include <algorithm>
+#include <utility>
+
 namespace vornik::engine {
 
 namespace {
@@ -12,6 +15,9 @@ constexpr int kCyrillicEf = 0x0424;    // A
 constexpr int kCyrillicYeru = 0x042B;  // S
 constexpr int kCyrillicVe = 0x0412;    // D
 constexpr int kCyrillicU = 0x0423;     // E
+
+// How far the view turns for each pixel the mouse moves sideways.
+constexpr double kLookPerPixel = 0.004;
 
 } // namespace
 
@@ -35,6 +41,12 @@ void KeyState::release(int key, bool repeated)
 void KeyState::releaseAll()
 {
     m_held.clear();
+    m_mousePixels = 0;
+}
+
+void KeyState::moveMouse(int pixels)
+{
+    m_mousePixels += pixels;
 }
 
 bool KeyState::held(std::initializer_list<int> keys) const
@@ -49,8 +61,12 @@ PlayerInput KeyState::takeInput()
 {
     PlayerInput input;
     input.forward = int(held({Qt::Key_Up, Qt::Key_W, kCyrillicTse})) - int(held({Qt::Key_Down, Qt::Key_S, kCyrillicYeru}));
-    const int right = int(held({Qt::Key_Right, Qt::Key_D, kCyrillicVe})) - int(held({Qt::Key_Left, Qt::Key_A, kCyrillicEf}));
-    (held({Qt::Key_Alt}) ? input.strafe : input.turn) = right;
+    const int arrows = int(held({Qt::Key_Right})) - int(held({Qt::Key_Left}));
+    const int steps = int(held({Qt::Key_D, kCyrillicVe})) - int(held({Qt::Key_A, kCyrillicEf}));
+    const bool arrowsStep = held({Qt::Key_Alt});
+    input.strafe = std::clamp(steps + (arrowsStep ? arrows : 0), -1, 1);
+    input.turn = arrowsStep ? 0 : arrows;
+    input.look = std::exchange(m_mousePixels, 0) * kLookPerPixel;
     input.fire = held({Qt::Key_Control, Qt::Key_Space});
     input.use = std::exchange(m_use, false);
     input.weapon = std::exchange(m_weapon, 0);
@@ -74,6 +90,8 @@ ScreenKey ScreenKeyOf(int key)
         return ScreenKey::Confirm;
     case Qt::Key_Escape:
         return ScreenKey::Back;
+    case Qt::Key_Tab:
+        return ScreenKey::Map;
     default:
         return ScreenKey::Other;
     }

@@ -7,14 +7,17 @@
 
 namespace vornik::engine {
 
-// The keys as the game reads them. Arrows or W/S/A/D walk and turn (with Alt held, the turning
-// keys step sideways), Ctrl or Space fires, E opens doors, 1 to 9 pick a weapon. The letters work
-// in the Russian layout too.
+// The keys and the mouse as the game reads them. W/S or Up/Down walk forward and back, A/D step
+// sideways, Left/Right and the mouse moved sideways turn (with Alt held, Left/Right step sideways),
+// Ctrl or Space fires, E opens doors, 1 to 9 pick a weapon. The letters work in the Russian layout
+// too.
 class KeyState {
 public:
     void press(int key, bool repeated);
     void release(int key, bool repeated);
     void releaseAll();
+    // The pointer moved sideways by so many pixels while the game holds it.
+    void moveMouse(int pixels);
 
     // The input of one tick: what is held, and what was pressed since the last call, once.
     PlayerInput takeInput();
@@ -25,9 +28,10 @@ private:
     QSet<int> m_held;
     bool m_use = false;
     int m_weapon = 0;
+    int m_mousePixels = 0;
 };
 
-// The key's meaning on the menu, the end screens and while a video shows.
+// The key's meaning on the menu, the end screens and while a video shows, and Tab's for the automap.
 ScreenKey ScreenKeyOf(int key);
 
 } // namespace vornik::engine

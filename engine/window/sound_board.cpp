@@ -26,6 +26,8 @@ void SoundBoard::play(const TickEvents &events)
 {
     if (events.silence)
         silence();
+    if (events.mapStarted)
+        m_paused.clear();
     for (const QString &file : events.sounds) {
         std::unique_ptr<Channel> &channel = m_once[file];
         if (!channel)
@@ -41,14 +43,23 @@ void SoundBoard::silence()
         channel->player->stop();
 }
 
+void SoundBoard::pause(std::unique_ptr<Channel> channel)
+{
+    if (!channel)
+        return;
+    channel->player->pause();
+    m_paused[channel->file] = std::move(channel);
+}
+
 void SoundBoard::keepLooping(std::unique_ptr<Channel> &channel, const QString &file)
 {
     if ((channel ? channel->file : QString()) == file)
         return;
-    channel.reset();
+    pause(std::move(channel));
     if (file.isEmpty())
         return;
-    channel = open(file, true);
+    auto kept = m_paused.extract(file);
+    channel = kept.empty() ? open(file, true) : std::move(kept.mapped());
     channel->player->play();
 }
 
@@ -64,9 +75,29 @@ void SoundBoard::setWalking(const QString &file)
 
 void SoundBoard::setLoops(const QStringList &files)
 {
-    std::erase_if(m_loops, [&](const auto &loop) { return !files.contains(loop.first); });
+    for (auto loop = m_loops.begin(); loop != m_loops.end();) {
+        if (files.contains(loop->first)) {
+            ++loop;
+            continue;
+        }
+        pause(std::move(loop->second));
+        loop = m_loops.erase(loop);
+    }
     for (const QString &file : files)
         keepLooping(m_loops[file], file);
+}
+
+const QMediaPlayer *SoundBoard::looping(const QString &file) const
+{
+    for (const auto *kept : {&m_loops, &m_paused}) {
+        const auto found = kept->find(file);
+        if (found != kept->end() && found->second)
+            return found->second->player.get();
+    }
+    for (const auto *channel : {&m_track, &m_walking})
+        if (*channel && (*channel)->file == file)
+            return (*channel)->player.get();
+    return nullptr;
 }
 
 QStringList SoundBoard::takeFailures()

@@ -15,6 +15,16 @@ constexpr double kCellSize = 64;
 constexpr double kMostCells = 1 << 20;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
+// A sliding door's picture moves with it: seen from the side where the face's left end is the
+// end that went into the wall, the face begins that much further into the picture.
+double pictureShift(const Block &block, QPointF direction, const BoxEntry &met)
+{
+    if (block.slidTicks == 0 || met.throughVerticalFace != !block.slidesAlongX)
+        return 0;
+    const bool leftEndWentIn = block.slidesAlongX ? direction.y() <= 0 : direction.x() > 0;
+    return leftEndWentIn ? block.slidDistance() : 0;
+}
+
 } // namespace
 
 BlockGrid::BlockGrid(const std::vector<Block> &blocks, const QRectF &bounds) : m_bounds(bounds)
@@ -93,9 +103,10 @@ RayHit BlockGrid::cast(const std::vector<Block> &blocks, QPointF origin, QPointF
             const Block &block = blocks[*index];
             if (!block.isSolid())
                 continue;
-            const std::optional<BoxEntry> met = RayEntersBox(block.area, origin, direction);
+            const std::optional<BoxEntry> met = RayEntersBox(block.standing(), origin, direction);
             if (met && met->distance < best.distance)
-                best = RayHit{true, met->distance, *index, met->along, met->throughVerticalFace};
+                best = RayHit{true, met->distance, *index, met->along + pictureShift(block, direction, *met),
+                              met->throughVerticalFace};
         }
         const double cellExit = std::min(nextColumn, nextRow);
         if (best.hit && best.distance <= cellExit)

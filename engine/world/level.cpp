@@ -38,6 +38,7 @@ private:
     const ObjectDefinition *definition(const QString &tag);
     void placePlayer(const QString &name, const QRectF &area);
     double facing() const;
+    void placeDoors();
 
     QString m_projectFolder;
     Level &m_level;
@@ -142,6 +143,22 @@ double LevelBuilder::facing() const
     return best;
 }
 
+void LevelBuilder::placeDoors()
+{
+    World &world = m_level.world;
+    for (int index = 0; index < int(world.blocks.size()); ++index) {
+        Block &door = world.blocks[index];
+        if (!door.isDoor)
+            continue;
+        world.doors.push_back(index);
+        // A square door slides along x when it stands between blocks on its left or right.
+        const QRectF &area = door.area;
+        const bool besideLeft = world.grid.overlapsSolid(world.blocks, QRectF(area.left() - 1, area.top() + 1, 1, area.height() - 2));
+        const bool besideRight = world.grid.overlapsSolid(world.blocks, QRectF(area.right(), area.top() + 1, 1, area.height() - 2));
+        door.slidesAlongX = area.width() > area.height() || (area.width() == area.height() && (besideLeft || besideRight));
+    }
+}
+
 void LevelBuilder::finish(const std::optional<PlayerStock> &carried, const std::optional<QPoint> &startPoint)
 {
     World &world = m_level.world;
@@ -157,6 +174,7 @@ void LevelBuilder::finish(const std::optional<PlayerStock> &carried, const std::
     world.bounds = m_bounds.united(QRectF(world.player.position, QSizeF(1, 1)))
                        .adjusted(-kGridStep, -kGridStep, kGridStep, kGridStep);
     world.grid = BlockGrid(world.blocks, world.bounds);
+    placeDoors();
     world.light = LightMap(world.bounds, m_lights);
     // Angle 0 looks along the map's x axis: east.
     world.player.angle = startPoint ? 0 : facing();

@@ -83,6 +83,7 @@ struct World {
     QString mapName;
     QRectF bounds;             // around every object of the map
     std::vector<Block> blocks;
+    std::vector<int> doors;    // the indices of the blocks that are doors
     BlockGrid grid;
     std::vector<Pickup> pickups;
     std::vector<Enemy> enemies;

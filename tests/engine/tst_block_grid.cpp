@@ -22,6 +22,8 @@ private slots:
     void rays_data();
     void rays();
     void openDoorLetsRaysThrough();
+    void slidingDoor_data();
+    void slidingDoor();
     void overlaps_data();
     void overlaps();
 };
@@ -78,9 +80,54 @@ void TestBlockGrid::openDoorLetsRaysThrough()
     blocks[0].isDoor = true;
     const BlockGrid grid(blocks, QRectF(0, 0, 512, 64));
     QCOMPARE(grid.cast(blocks, QPointF(8, 16), QPointF(1, 0), 1000).block, 0);
-    blocks[0].open = true;
+    blocks[0].slidTicks = kDoorSlideTicks;
     QCOMPARE(grid.cast(blocks, QPointF(8, 16), QPointF(1, 0), 1000).block, 1);
     QVERIFY(!grid.overlapsSolid(blocks, QRectF(70, 4, 8, 8)));
+}
+
+void TestBlockGrid::slidingDoor_data()
+{
+    QTest::addColumn<bool>("slidesAlongX");
+    QTest::addColumn<int>("slidTicks");
+    QTest::addColumn<QPointF>("origin");
+    QTest::addColumn<QPointF>("direction");
+    QTest::addColumn<int>("block");     // -1: nothing met
+    QTest::addColumn<double>("along");
+
+    // The door spans x 64..96, y 0..32, the wall behind it x 256..288. Half open, a door sliding up
+    // the map covers y 0..16, one sliding left x 64..80; its picture moves with it.
+    const int half = kDoorSlideTicks / 2;
+    QTest::newRow("up, through the open half") << false << half << QPointF(8, 24) << QPointF(1, 0) << 1 << 24.0;
+    QTest::newRow("up, the half still there") << false << half << QPointF(8, 8) << QPointF(1, 0) << 0 << 24.0;
+    QTest::newRow("up, from the other side") << false << half << QPointF(200, 8) << QPointF(-1, 0) << 0 << 8.0;
+    QTest::newRow("left, from above") << true << half << QPointF(72, -40) << QPointF(0, 1) << 0 << 8.0;
+    QTest::newRow("left, from below") << true << half << QPointF(72, 80) << QPointF(0, -1) << 0 << 24.0;
+    QTest::newRow("left, through the open half") << true << half << QPointF(88, -40) << QPointF(0, 1) << -1 << 0.0;
+    QTest::newRow("shut") << false << 0 << QPointF(8, 24) << QPointF(1, 0) << 0 << 24.0;
+    QTest::newRow("wholly open") << false << kDoorSlideTicks << QPointF(8, 8) << QPointF(1, 0) << 1 << 8.0;
+}
+
+void TestBlockGrid::slidingDoor()
+{
+    QFETCH(bool, slidesAlongX);
+    QFETCH(int, slidTicks);
+    QFETCH(QPointF, origin);
+    QFETCH(QPointF, direction);
+    QFETCH(int, block);
+    QFETCH(double, along);
+
+    std::vector<Block> blocks = {wallAt(64, 0), wallAt(256, 0)};
+    blocks[0].isDoor = true;
+    blocks[0].open = true;
+    blocks[0].slidesAlongX = slidesAlongX;
+    blocks[0].slidTicks = slidTicks;
+    const BlockGrid grid(blocks, QRectF(-64, -64, 512, 192));
+    const RayHit hit = grid.cast(blocks, origin, direction, 1000);
+    QCOMPARE(hit.block, block);
+    if (block >= 0)
+        QCOMPARE(hit.along, along);
+    // Until wholly open nothing walks into the doorway.
+    QCOMPARE(grid.overlapsSolid(blocks, QRectF(84, 20, 8, 8)), slidTicks < kDoorSlideTicks);
 }
 
 void TestBlockGrid::overlaps_data()

@@ -2,6 +2,7 @@
 // folder, started in the project folder by "Тест карты" and "Тест игры", and "Запуск.exe" copied
 // into the project folder by "Создать EXE игры". Each must find its library beside it and draw the
 // same first frame as the game's library does here.
+#include "engine/assets/engine_messages.h"
 #include "engine/render/screen_size.h"
 #include "engine/session/game_session.h"
 #include "support/game_project.h"
@@ -15,6 +16,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace vornik;
 using namespace vornik::engine;
 
@@ -25,23 +28,33 @@ private slots:
     void firstFrame_data();
     void firstFrame();
     void firstFrameFromPointedSpot();
+    void windowWithoutADisplay_data();
+    void windowWithoutADisplay();
 };
 
 void TestEngineBinary::firstFrame_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("display");         // whether the engine is given one
+    QTest::addColumn<bool>("inProjectFolder"); // whether it is started there
 
-    QTest::newRow("Тест карты") << "map test" << 1;
-    QTest::newRow("Тест игры") << "game test" << 0;
+    QTest::newRow("Тест карты") << "map test" << 1 << true << true;
+    QTest::newRow("Тест игры") << "game test" << 0 << true << true;
     // The exported game plays the whole game, whatever test the editor ran last.
-    QTest::newRow("Создать EXE игры") << "export" << 0;
+    QTest::newRow("Создать EXE игры") << "export" << 0 << true << true;
+    // A frame needs no window, so no display either.
+    QTest::newRow("Тест карты without a display") << "map test" << 1 << false << true;
+    // A shortcut or a file manager may start the game in a folder of its own.
+    QTest::newRow("Создать EXE игры, started elsewhere") << "export" << 0 << true << false;
 }
 
 void TestEngineBinary::firstFrame()
 {
     QFETCH(QString, command);
     QFETCH(int, level);
+    QFETCH(bool, display);
+    QFETCH(bool, inProjectFolder);
 
     test::GameProject project;
     QVERIFY(project.isValid());
@@ -64,7 +77,15 @@ void TestEngineBinary::firstFrame()
 
     const QString shot = JoinPath(project.folder(), "кадр.png");
     QProcess engine;
-    engine.setWorkingDirectory(project.folder());
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    engine.setWorkingDirectory(inProjectFolder ? project.folder() : elsewhere.path());
+    if (!display) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString &variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(variable);
+        engine.setProcessEnvironment(environment);
+    }
     engine.start(program, {"--frame", shot});
     QVERIFY2(engine.waitForFinished(60000), qPrintable(engine.errorString()));
     QVERIFY2(engine.exitStatus() == QProcess::NormalExit && engine.exitCode() == 0,
@@ -112,6 +133,40 @@ void TestEngineBinary::firstFrameFromPointedSpot()
     const QImage drawn = QImage(shot).convertToFormat(QImage::Format_RGB32);
     QVERIFY(drawn != usual);
     QCOMPARE(drawn, expected);
+}
+
+void TestEngineBinary::windowWithoutADisplay_data()
+{
+    QTest::addColumn<bool>("errorOutputClosed");
+
+    QTest::newRow("error output read") << false;
+    // As a starter that gives the game nowhere to write may leave it.
+    QTest::newRow("error output closed") << true;
+}
+
+// A start that cannot open its window says why and ends with an exit code of failure, rather
+// than aborting inside the toolkit.
+void TestEngineBinary::windowWithoutADisplay()
+{
+    QFETCH(bool, errorOutputClosed);
+
+    test::GameProject project;
+    QVERIFY(project.isValid());
+    QProcess engine;
+    engine.setWorkingDirectory(project.folder());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    engine.setProcessEnvironment(environment);
+    if (errorOutputClosed)
+        engine.setChildProcessModifier([] { close(STDERR_FILENO); });
+    engine.start(JoinPath(QStringLiteral(VORNIK_BUILT_SYSTEM_DIR), names::kEngine), {});
+    QVERIFY2(engine.waitForFinished(60000), qPrintable(engine.errorString()));
+    QCOMPARE(engine.exitStatus(), QProcess::NormalExit);
+    QVERIFY(engine.exitCode() != 0);
+    const QString said = QString::fromLocal8Bit(engine.readAllStandardError());
+    QCOMPARE(said.contains(messages::noGameWindow(QString()).trimmed()), !errorOutputClosed);
 }
 
 QTEST_MAIN(TestEngineBinary)

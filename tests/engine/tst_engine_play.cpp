@@ -77,7 +77,10 @@ private slots:
     void cardOfAnOlderSettingsFile();
     void doors_data();
     void doors();
-    void doorClosesWhenNobodyStandsInIt();
+    void doorSlidesOpenAndShut_data();
+    void doorSlidesOpenAndShut();
+    void doorNeverClosesOnABody_data();
+    void doorNeverClosesOnABody();
     void shotEnemyDies();
     void enemyShootsThePlayer_data();
     void enemyShootsThePlayer();
@@ -294,23 +297,69 @@ void TestEnginePlay::doors()
     QCOMPARE(played->world().player.position.x() > 3 * kCell, opens);
 }
 
-void TestEnginePlay::doorClosesWhenNobodyStandsInIt()
+void TestEnginePlay::doorSlidesOpenAndShut_data()
 {
+    QTest::addColumn<int>("ticks");       // after the player used it
+    QTest::addColumn<int>("slid");        // in ticks of sliding
+
+    QTest::newRow("half open") << kDoorSlideTicks / 2 << kDoorSlideTicks / 2;
+    QTest::newRow("wholly open after half a second") << kDoorSlideTicks << kDoorSlideTicks;
+    QTest::newRow("still open five seconds on") << 500 << kDoorSlideTicks;
+    QTest::newRow("half shut") << 575 << kDoorSlideTicks / 2;
+    QTest::newRow("shut") << 600 << 0;
+}
+
+void TestEnginePlay::doorSlidesOpenAndShut()
+{
+    QFETCH(int, ticks);
+    QFETCH(int, slid);
+
     auto played = play({"#######",
                         "#PD...#",
                         "#######"});
-    GameSession &session = *played->session;
-    RunTicks(session, usingDoor(), 1);
+    RunTicks(*played->session, usingDoor(), 1);
+    RunTicks(*played->session, PlayerInput(), ticks - 1);
     const Block &door = doorOf(played->world());
-    QVERIFY(door.open);
-    // Standing in the doorway keeps it open long after its time.
-    RunTicks(session, Walking(1), 14);
-    QVERIFY(PlayerBody(played->world()).intersects(door.area));
-    RunTicks(session, PlayerInput(), 1000);
-    QVERIFY(door.open);
-    RunTicks(session, Walking(1), kWalkTicks);
-    QVERIFY(!PlayerBody(played->world()).intersects(door.area));
-    QVERIFY(!door.open);
+    QCOMPARE(door.slidTicks, slid);
+    QCOMPARE(door.isSolid(), slid < kDoorSlideTicks);
+}
+
+void TestEnginePlay::doorNeverClosesOnABody_data()
+{
+    QTest::addColumn<QString>("body");
+
+    QTest::newRow("the player") << "player";
+    QTest::newRow("an enemy") << "enemy";
+}
+
+// Whoever stands in the doorway keeps the door wholly open, long after its time; once the doorway
+// is free, the door stays open five seconds more and then slides shut.
+void TestEnginePlay::doorNeverClosesOnABody()
+{
+    QFETCH(QString, body);
+
+    auto played = play({"#######",
+                        "#PD..E#",
+                        "#######"});
+    GameSession &session = *played->session;
+    World &world = played->world();
+    // The enemy's shots do not end the test.
+    world.player.stock.health = 1000000;
+    RunTicks(session, usingDoor(), 1);
+    RunTicks(session, PlayerInput(), kDoorSlideTicks);
+    const Block &door = doorOf(world);
+    QPointF &standing = body == "player" ? world.player.position : world.enemies.front().centre;
+    const QPointF before = standing;
+    for (int tick = 0; tick < 1000; ++tick) {
+        standing = door.area.center();
+        session.step(PlayerInput());
+        QVERIFY2(!door.isSolid(), qPrintable(QStringLiteral("shut on the %1 at tick %2").arg(body).arg(tick)));
+    }
+    standing = before;
+    RunTicks(session, PlayerInput(), 450);
+    QVERIFY(!door.isSolid());
+    RunTicks(session, PlayerInput(), 150);
+    QCOMPARE(door.slidTicks, 0);
 }
 
 void TestEnginePlay::shotEnemyDies()

@@ -1,6 +1,7 @@
 // The run of a game from its first screen: which maps the test level plays, the menu, zones that
 // end a map or the game, dying, Esc, and saving and loading a game.
 #include "engine/session/game_session.h"
+#include "engine/world/units.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 
@@ -56,12 +57,16 @@ QString mapOf(const GameSession &session)
     return session.level() != nullptr ? session.level()->world.mapName : QString();
 }
 
-// Walks ahead until the map being played is over.
+// Walks ahead until the map being played is over, and goes on past its figures to the next map.
 void walkToTheEndOfTheMap(GameSession &session)
 {
     const QString map = mapOf(session);
     for (int tick = 0; tick < kWalkTicks && session.screen() == Screen::Playing && mapOf(session) == map; ++tick)
         session.step(Walking(1));
+    if (session.screen() != Screen::Summary)
+        return;
+    RunTicks(session, PlayerInput(), kTicksPerSecond);
+    session.press(ScreenKey::Confirm);
 }
 
 } // namespace
@@ -79,6 +84,8 @@ private slots:
     void deathShowsTheLoseScreen();
     void escape();
     void loopingSoundsGoOnAfterTheMenu();
+    void figuresBeforeTheNextMap_data();
+    void figuresBeforeTheNextMap();
     void savedGameStartsItsMapAgain();
     void loadingABadSave_data();
     void loadingABadSave();
@@ -245,6 +252,55 @@ void TestEngineSession::loopingSoundsGoOnAfterTheMenu()
     walkToTheEndOfTheMap(session);
     QCOMPARE(mapOf(session), QString("Карта2"));
     QCOMPARE(session.loopingSounds(), QStringList());
+}
+
+void TestEngineSession::figuresBeforeTheNextMap_data()
+{
+    QTest::addColumn<int>("killed");       // of the two enemies, before the player walks
+    QTest::addColumn<bool>("needy");       // whether the player lacks health and rounds, so takes the items
+    QTest::addColumn<QList<int>>("figures"); // killed, enemies, taken, items
+
+    QTest::newRow("nothing done") << 0 << false << QList<int>{0, 2, 0, 3};
+    QTest::newRow("one enemy killed") << 1 << false << QList<int>{1, 2, 0, 3};
+    QTest::newRow("both killed, two items taken") << 2 << true << QList<int>{2, 2, 2, 3};
+}
+
+// A zone that leads to the next map first shows what the player did on this one; a key goes on
+// after a moment, carrying the player's stock.
+void TestEngineSession::figuresBeforeTheNextMap()
+{
+    QFETCH(int, killed);
+    QFETCH(bool, needy);
+    QFETCH(QList<int>, figures);
+
+    ThreeMaps maps;
+    // The enemies stand behind a wall, the armour out of the way.
+    maps.project.drawMap("Карта1", {"#########", "#PHA..Z.#", "#########", "#E.E..C.#", "#########"}, maps.legend);
+    GameSession session(maps.project.folder(), 0);
+    session.press(ScreenKey::Confirm);
+    World &world = session.level()->world;
+    for (int enemy = 0; enemy < killed; ++enemy)
+        world.enemies.at(enemy).health = 0;
+    if (needy) {
+        world.player.stock.health = 50;
+        world.player.stock.roundsOf(1) = 0;
+    }
+    for (int tick = 0; tick < kWalkTicks && session.screen() == Screen::Playing; ++tick)
+        session.step(Walking(1));
+    QCOMPARE(session.screen(), Screen::Summary);
+    const MapSummary &summary = session.summary();
+    QCOMPARE((QList<int>{summary.enemiesKilled, summary.enemies, summary.itemsTaken, summary.items}), figures);
+    QVERIFY(summary.ticks > 0 && summary.ticks < kWalkTicks);
+    const int health = world.player.stock.health;
+
+    // A key held from play does not skip the figures.
+    session.press(ScreenKey::Confirm);
+    QCOMPARE(session.screen(), Screen::Summary);
+    RunTicks(session, PlayerInput(), kTicksPerSecond);
+    session.press(ScreenKey::Confirm);
+    QCOMPARE(session.screen(), Screen::Playing);
+    QCOMPARE(mapOf(session), QString("Карта2"));
+    QCOMPARE(session.level()->world.player.stock.health, health);
 }
 
 void TestEngineSession::savedGameStartsItsMapAgain()

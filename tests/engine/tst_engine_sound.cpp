@@ -3,11 +3,14 @@
 #include "engine/assets/engine_messages.h"
 #include "engine/session/game_session.h"
 #include "engine/window/game_window.h"
+#include "engine/window/sound_board.h"
 #include "support/game_project.h"
+#include "support/sine_wave.h"
 
 #include "core/project/paths.h"
 #include "core/text/text_file.h"
 
+#include <QMediaFormat>
 #include <QtTest>
 
 using namespace vornik;
@@ -18,6 +21,8 @@ class TestEngineSound : public QObject {
 
 private slots:
     void brokenSoundIsNamed();
+    void loopsGoOnWhereTheyStopped_data();
+    void loopsGoOnWhereTheyStopped();
 };
 
 void TestEngineSound::brokenSoundIsNamed()
@@ -42,6 +47,61 @@ void TestEngineSound::brokenSoundIsNamed()
     const QString said = session.messages().front();
     QVERIFY2(said.startsWith(opening) && said.size() > opening.size(), qPrintable(said));
     QCOMPARE(session.screen(), GameSession::Screen::Playing);
+}
+
+void TestEngineSound::loopsGoOnWhereTheyStopped_data()
+{
+    QTest::addColumn<QString>("loop");
+    QTest::addColumn<bool>("newMap");   // whether a new map starts while it is stopped
+
+    QTest::newRow("map track behind the menu") << "track" << false;
+    QTest::newRow("looping object sound behind a video") << "object" << false;
+    QTest::newRow("map track on the next map") << "track" << true;
+    QTest::newRow("looping object sound on the next map") << "object" << true;
+}
+
+// The session stops naming the map's track and its looping sounds behind the menu and a video, and
+// names them again when the game goes on.
+void TestEngineSound::loopsGoOnWhereTheyStopped()
+{
+    QFETCH(QString, loop);
+    QFETCH(bool, newMap);
+
+    if (QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty())
+        QSKIP("Qt Multimedia found no media backend here, so no file can be played");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = JoinPath(folder.path(), "Трек.wav");
+    WriteFileBytes(file, test::SineWave(440, 5000));
+    SoundBoard board;
+    const auto ask = [&](bool playing) {
+        const QString named = playing ? file : QString();
+        if (loop == "track")
+            board.setTrack(named);
+        else
+            board.setLoops(playing ? QStringList{file} : QStringList());
+    };
+
+    ask(true);
+    const QMediaPlayer *player = board.looping(file);
+    QVERIFY(player != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(player->position() > 500, 10000);
+    ask(false);
+    QCOMPARE(player->playbackState(), QMediaPlayer::PausedState);
+    const qint64 stoppedAt = player->position();
+    TickEvents events;
+    events.silence = true;
+    events.mapStarted = newMap;
+    board.play(events);
+
+    ask(true);
+    player = board.looping(file);
+    QVERIFY(player != nullptr);
+    QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+    if (newMap)
+        QVERIFY2(player->position() < stoppedAt, qPrintable(QString::number(player->position())));
+    else
+        QVERIFY2(player->position() >= stoppedAt, qPrintable(QString::number(player->position())));
 }
 
 QTEST_MAIN(TestEngineSound)

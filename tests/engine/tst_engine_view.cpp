@@ -2,9 +2,12 @@
 // menu laid out as the menu editor lays it out.
 #include "engine/assets/player_setup.h"
 #include "engine/assets/problem_log.h"
+#include "engine/render/automap.h"
 #include "engine/render/screen_size.h"
 #include "engine/session/game_session.h"
 #include "engine/session/message_board.h"
+#include "engine/simulation/player_actions.h"
+#include "engine/simulation/tick_events.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 
@@ -44,11 +47,13 @@ struct Coloured {
         WritePicture(texture, project.objectFile(object, names::kObjectTexture), "PNG");
     }
 
-    QImage frameOf(const QStringList &rows, const PlayerInput &input = {})
+    // The frame after one tick of the input and then a number of ticks of none.
+    QImage frameOf(const QStringList &rows, const PlayerInput &input = {}, int ticksAfter = 0)
     {
         project.drawMap("Карта1", rows, legend);
         GameSession session(project.folder(), 1);
         session.step(input);
+        test::RunTicks(session, PlayerInput(), ticksAfter);
         QImage frame(kScreenSize, QImage::Format_RGB32);
         session.render(frame);
         return frame;
@@ -83,8 +88,14 @@ private slots:
     void wallInFrontFillsTheMiddle();
     void everyPixelIsPainted_data();
     void everyPixelIsPainted();
+    void damagePictureFadesAfterAHit_data();
+    void damagePictureFadesAfterAHit();
+    void numbersKeepClearOfTheWeapon_data();
+    void numbersKeepClearOfTheWeapon();
     void missingTextureShowsTheChecker();
     void openDoorShowsWhatIsBehind();
+    void hintWhileAShutDoorIsWithinReach_data();
+    void hintWhileAShutDoorIsWithinReach();
     void itemsStandBeforeWallsNotBehind();
     void lampTintsTheWall();
     void blinkingLampGoesOnAndOff_data();
@@ -93,7 +104,10 @@ private slots:
     void counterColoursFromThePlayerSettings();
     void enemyShowsTheTextureItsFlagNames_data();
     void enemyShowsTheTextureItsFlagNames();
+    void automapShowsWhatWasSeen_data();
+    void automapShowsWhatWasSeen();
     void menuAsTheMenuEditorLaysItOut();
+    void menuShowsTheKeys();
     void longMessageWrapsOnTheScreen();
 };
 
@@ -147,6 +161,77 @@ void TestEngineView::everyPixelIsPainted()
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) was not painted").arg(column).arg(row)));
 }
 
+void TestEngineView::damagePictureFadesAfterAHit_data()
+{
+    QTest::addColumn<int>("ticksAfter");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("at once") << 0 << true;
+    QTest::newRow("half faded") << 15 << true;
+    QTest::newRow("gone after its ticks") << 30 << false;
+    QTest::newRow("long after") << 500 << false;
+}
+
+void TestEngineView::damagePictureFadesAfterAHit()
+{
+    QFETCH(int, ticksAfter);
+    QFETCH(bool, shown);
+
+    Coloured coloured;
+    coloured.project.drawMap("Карта1", {"########", "#P....G#", "########"}, coloured.legend);
+    GameSession session(coloured.project.folder(), 1);
+    session.step({});
+    QImage unhurt(kScreenSize, QImage::Format_RGB32);
+    session.render(unhurt);
+    TickEvents events;
+    HurtPlayer(session.level()->world, 1, events);
+    test::RunTicks(session, PlayerInput(), ticksAfter);
+    QImage frame(kScreenSize, QImage::Format_RGB32);
+    session.render(frame);
+    // The picture is red towards the edges; the numbers below change with the hit.
+    const QRect top(0, 0, kScreenSize.width(), kScreenSize.height() / 3);
+    QCOMPARE(frame.copy(top) != unhurt.copy(top), shown);
+}
+
+void TestEngineView::numbersKeepClearOfTheWeapon_data()
+{
+    QTest::addColumn<QRect>("weapon");   // an opaque weapon picture there; none: the template's pistol
+
+    QTest::newRow("template pistol") << QRect();
+    QTest::newRow("across the bottom") << QRect(0, 400, 640, 80);
+    QTest::newRow("bottom left corner") << QRect(0, 280, 320, 200);
+    QTest::newRow("bottom right corner") << QRect(320, 280, 320, 200);
+    QTest::newRow("narrow, right of the middle") << QRect(300, 430, 120, 50);
+}
+
+// Nothing of the numbers or their icons is drawn over the weapon in hand.
+void TestEngineView::numbersKeepClearOfTheWeapon()
+{
+    QFETCH(QRect, weapon);
+
+    Coloured coloured;
+    const QString file = coloured.project.objectFile("Игрок", names::weaponPicture(1, 1));
+    if (!weapon.isNull()) {
+        QImage picture(kScreenSize, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter(&picture).fillRect(weapon, QColor(10, 200, 120));
+        WritePicture(picture, file, "PNG");
+    }
+    const QImage picture = ReadPicture(file).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(picture.size(), kScreenSize);
+    const QImage frame = coloured.frameOf({"########", "#P....G#", "########"});
+    int opaque = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) < 255)
+                continue;
+            ++opaque;
+            if (frame.pixel(x, y) != picture.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("the weapon's pixel (%1, %2) is drawn over").arg(x).arg(y)));
+        }
+    QVERIFY(opaque > 0);
+}
+
 void TestEngineView::missingTextureShowsTheChecker()
 {
     Coloured coloured;
@@ -167,7 +252,46 @@ void TestEngineView::openDoorShowsWhatIsBehind()
     QVERIFY(mostly(coloured.frameOf(rows).pixelColor(kMiddle), 0, 0, 1));
     PlayerInput opening;
     opening.use = true;
-    QVERIFY(mostly(coloured.frameOf(rows, opening).pixelColor(kMiddle), 0, 1, 0));
+    QVERIFY(mostly(coloured.frameOf(rows, opening, kDoorSlideTicks).pixelColor(kMiddle), 0, 1, 0));
+    // Half open, the door has slid up the map, to the view's left: the right half sees past it.
+    const QImage half = coloured.frameOf(rows, opening, kDoorSlideTicks / 2);
+    const int row = kMiddle.y();
+    QVERIFY(mostly(half.pixelColor(kScreenSize.width() / 8, row), 0, 0, 1));
+    QVERIFY(mostly(half.pixelColor(kMiddle), 0, 1, 0));
+    QVERIFY(!mostly(half.pixelColor(kScreenSize.width() * 7 / 8, row), 0, 0, 1));
+}
+
+void TestEngineView::hintWhileAShutDoorIsWithinReach_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<bool>("use");
+    QTest::addColumn<bool>("hint");
+
+    QTest::newRow("door ahead") << QStringList{"#######", "#PD...#", "#######"} << false << true;
+    QTest::newRow("door out of reach") << QStringList{"#######", "#P..D.#", "#######"} << false << false;
+    QTest::newRow("wall ahead") << QStringList{"#######", "#PG...#", "#######"} << false << false;
+    QTest::newRow("door opening") << QStringList{"#######", "#PD...#", "#######"} << true << false;
+}
+
+void TestEngineView::hintWhileAShutDoorIsWithinReach()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(bool, use);
+    QFETCH(bool, hint);
+
+    Coloured coloured;
+    // A plain black door and wall, so the hint is the only light thing below the crosshair.
+    coloured.paint("Дверь", Qt::black);
+    coloured.paint("Зелёная", Qt::black);
+    PlayerInput input;
+    input.use = use;
+    const QImage frame = coloured.frameOf(rows, input);
+    const QRect below(kScreenSize.width() / 4, kScreenSize.height() / 2 + 30, kScreenSize.width() / 2, 24);
+    bool light = false;
+    for (int y = below.top(); y <= below.bottom(); ++y)
+        for (int x = below.left(); x <= below.right(); ++x)
+            light = light || qGray(frame.pixel(x, y)) > 200;
+    QCOMPARE(light, hint);
 }
 
 void TestEngineView::itemsStandBeforeWallsNotBehind()
@@ -303,6 +427,46 @@ void TestEngineView::enemyShowsTheTextureItsFlagNames()
     QCOMPARE(columnHas(frame, kMiddle.x(), 1, 0, 0), red);
 }
 
+void TestEngineView::automapShowsWhatWasSeen_data()
+{
+    QTest::addColumn<QPointF>("cell");     // in grid steps
+    QTest::addColumn<QColor>("colour");    // invalid: dark, nothing shown there
+
+    // The player looks east along the corridor; the wall below it is never in view.
+    QTest::newRow("wall at the corridor's end") << QPointF(8.5, 1.5) << QColor(200, 200, 200);
+    QTest::newRow("door in view") << QPointF(4.5, 2.5) << QColor(230, 150, 40);
+    QTest::newRow("wall never in view") << QPointF(4.5, 4.5) << QColor();
+    QTest::newRow("the player") << QPointF(1.5, 1.5) << QColor(80, 255, 80);
+}
+
+void TestEngineView::automapShowsWhatWasSeen()
+{
+    QFETCH(QPointF, cell);
+    QFETCH(QColor, colour);
+
+    Coloured coloured;
+    coloured.project.drawMap("Карта1", {"##########", "#P......G#", "####D#####", "#........#", "#...GG...#", "##########"},
+                             coloured.legend);
+    GameSession session(coloured.project.folder(), 1);
+    test::RunTicks(session, PlayerInput(), 8);
+    QImage view(kScreenSize, QImage::Format_RGB32);
+    session.render(view);
+    session.press(ScreenKey::Map);
+    QVERIFY(session.showsAutomap());
+    QImage frame(kScreenSize, QImage::Format_RGB32);
+    session.render(frame);
+    const QTransform placement = AutomapPlacement(session.level()->world, QRect(QPoint(0, 0), kScreenSize));
+    const QColor shown = frame.pixelColor(placement.map(cell * 32).toPoint());
+    if (colour.isValid())
+        QCOMPARE(shown, colour);
+    else
+        QVERIFY2(qGray(shown.rgb()) < 100, qPrintable(shown.name()));
+    // The key again takes it away.
+    session.press(ScreenKey::Map);
+    session.render(frame);
+    QCOMPARE(frame, view);
+}
+
 void TestEngineView::menuAsTheMenuEditorLaysItOut()
 {
     test::GameProject project;
@@ -319,6 +483,28 @@ void TestEngineView::menuAsTheMenuEditorLaysItOut()
     // The chosen button, "Новая игра", has a frame around it.
     QVERIFY(mostly(frame.pixelColor(197, 232 + 24), 1, 1, 0));
     QVERIFY(!mostly(frame.pixelColor(197, 176 + 24), 1, 1, 0));
+}
+
+// The keys' help runs along the bottom of the menu, below its buttons, within the screen.
+void TestEngineView::menuShowsTheKeys()
+{
+    test::GameProject project;
+    GameSession session(project.folder(), 0);
+    QImage frame(kScreenSize, QImage::Format_RGB32);
+    session.render(frame);
+    const auto lightIn = [&](int top, int bottom, int left, int right) {
+        int light = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x)
+                light += qGray(frame.pixel(x, y)) > 180;
+        return light;
+    };
+    const int width = kScreenSize.width();
+    const int height = kScreenSize.height();
+    // Both lines are written, on a dark strip, and neither runs to the screen's edges.
+    QVERIFY(lightIn(height - 28, height - 16, 0, width - 1) > 100);
+    QVERIFY(lightIn(height - 14, height - 1, 0, width - 1) > 100);
+    QCOMPARE(lightIn(height - 28, height - 1, 0, 1) + lightIn(height - 28, height - 1, width - 2, width - 1), 0);
 }
 
 void TestEngineView::longMessageWrapsOnTheScreen()

@@ -30,6 +30,8 @@ private slots:
     void heldKeys();
     void pressedKeysCountOnce();
     void releasedAndRepeatedKeys();
+    void mouseTurns_data();
+    void mouseTurns();
 };
 
 void TestKeyState::heldKeys_data()
@@ -45,11 +47,18 @@ void TestKeyState::heldKeys_data()
     QTest::newRow("S") << QList<int>{Qt::Key_S} << "forward -1, strafe 0, turn 0, fire 0, use 0, weapon 0";
     QTest::newRow("Up and Down") << QList<int>{Qt::Key_Up, Qt::Key_Down} << nothing;
     QTest::newRow("Right turns") << QList<int>{Qt::Key_Right} << "forward 0, strafe 0, turn 1, fire 0, use 0, weapon 0";
-    QTest::newRow("A turns") << QList<int>{Qt::Key_A} << "forward 0, strafe 0, turn -1, fire 0, use 0, weapon 0";
+    QTest::newRow("Left turns") << QList<int>{Qt::Key_Left} << "forward 0, strafe 0, turn -1, fire 0, use 0, weapon 0";
+    QTest::newRow("A steps sideways") << QList<int>{Qt::Key_A} << "forward 0, strafe -1, turn 0, fire 0, use 0, weapon 0";
+    QTest::newRow("D steps sideways") << QList<int>{Qt::Key_D} << "forward 0, strafe 1, turn 0, fire 0, use 0, weapon 0";
+    QTest::newRow("В, where D lies") << QList<int>{0x0412} << "forward 0, strafe 1, turn 0, fire 0, use 0, weapon 0";
+    QTest::newRow("stepping with D and turning with Left")
+        << QList<int>{Qt::Key_D, Qt::Key_Left} << "forward 0, strafe 1, turn -1, fire 0, use 0, weapon 0";
+    QTest::newRow("Alt and D and Right step once") << QList<int>{Qt::Key_Alt, Qt::Key_D, Qt::Key_Right}
+                                                   << "forward 0, strafe 1, turn 0, fire 0, use 0, weapon 0";
     QTest::newRow("Alt and Right step sideways")
         << QList<int>{Qt::Key_Alt, Qt::Key_Right} << "forward 0, strafe 1, turn 0, fire 0, use 0, weapon 0";
-    QTest::newRow("Alt and A step sideways")
-        << QList<int>{Qt::Key_A, Qt::Key_Alt} << "forward 0, strafe -1, turn 0, fire 0, use 0, weapon 0";
+    QTest::newRow("Alt and Left step sideways")
+        << QList<int>{Qt::Key_Left, Qt::Key_Alt} << "forward 0, strafe -1, turn 0, fire 0, use 0, weapon 0";
     QTest::newRow("Alt and Ф step sideways")
         << QList<int>{Qt::Key_Alt, 0x0424} << "forward 0, strafe -1, turn 0, fire 0, use 0, weapon 0";
     QTest::newRow("Alt alone") << QList<int>{Qt::Key_Alt} << nothing;
@@ -102,6 +111,36 @@ void TestKeyState::releasedAndRepeatedKeys()
     state.press(Qt::Key_Control, false);
     state.releaseAll();
     QCOMPARE(Described(state.takeInput()), QString("forward 0, strafe 0, turn 0, fire 0, use 0, weapon 0"));
+}
+
+void TestKeyState::mouseTurns_data()
+{
+    QTest::addColumn<QList<int>>("moves");   // in pixels, one after another in a tick
+    QTest::addColumn<int>("sign");           // of the turn: 1 to the right
+
+    QTest::newRow("to the right") << QList<int>{12} << 1;
+    QTest::newRow("to the left") << QList<int>{-3, -4} << -1;
+    QTest::newRow("there and back") << QList<int>{5, -5} << 0;
+    QTest::newRow("still") << QList<int>() << 0;
+}
+
+// The mouse moved sideways turns as far as it moved, once; the keys' turn stays apart.
+void TestKeyState::mouseTurns()
+{
+    QFETCH(QList<int>, moves);
+    QFETCH(int, sign);
+
+    KeyState state;
+    for (int pixels : moves)
+        state.moveMouse(pixels);
+    const PlayerInput input = state.takeInput();
+    QCOMPARE((input.look > 0) - (input.look < 0), sign);
+    QCOMPARE(input.turn, 0);
+    QCOMPARE(state.takeInput().look, 0.0);
+    // Twice the move turns twice as far.
+    for (int pixels : moves)
+        state.moveMouse(2 * pixels);
+    QVERIFY(std::abs(state.takeInput().look - 2 * input.look) < 1e-12);
 }
 
 QTEST_MAIN(TestKeyState)
