@@ -126,7 +126,7 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
         if (entryStillThere)
             m_context.canvas.releaseOnEntry(m_context, m_pressedEntry, event->button(), pointer);
         else
-            m_context.canvas.releaseOnCanvas(event->button());
+            m_context.canvas.releaseOnCanvas(m_context, event->button());
     });
     m_pressedEntry = -1;
 }

@@ -31,7 +31,7 @@ public:
 
     // Events of the empty canvas and of placed object number index.
     void pressOnCanvas(EditorContext &context, Qt::MouseButton button, const CanvasPointer &pointer);
-    void releaseOnCanvas(Qt::MouseButton button);
+    void releaseOnCanvas(EditorContext &context, Qt::MouseButton button);
     void pressOnEntry(EditorContext &context, int index, Qt::MouseButton button, const CanvasPointer &pointer);
     void releaseOnEntry(EditorContext &context, int index, Qt::MouseButton button, const CanvasPointer &pointer);
     void moveOverEntry(EditorContext &context, int index);

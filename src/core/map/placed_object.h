@@ -24,4 +24,10 @@ struct PlacedObject {
     QRect area() const { return QRect(position, size()); }
 };
 
+// An entry with its place in the list, as a change takes it out or puts it back.
+struct IndexedEntry {
+    int index;
+    PlacedObject entry;
+};
+
 } // namespace vornik
