@@ -1,6 +1,7 @@
 #include "ui/edit_menu.h"
 
 #include "core/map/map_history.h"
+#include "ui/selection_actions.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -8,7 +9,7 @@
 
 namespace vornik {
 
-void AddUndoRedo(QMenu *menu, MapHistory &history)
+void FillEditMenu(QMenu *menu, MapHistory &history, const SelectionActions &selection)
 {
     QAction *undo = history.group().createUndoAction(menu, QStringLiteral("Отменить"));
     undo->setShortcuts(QKeySequence::Undo);
@@ -17,6 +18,8 @@ void AddUndoRedo(QMenu *menu, MapHistory &history)
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     menu->addAction(undo);
     menu->addAction(redo);
+    menu->addSeparator();
+    selection.addTo(menu);
 }
 
 } // namespace vornik

@@ -7,8 +7,10 @@ namespace vornik {
 
 class MapHistory;
 
-// "Отменить" and "Повторить" of the menu "Правка": they name the step of the canvas's map they
-// would undo or redo, and are enabled only when there is one.
-void AddUndoRedo(QMenu *menu, MapHistory &history);
+class SelectionActions;
+
+// The menu "Правка": "Отменить" and "Повторить", which name the step of the canvas's map they
+// would undo or redo and are enabled only when there is one, then the commands on the selection.
+void FillEditMenu(QMenu *menu, MapHistory &history, const SelectionActions &selection);
 
 } // namespace vornik

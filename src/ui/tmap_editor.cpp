@@ -15,6 +15,7 @@
 #include "core/project/project_save.h"
 #include "core/project/window_title.h"
 #include "launch/test_launch.h"
+#include "ui/canvas_tool_bar.h"
 #include "ui/canvas_widget.h"
 #include "ui/edit_menu.h"
 #include "core/interaction/error_guard.h"
@@ -35,6 +36,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace vornik {
@@ -191,6 +193,7 @@ void TMap_Editor::buildLayout()
     rightLayout->addWidget(top);
 
     m_canvas = new CanvasWidget(m_context, right);
+    rightLayout->addWidget(MakeCanvasToolBar(m_canvas, right));
     rightLayout->addWidget(m_canvas->view());
 
     sides->addWidget(lists);
@@ -271,7 +274,7 @@ void TMap_Editor::buildMenus()
     addCommand(file, QStringLiteral("Выход"), false, [this] { close(); })
         ->setIcon(look->standardIcon(QStyle::SP_DialogCloseButton));
 
-    AddUndoRedo(menuBar()->addMenu(QStringLiteral("Правка")), m_map.history());
+    FillEditMenu(menuBar()->addMenu(QStringLiteral("Правка")), m_map.history(), m_canvas->selectionActions());
 
     QMenu *game = menuBar()->addMenu(QStringLiteral("Игра"));
     addCommand(game, QStringLiteral("Тест игры"), true, [this] { RunGameTest(m_context); })

@@ -94,6 +94,17 @@ MapHistory::Unrecorded::~Unrecorded()
     --m_history.m_pauses;
 }
 
+MapHistory::Step::Step(MapHistory &history, const QString &name)
+    : m_history(history)
+{
+    m_history.beginStep(name);
+}
+
+MapHistory::Step::~Step()
+{
+    m_history.endStep();
+}
+
 void MapHistory::beginStep(const QString &name)
 {
     m_openStep = ++m_lastStep;

@@ -58,6 +58,17 @@ public:
     void beginStep(const QString &name);
     void endStep();
     bool stepOpen() const { return m_openStep != 0; }
+    // A command's changes as one step, from its making to its end.
+    class Step {
+    public:
+        Step(MapHistory &history, const QString &name);
+        ~Step();
+        Step(const Step &) = delete;
+        Step &operator=(const Step &) = delete;
+
+    private:
+        MapHistory &m_history;
+    };
 
     // Makes the change (its redo) as a step of its own, or as part of the open step.
     void record(std::unique_ptr<QUndoCommand> change, const QString &name);

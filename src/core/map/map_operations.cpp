@@ -180,6 +180,11 @@ int AddPlacedObject(EditorContext &context, int x, int y, const QString &tag)
     return appendPlaced(context, QPoint(x, y), entryTag, std::move(picture));
 }
 
+std::shared_ptr<const QImage> PlacedPicture(EditorContext &context, const QString &objectName)
+{
+    return pictureOf(context, objectName, PlacedIconPath(context.project.projectFolder, objectName));
+}
+
 void DeletePlacedObject(EditorContext &context, int index)
 {
     if (index < 0 || index >= context.map.count())

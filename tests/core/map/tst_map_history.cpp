@@ -1,9 +1,12 @@
 #include "core/map/canvas_controller.h"
 #include "core/map/map_document.h"
 #include "core/map/map_list.h"
+#include "core/map/canvas_tools.h"
 #include "core/map/map_operations.h"
+#include "core/map/selection_commands.h"
 #include "support/canvas_fixture.h"
 
+#include <QMimeData>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -110,6 +113,45 @@ void TestMapHistory::eachGestureIsOneStep_data()
                                     << QList<QPoint>() << "очистка карты";
     QTest::newRow("one deletion") << Gesture([](CanvasFixture &f) { DeletePlacedObject(f.context(), 1); })
                                   << QList<QPoint>{QPoint(0, 0), QPoint(128, 0)} << "удаление";
+
+    // The commands on the selection.
+    QTest::newRow("selection dragged") << Gesture([](CanvasFixture &f) {
+        CanvasTools tools;
+        tools.setActive(CanvasTools::Kind::Selection);
+        SelectAll(f.context());
+        tools.press(f.context(), 0, Qt::LeftButton, at(5, 5));
+        tools.move(f.context(), 0, at(40, 5));
+        tools.move(f.context(), 0, at(70, 40));
+        tools.release(f.context(), 0, Qt::LeftButton, at(70, 40));
+    }) << QList<QPoint>{QPoint(64, 32), QPoint(128, 32), QPoint(192, 32)} << "перемещение";
+    QTest::newRow("arrow key") << Gesture([](CanvasFixture &f) {
+        f.editor.map.selection().select({0, 2});
+        NudgeSelection(f.context(), QPoint(0, 32));
+    }) << QList<QPoint>{QPoint(0, 32), QPoint(64, 0), QPoint(128, 32)} << "сдвиг";
+    QTest::newRow("Delete") << Gesture([](CanvasFixture &f) {
+        f.editor.map.selection().select({2, 0});
+        DeleteSelection(f.context());
+    }) << QList<QPoint>{QPoint(64, 0)} << "удаление";
+    QTest::newRow("Ctrl+D") << Gesture([](CanvasFixture &f) {
+        f.editor.map.selection().select({1});
+        DuplicateSelection(f.context());
+    }) << (kSaved + QList<QPoint>{QPoint(96, 32)}) << "дублирование";
+    QTest::newRow("Ctrl+X") << Gesture([](CanvasFixture &f) {
+        f.editor.map.selection().select({0});
+        QVERIFY(CutSelection(f.context()) != nullptr);
+    }) << QList<QPoint>{QPoint(64, 0), QPoint(128, 0)} << "вырезание";
+    QTest::newRow("Ctrl+V carried, then dropped") << Gesture([](CanvasFixture &f) {
+        CanvasTools tools;
+        f.editor.map.selection().select({0, 1});
+        const std::unique_ptr<QMimeData> copied = CopySelection(f.context());
+        QVERIFY(PasteEntries(f.context(), *copied, QPoint(256, 256)));
+        tools.carry(QPoint(256, 256));
+        tools.move(f.context(), -1, at(300, 300));
+        tools.press(f.context(), -1, Qt::LeftButton, at(300, 300));
+        tools.release(f.context(), -1, Qt::LeftButton, at(300, 300));
+        // The dropping click placed nothing of the pencil's.
+        QVERIFY(!tools.carrying());
+    }) << (kSaved + QList<QPoint>{QPoint(288, 288), QPoint(352, 288)}) << "вставка";
 }
 
 void TestMapHistory::eachGestureIsOneStep()
