@@ -92,8 +92,8 @@ signals:
     void entryChanged(QRect oldArea, QRect newArea);
     // The whole list changed: redraw everything.
     void reset();
-    // Entries were added, removed or moved, or the map was cleared: the map's content differs
-    // from what was last loaded or saved. A new picture is no change of the content.
+    // Entries were added, removed or moved, or the map was cleared (whether the map then differs
+    // from its file is the history's clean state). A new picture is no change of the content.
     void listChanged();
     void canvasSizeChanged(QSize size);
 
