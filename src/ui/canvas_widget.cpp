@@ -2,11 +2,16 @@
 
 #include "core/map/canvas_controller.h"
 #include "core/map/map_document.h"
+#include "core/map/selection_commands.h"
 #include "core/project/editor_context.h"
 #include "core/interaction/error_guard.h"
+#include "ui/selection_actions.h"
+#include "ui/selection_menu.h"
 
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -22,7 +27,10 @@ CanvasWidget::CanvasWidget(EditorContext &context, QWidget *parent)
     , m_context(context)
     , m_view(new QScrollArea(parent))
     , m_timer(new QTimer(this))
+    , m_actions(nullptr)
+    , m_selectionMenu(nullptr)
 {
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
@@ -45,6 +53,9 @@ CanvasWidget::CanvasWidget(EditorContext &context, QWidget *parent)
     });
     connect(&map, &MapDocument::reset, this, qOverload<>(&QWidget::update));
     connect(&map, &MapDocument::canvasSizeChanged, this, [this](QSize size) { resize(size); });
+    connect(&map.selection(), &MapSelection::changed, this, qOverload<>(&QWidget::update));
+    m_actions = new SelectionActions(context, this);
+    m_selectionMenu = MakeSelectionMenu(*m_actions, this);
 
     m_timer->setInterval(kTickMilliseconds);
     connect(m_timer, &QTimer::timeout, this, &CanvasWidget::tickNow);
@@ -70,6 +81,7 @@ CanvasPointer CanvasWidget::pointerAt(QPoint canvasPosition, Qt::KeyboardModifie
     // Over the visible part of the canvas: the view's viewport, which leaves out the scroll bars.
     pointer.inside = m_view->viewport()->rect().contains(mapTo(m_view->viewport(), canvasPosition));
     pointer.shift = modifiers.testFlag(Qt::ShiftModifier);
+    pointer.control = modifiers.testFlag(Qt::ControlModifier);
     return pointer;
 }
 
@@ -89,6 +101,26 @@ void CanvasWidget::guarded(const std::function<void()> &handler)
     emit handled();
 }
 
+void CanvasWidget::run(const std::function<void()> &command)
+{
+    guarded(command);
+}
+
+void CanvasWidget::setTool(CanvasTools::Kind kind)
+{
+    m_tools.setActive(kind);
+    setCursor(kind == CanvasTools::Kind::Pencil ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+void CanvasWidget::pasteAtPointer(const QMimeData &mime)
+{
+    guarded([&] {
+        const QPoint gridPoint = m_context.canvas.gridPoint(pointerNow().position);
+        if (PasteEntries(m_context, mime, gridPoint))
+            m_tools.carry(gridPoint);
+    });
+}
+
 void CanvasWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -99,6 +131,28 @@ void CanvasWidget::paintEvent(QPaintEvent *event)
         const PlacedObject &entry = map.entry(index);
         painter.drawImage(entry.position, *entry.picture);
     }
+    paintSelection(painter, area);
+    if (const QRect band = m_tools.tool().band(); !band.isEmpty()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(band.adjusted(0, 0, -1, -1));
+    }
+}
+
+void CanvasWidget::paintSelection(QPainter &painter, const QRect &area)
+{
+    const MapDocument &map = m_context.map;
+    if (map.selection().isEmpty())
+        return;
+    // A tinted cover and a frame of the system's highlight colour, plain on any icon.
+    QColor tint = palette().color(QPalette::Highlight);
+    tint.setAlpha(90);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(tint);
+    for (int index : map.entriesIn(area)) {
+        if (map.selection().contains(index))
+            painter.drawRect(map.entry(index).area().adjusted(1, 1, -1, -1));
+    }
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent *event)
@@ -107,12 +161,9 @@ void CanvasWidget::mousePressEvent(QMouseEvent *event)
     const CanvasPointer pointer = pointerAt(position, event->modifiers());
     m_pressedEntry = m_context.map.topmostAt(position);
     m_pressedCount = m_context.map.count();
-    guarded([&] {
-        if (m_pressedEntry >= 0)
-            m_context.canvas.pressOnEntry(m_context, m_pressedEntry, event->button(), pointer);
-        else
-            m_context.canvas.pressOnCanvas(m_context, event->button(), pointer);
-    });
+    guarded([&] { m_tools.press(m_context, m_pressedEntry, event->button(), pointer); });
+    if (event->button() == Qt::RightButton && m_tools.active() == CanvasTools::Kind::Selection)
+        m_selectionMenu->popup(event->globalPosition().toPoint());
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
@@ -122,20 +173,47 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
     // beneath it does.
     const bool entryStillThere = m_pressedEntry >= 0 && m_context.map.count() >= m_pressedCount
                                  && m_pressedEntry < m_context.map.count();
-    guarded([&] {
-        if (entryStillThere)
-            m_context.canvas.releaseOnEntry(m_context, m_pressedEntry, event->button(), pointer);
-        else
-            m_context.canvas.releaseOnCanvas(event->button());
-    });
+    guarded([&] { m_tools.release(m_context, entryStillThere ? m_pressedEntry : -1, event->button(), pointer); });
     m_pressedEntry = -1;
+    update(m_shownBand);
+    m_shownBand = QRect();
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    const int index = m_context.map.topmostAt(event->position().toPoint());
-    if (index >= 0)
-        guarded([&] { m_context.canvas.moveOverEntry(m_context, index); });
+    const QPoint position = event->position().toPoint();
+    const int index = m_context.map.topmostAt(position);
+    guarded([&] { m_tools.move(m_context, index, pointerAt(position, event->modifiers())); });
+    const QRect band = m_tools.tool().band();
+    if (band != m_shownBand) {
+        update(m_shownBand.united(band));
+        m_shownBand = band;
+    }
+}
+
+void CanvasWidget::keyPressEvent(QKeyEvent *event)
+{
+    const int stepX = event->modifiers().testFlag(Qt::ShiftModifier) ? 1 : m_context.canvas.gridStepX();
+    const int stepY = event->modifiers().testFlag(Qt::ShiftModifier) ? 1 : m_context.canvas.gridStepY();
+    QPoint offset;
+    switch (event->key()) {
+    case Qt::Key_Left: offset = QPoint(-stepX, 0); break;
+    case Qt::Key_Right: offset = QPoint(stepX, 0); break;
+    case Qt::Key_Up: offset = QPoint(0, -stepY); break;
+    case Qt::Key_Down: offset = QPoint(0, stepY); break;
+    case Qt::Key_Escape:
+        guarded([this] { m_tools.cancel(m_context); });
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Without a selection the arrows scroll the view.
+    if (m_context.map.selection().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    guarded([&] { NudgeSelection(m_context, offset); });
 }
 
 bool CanvasWidget::event(QEvent *event)

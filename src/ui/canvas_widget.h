@@ -1,17 +1,24 @@
 #pragma once
 
+#include "core/map/canvas_tools.h"
+
 #include <QWidget>
 
+#include <functional>
+
+class QMenu;
+class QMimeData;
 class QScrollArea;
 
 namespace vornik {
 
 struct EditorContext;
 struct CanvasPointer;
+class SelectionActions;
 
 // The map canvas: one painted widget the size of the map, inside a scroll area. It draws the
-// placed objects of the exposed area only and turns mouse events and its 10 ms timer into the
-// canvas controller's calls.
+// placed objects of the exposed area only, the selected ones highlighted, and hands mouse events
+// to the active tool and its 10 ms timer to the canvas controller.
 class CanvasWidget : public QWidget {
     Q_OBJECT
 
@@ -32,6 +39,15 @@ public:
     // One timer tick with the pointer where it is now.
     void tickNow();
 
+    CanvasTools &tools() { return m_tools; }
+    void setTool(CanvasTools::Kind kind);
+    SelectionActions &selectionActions() const { return *m_actions; }
+    QMenu *selectionMenu() const { return m_selectionMenu; }
+    // Ctrl+V: the clipboard's copies at the pointer's grid point, following it until a click.
+    void pasteAtPointer(const QMimeData &mime);
+    // A command on the map from outside the mouse events: errors shown, then handled().
+    void run(const std::function<void()> &command);
+
 signals:
     // After each of its handlers, whatever the handler changed.
     void handled();
@@ -41,11 +57,13 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
     CanvasPointer pointerAt(QPoint canvasPosition, Qt::KeyboardModifiers modifiers) const;
     void guarded(const std::function<void()> &handler);
+    void paintSelection(QPainter &painter, const QRect &area);
 
     EditorContext &m_context;
     QScrollArea *m_view;
@@ -54,6 +72,10 @@ private:
     // to the same place, as long as that entry is still there.
     int m_pressedEntry = -1;
     int m_pressedCount = 0;
+    CanvasTools m_tools;
+    QRect m_shownBand;
+    SelectionActions *m_actions;
+    QMenu *m_selectionMenu;
 };
 
 } // namespace vornik

@@ -15,8 +15,10 @@
 #include "core/project/project_save.h"
 #include "core/project/window_title.h"
 #include "launch/test_launch.h"
+#include "ui/canvas_tool_bar.h"
 #include "ui/canvas_widget.h"
 #include "ui/check_commands.h"
+#include "ui/edit_menu.h"
 #include "core/interaction/error_guard.h"
 #include "ui/manual_command.h"
 #include "ui/site_addresses.h"
@@ -36,6 +38,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace vornik {
@@ -193,6 +196,7 @@ void TMap_Editor::buildLayout()
     rightLayout->addWidget(top);
 
     m_canvas = new CanvasWidget(m_context, right);
+    rightLayout->addWidget(MakeCanvasToolBar(m_canvas, right));
     rightLayout->addWidget(m_canvas->view());
 
     sides->addWidget(lists);
@@ -251,17 +255,21 @@ void TMap_Editor::buildMenus()
     QStyle *look = style();
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("Файл"));
-    addCommand(file, QStringLiteral("Новый проект"), false,
-               [this] { runProjectCommand([this] { return NewProject(m_context); }); })
-        ->setIcon(look->standardIcon(QStyle::SP_FileIcon));
-    addCommand(file, QStringLiteral("Открыть проект"), false, [this, show] { show(m_windows.showStartWindow); })
-        ->setIcon(look->standardIcon(QStyle::SP_DialogOpenButton));
+    QAction *newProject = addCommand(file, QStringLiteral("Новый проект"), false,
+                                     [this] { runProjectCommand([this] { return NewProject(m_context); }); });
+    newProject->setIcon(look->standardIcon(QStyle::SP_FileIcon));
+    newProject->setShortcut(QKeySequence::New);
+    QAction *openProject = addCommand(file, QStringLiteral("Открыть проект"), false,
+                                      [this, show] { show(m_windows.showStartWindow); });
+    openProject->setIcon(look->standardIcon(QStyle::SP_DialogOpenButton));
+    openProject->setShortcut(QKeySequence::Open);
     file->addSeparator();
-    addCommand(file, QStringLiteral("Сохранить проект"), true, [this] {
+    QAction *saveProject = addCommand(file, QStringLiteral("Сохранить проект"), true, [this] {
         SaveProject(m_context);
         statusBar()->showMessage(kProjectSaved, kStatusMilliseconds);
-    })
-        ->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
+    });
+    saveProject->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
+    saveProject->setShortcut(QKeySequence::Save);
     file->addSeparator();
     addCommand(file, QStringLiteral("Создать ЕХЕ"), true, [this, show] { show(m_windows.showExport); })
         ->setIcon(look->standardIcon(QStyle::SP_ComputerIcon));
@@ -269,8 +277,11 @@ void TMap_Editor::buildMenus()
     addCommand(file, QStringLiteral("Выход"), false, [this] { close(); })
         ->setIcon(look->standardIcon(QStyle::SP_DialogCloseButton));
 
+    FillEditMenu(menuBar()->addMenu(QStringLiteral("Правка")), m_map.history(), m_canvas->selectionActions());
+
     QMenu *game = menuBar()->addMenu(QStringLiteral("Игра"));
-    addCommand(game, QStringLiteral("Тест игры"), true, [this] { RunGameTest(m_context); });
+    addCommand(game, QStringLiteral("Тест игры"), true, [this] { RunGameTest(m_context); })
+        ->setShortcut(Qt::Key_F6);
     game->addSeparator();
     addCommand(game, QStringLiteral("Свойства"), true, [this, show] { show(m_windows.showOptions); });
     addCommand(game, QStringLiteral("Редактировать меню"), true, [this, show] { show(m_windows.showMenuEditor); });
@@ -278,7 +289,7 @@ void TMap_Editor::buildMenus()
     addCommand(game, QStringLiteral("Окно \"Вы проиграли\""), true, [this, show] { show(m_windows.showLoseScreen); });
 
     QMenu *map = menuBar()->addMenu(QStringLiteral("Карта"));
-    addCommand(map, QStringLiteral("Тест карты"), true, [this] { RunMapTest(m_context); });
+    addCommand(map, QStringLiteral("Тест карты"), true, [this] { RunMapTest(m_context); })->setShortcut(Qt::Key_F5);
     map->addSeparator();
     addCommand(map, QStringLiteral("Новая карта"), true, [this] { NewMap(m_context); });
     addCommand(map, QStringLiteral("Удалть карту"), true, [this] { DeleteMap(m_context); });

@@ -66,7 +66,7 @@ void TestCoreSession::wholeSession()
     ClickObjectTreeLine(context);
     canvas.pressOnCanvas(context, Qt::LeftButton, at(40, 40));
     canvas.tick(context, at(70, 45));
-    canvas.releaseOnCanvas(Qt::LeftButton);
+    canvas.releaseOnCanvas(context, Qt::LeftButton);
     QVERIFY(editor.project.mapModified);
 
     // One enemy.
@@ -74,7 +74,7 @@ void TestCoreSession::wholeSession()
     ClickObjectTreeLine(context);
     canvas.pressOnCanvas(context, Qt::LeftButton, at(200, 100));
     canvas.tick(context, at(200, 100));
-    canvas.releaseOnCanvas(Qt::LeftButton);
+    canvas.releaseOnCanvas(context, Qt::LeftButton);
 
     // A row of four walls painted with Shift held.
     tree.setSelected(tree.findText("[Стена]Кирпич"));
@@ -82,14 +82,14 @@ void TestCoreSession::wholeSession()
     canvas.pressOnCanvas(context, Qt::LeftButton, at(5, 165, true));
     for (int x : {5, 20, 37, 69, 101})
         canvas.tick(context, at(x, 165, true));
-    canvas.releaseOnCanvas(Qt::LeftButton);
+    canvas.releaseOnCanvas(context, Qt::LeftButton);
     QCOMPARE(placedOf(editor.map), QStringList({"[Стена]Кирпич 64 32", "[Враг]Злойсолдат 192 96",
                                                 "[Стена]Кирпич 0 160", "[Стена]Кирпич 32 160",
                                                 "[Стена]Кирпич 64 160", "[Стена]Кирпич 96 160"}));
 
     // The third wall of the row erased with the right button.
     canvas.pressOnEntry(context, 4, Qt::RightButton, at(70, 165));
-    canvas.releaseOnCanvas(Qt::RightButton);
+    canvas.releaseOnCanvas(context, Qt::RightButton);
     QVERIFY(!canvas.eraseMode());
 
     SaveProject(context);

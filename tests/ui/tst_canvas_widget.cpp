@@ -16,6 +16,8 @@ class TestCanvasWidget : public QObject {
 private slots:
     void pointerOnAScrolledCanvas_data();
     void pointerOnAScrolledCanvas();
+    void keysOnTheSelection_data();
+    void keysOnTheSelection();
 };
 
 void TestCanvasWidget::pointerOnAScrolledCanvas_data()
@@ -69,6 +71,47 @@ void TestCanvasWidget::pointerOnAScrolledCanvas()
     QCOMPARE(pointer.inside, inside);
     canvas.tickNow();
     QCOMPARE(editor.canvas.cursorXLabel() + "|" + editor.canvas.cursorYLabel(), labels);
+}
+
+void TestCanvasWidget::keysOnTheSelection_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<bool>("selected");   // the second wall is selected before the key
+    QTest::addColumn<QPoint>("second");   // where the second wall is after it
+    QTest::addColumn<int>("stillSelected");
+
+    QTest::newRow("right: a grid step") << int(Qt::Key_Right) << false << true << QPoint(96, 0) << 1;
+    QTest::newRow("down: a grid step") << int(Qt::Key_Down) << false << true << QPoint(64, 32) << 1;
+    QTest::newRow("Shift+left: a pixel") << int(Qt::Key_Left) << true << true << QPoint(63, 0) << 1;
+    QTest::newRow("Shift+up: a pixel") << int(Qt::Key_Up) << true << true << QPoint(64, -1) << 1;
+    QTest::newRow("nothing selected") << int(Qt::Key_Right) << false << false << QPoint(64, 0) << 0;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false << true << QPoint(64, 0) << 0;
+}
+
+void TestCanvasWidget::keysOnTheSelection()
+{
+    QFETCH(int, key);
+    QFETCH(bool, shift);
+    QFETCH(bool, selected);
+    QFETCH(QPoint, second);
+    QFETCH(int, stillSelected);
+
+    test::TestEditor editor;
+    QWidget owner;
+    CanvasWidget canvas(editor.context, &owner);
+    auto wall = std::make_shared<const QImage>(QSize(32, 32), QImage::Format_ARGB32);
+    editor.map.add({0, 0}, "[Стена]Кирпич", wall);
+    editor.map.add({64, 0}, "[Стена]Кирпич", wall);
+    if (selected)
+        editor.map.selection().select({1});
+    editor.canvas.setArmed(true);
+    QTest::keyClick(&canvas, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(editor.map.entry(0).position, QPoint(0, 0));
+    QCOMPARE(editor.map.entry(1).position, second);
+    QCOMPARE(editor.map.selection().count(), stillSelected);
+    // Escape also disarms placement.
+    QCOMPARE(editor.canvas.armed(), key != Qt::Key_Escape);
 }
 
 QTEST_MAIN(TestCanvasWidget)

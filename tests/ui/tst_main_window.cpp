@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 
 #include <QAction>
 #include <QtTest>
@@ -60,6 +61,9 @@ private slots:
     void closedCategoryStaysClosed();
     void canvasTimerRunsWhileActive();
     void placementRememberedBetweenRuns();
+    void shortcuts_data();
+    void shortcuts();
+    void undoAndRedoNameTheStep();
 };
 
 void TestMainWindow::startsWithoutProject()
@@ -138,6 +142,58 @@ void TestMainWindow::commandsWithoutProject()
     QVERIFY(fixture.shell.started.empty());
     const QStringList clearing = {"text:Очистка карты...", "show", "hide"};
     QCOMPARE(fixture.progress.calls, item == "Очистить карту" ? clearing : QStringList());
+}
+
+void TestMainWindow::shortcuts_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("keys");
+
+    QTest::newRow("save") << "Файл" << "Сохранить проект" << "Ctrl+S";
+    QTest::newRow("new") << "Файл" << "Новый проект" << "Ctrl+N";
+    QTest::newRow("open") << "Файл" << "Открыть проект" << "Ctrl+O";
+    QTest::newRow("map test") << "Карта" << "Тест карты" << "F5";
+    QTest::newRow("game test") << "Игра" << "Тест игры" << "F6";
+}
+
+void TestMainWindow::shortcuts()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    QFETCH(QString, keys);
+
+    MainWindowFixture fixture;
+    const QAction *action = fixture.window.menuAction(menu, item);
+    QVERIFY2(action != nullptr, qPrintable(item));
+    QCOMPARE(action->shortcut().toString(), keys);
+}
+
+void TestMainWindow::undoAndRedoNameTheStep()
+{
+    MainWindowFixture fixture;
+    const QMenu *edit = nullptr;
+    for (const QMenu *menu : fixture.window.menuBar()->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (menu->title() == "Правка")
+            edit = menu;
+    }
+    QVERIFY(edit != nullptr);
+    QAction *undo = edit->actions().value(0);
+    QAction *redo = edit->actions().value(1);
+    QVERIFY(undo != nullptr && redo != nullptr);
+    QVERIFY(undo->shortcuts().contains(QKeySequence("Ctrl+Z")));
+    QCOMPARE(redo->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+    QVERIFY(!undo->isEnabled());
+
+    MapDocument &map = fixture.window.context().map;
+    map.add({0, 0}, "[Стена]Кирпич", nullptr);
+    QCOMPARE(undo->text(), QString("Отменить размещение"));
+    QVERIFY(undo->isEnabled());
+    undo->trigger();
+    QVERIFY(map.isEmpty());
+    QCOMPARE(redo->text(), QString("Повторить размещение"));
+    redo->trigger();
+    QCOMPARE(map.count(), 1);
 }
 
 void TestMainWindow::contextMenus()

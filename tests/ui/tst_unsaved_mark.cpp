@@ -81,7 +81,7 @@ void TestUnsavedMark::markFollowsUnsavedChanges()
         EditorContext &context = main.context();
         context.canvas.pressOnCanvas(context, Qt::LeftButton, CanvasPointer{QPoint(40, 40)});
         context.canvas.tick(context, CanvasPointer{QPoint(70, 70)});
-        context.canvas.releaseOnCanvas(Qt::LeftButton);
+        context.canvas.releaseOnCanvas(context, Qt::LeftButton);
     } else if (change == "object") {
         session.add(kinds::kHealth, "Бинт");
     } else {

@@ -5,10 +5,13 @@
 #include "core/map/map_document.h"
 #include "core/map/map_operations.h"
 #include "core/map/placed_icon_path.h"
+#include "core/map/step_names.h"
 #include "core/interaction/progress_hiding.h"
 #include "core/project/editor_context.h"
 #include "core/project/open_project.h"
 #include "core/treelist/tree_list.h"
+
+#include <QScopeGuard>
 
 #include <optional>
 
@@ -69,6 +72,12 @@ CanvasController::CanvasController(QObject *parent)
 
 void CanvasController::pressOnCanvas(EditorContext &context, Qt::MouseButton button, const CanvasPointer &pointer)
 {
+    // From press to release the changes are one step: a placement with its drag, a brush stroke
+    // (which may begin with the press's copy), an erasing run.
+    const bool placing = button == Qt::LeftButton && m_armed && !pointer.shift;
+    context.map.history().beginStep(button == Qt::RightButton ? steps::kErasing
+                                    : placing                ? steps::kPlacing
+                                                             : steps::kBrush);
     m_canvasButtonDown = true;
     if (button == Qt::LeftButton && m_armed) {
         m_armed = false;
@@ -79,8 +88,9 @@ void CanvasController::pressOnCanvas(EditorContext &context, Qt::MouseButton but
         m_eraseMode = true;
 }
 
-void CanvasController::releaseOnCanvas(Qt::MouseButton button)
+void CanvasController::releaseOnCanvas(EditorContext &context, Qt::MouseButton button)
 {
+    context.map.history().endStep();
     m_canvasButtonDown = false;
     releaseHeldObject();
     if (button == Qt::RightButton)
@@ -93,6 +103,12 @@ void CanvasController::pressOnEntry(EditorContext &context, int index, Qt::Mouse
 {
     if (!isValidIndex(context, index))
         return;
+    // A drag from press to release, with the copy it drops onto, is one step; so is an erasing
+    // run begun on a copy.
+    const bool copying = button == Qt::LeftButton && index == m_held && pointer.shift;
+    context.map.history().beginStep(button == Qt::RightButton ? steps::kErasing
+                                    : copying                ? steps::kPlacing
+                                                             : steps::kMoving);
     m_heldWasPicked = true;
     context.project.mapModified = true;
     if (button == Qt::LeftButton) {
@@ -112,6 +128,7 @@ void CanvasController::releaseOnEntry(EditorContext &context, int index, Qt::Mou
 {
     if (!isValidIndex(context, index))
         return;
+    const auto stepEnds = qScopeGuard([&context] { context.map.history().endStep(); });
     context.project.mapModified = true;
     if (button != Qt::LeftButton || index != m_held)
         return;

@@ -9,12 +9,13 @@ namespace vornik {
 struct EditorContext;
 
 // Where the pointer is when an event or a timer tick arrives: its canvas position, whether it is
-// over the visible part of the canvas, and whether Shift is held. The canvas widget works these
+// over the visible part of the canvas, and whether Shift or Ctrl is held. The canvas widget works these
 // out from its own geometry.
 struct CanvasPointer {
     QPoint position;
     bool inside = true;
     bool shift = false;
+    bool control = false;
 };
 
 // The canvas's behaviour without the widget: placing copies, the Shift brush, dragging along the
@@ -31,7 +32,7 @@ public:
 
     // Events of the empty canvas and of placed object number index.
     void pressOnCanvas(EditorContext &context, Qt::MouseButton button, const CanvasPointer &pointer);
-    void releaseOnCanvas(Qt::MouseButton button);
+    void releaseOnCanvas(EditorContext &context, Qt::MouseButton button);
     void pressOnEntry(EditorContext &context, int index, Qt::MouseButton button, const CanvasPointer &pointer);
     void releaseOnEntry(EditorContext &context, int index, Qt::MouseButton button, const CanvasPointer &pointer);
     void moveOverEntry(EditorContext &context, int index);

@@ -1,9 +1,22 @@
 #include "core/map/map_document.h"
 
+#include "core/map/add_entries_command.h"
+#include "core/map/clear_map_command.h"
+#include "core/map/move_entries_command.h"
+#include "core/map/remove_entries_command.h"
+#include "core/map/step_names.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace vornik {
+
+namespace {
+
+// The room left between the serials of neighbouring entries.
+constexpr std::uint64_t kSerialSpacing = std::uint64_t(1) << 24;
+
+} // namespace
 
 MapDocument::MapDocument(QObject *parent)
     : QObject(parent)
@@ -20,38 +33,49 @@ void MapDocument::setCanvasSize(QSize size)
 
 int MapDocument::add(QPoint position, const QString &tag, std::shared_ptr<const QImage> picture)
 {
-    const std::uint64_t serial = m_nextSerial++;
-    m_entries.push_back({position, tag, std::move(picture)});
-    m_serials.push_back(serial);
-    const QRect area = m_entries.back().area();
-    m_index.insert(serial, area);
-    announce(QRect(), area);
-    announceListChange();
+    std::vector<IndexedEntry> added{{count(), PlacedObject{position, tag, std::move(picture)}}};
+    if (m_history.isRecording())
+        edit(std::make_unique<AddEntriesCommand>(*this, std::move(added)), steps::kPlacing);
+    else
+        insertEntries(added);
     return count() - 1;
+}
+
+void MapDocument::addEntries(const std::vector<PlacedObject> &entries)
+{
+    if (entries.empty())
+        return;
+    std::vector<IndexedEntry> added;
+    added.reserve(entries.size());
+    for (const PlacedObject &entry : entries)
+        added.push_back({count() + int(added.size()), entry});
+    edit(std::make_unique<AddEntriesCommand>(*this, std::move(added)), steps::kPasting);
 }
 
 void MapDocument::remove(int index)
 {
-    const QRect area = m_entries.at(index).area();
-    m_index.remove(m_serials[index], area);
-    m_entries.erase(m_entries.begin() + index);
-    m_serials.erase(m_serials.begin() + index);
-    announce(area, QRect());
-    announceListChange();
+    removeEntries({index});
+}
+
+void MapDocument::removeEntries(std::vector<int> indexes)
+{
+    if (indexes.empty())
+        return;
+    edit(std::make_unique<RemoveEntriesCommand>(*this, std::move(indexes)), steps::kDeleting);
 }
 
 void MapDocument::move(int index, QPoint position)
 {
-    PlacedObject &entry = m_entries.at(index);
-    if (entry.position == position)
+    const QPoint offset = position - m_entries.at(index).position;
+    if (!offset.isNull())
+        moveEntries({index}, offset);
+}
+
+void MapDocument::moveEntries(std::vector<int> indexes, QPoint offset)
+{
+    if (indexes.empty() || offset.isNull())
         return;
-    const QRect oldArea = entry.area();
-    m_index.remove(m_serials[index], oldArea);
-    entry.position = position;
-    const QRect newArea = entry.area();
-    m_index.insert(m_serials[index], newArea);
-    announce(oldArea, newArea);
-    announceListChange();
+    edit(std::make_unique<MoveEntriesCommand>(*this, std::move(indexes), offset), steps::kMoving);
 }
 
 void MapDocument::setPicture(int index, std::shared_ptr<const QImage> picture)
@@ -68,15 +92,174 @@ void MapDocument::setPicture(int index, std::shared_ptr<const QImage> picture)
 void MapDocument::clear()
 {
     const bool hadContent = !m_entries.empty() || !m_unreadLines.isEmpty();
-    m_unreadLines.clear();
+    if (!m_history.isRecording())
+        wipe();
+    else if (hadContent)
+        edit(std::make_unique<ClearMapCommand>(*this), steps::kClearing);
+}
+
+MapDocument::Content MapDocument::wipe()
+{
+    Content content;
+    const bool hadContent = !m_entries.empty() || !m_unreadLines.isEmpty();
+    content.unreadLines = std::exchange(m_unreadLines, {});
+    content.entries.reserve(m_entries.size());
+    for (std::size_t index = 0; index < m_entries.size(); ++index)
+        content.entries.push_back({int(index), std::move(m_entries[index])});
     m_entries.clear();
     m_serials.clear();
     m_index.clear();
     m_icons.clear();
+    m_selection.clear();
     if (m_bulkDepth == 0)
         emit reset();
     if (hadContent)
         announceListChange();
+    return content;
+}
+
+void MapDocument::edit(std::unique_ptr<QUndoCommand> change, const QString &stepName)
+{
+    if (m_history.isRecording())
+        m_history.record(std::move(change), stepName);
+    else
+        change->redo();
+}
+
+void MapDocument::insertEntries(const std::vector<IndexedEntry> &entries)
+{
+    if (entries.empty())
+        return;
+    const std::size_t oldCount = m_entries.size();
+    std::vector<PlacedObject> merged;
+    std::vector<std::uint64_t> serials;
+    if (entries.front().index == int(oldCount)) {
+        for (const IndexedEntry &added : entries) {
+            m_entries.push_back(added.entry);
+            m_serials.push_back(0);
+        }
+    } else {
+        merged.reserve(oldCount + entries.size());
+        serials.reserve(oldCount + entries.size());
+        std::size_t old = 0;
+        auto next = entries.begin();
+        for (std::size_t position = 0; position < oldCount + entries.size(); ++position) {
+            if (next != entries.end() && next->index == int(position)) {
+                merged.push_back(next->entry);
+                serials.push_back(0);
+                ++next;
+            } else {
+                merged.push_back(std::move(m_entries[old]));
+                serials.push_back(m_serials[old]);
+                ++old;
+            }
+        }
+        m_entries = std::move(merged);
+        m_serials = std::move(serials);
+    }
+    QRect changed;
+    if (fitSerials(entries)) {
+        for (const IndexedEntry &added : entries) {
+            const QRect area = m_entries[added.index].area();
+            m_index.insert(m_serials[added.index], area);
+            changed |= area;
+        }
+    } else {
+        renumber();
+        for (const IndexedEntry &added : entries)
+            changed |= m_entries[added.index].area();
+    }
+    std::vector<int> indexes;
+    indexes.reserve(entries.size());
+    for (const IndexedEntry &added : entries)
+        indexes.push_back(added.index);
+    m_selection.entriesInserted(indexes);
+    announce(QRect(), changed);
+    announceListChange();
+}
+
+std::vector<IndexedEntry> MapDocument::eraseEntries(const std::vector<int> &indexes)
+{
+    std::vector<IndexedEntry> removed;
+    if (indexes.empty())
+        return removed;
+    removed.reserve(indexes.size());
+    QRect changed;
+    const bool all = indexes.size() == m_entries.size();
+    if (all)
+        m_index.clear();
+    auto taken = indexes.begin();
+    std::size_t kept = std::size_t(indexes.front());
+    for (std::size_t index = kept; index < m_entries.size(); ++index) {
+        if (taken != indexes.end() && *taken == int(index)) {
+            const QRect area = m_entries[index].area();
+            changed |= area;
+            if (!all)
+                m_index.remove(m_serials[index], area);
+            removed.push_back({int(index), std::move(m_entries[index])});
+            ++taken;
+            continue;
+        }
+        m_entries[kept] = std::move(m_entries[index]);
+        m_serials[kept] = m_serials[index];
+        ++kept;
+    }
+    m_entries.resize(kept);
+    m_serials.resize(kept);
+    m_selection.entriesErased(indexes);
+    announce(changed, QRect());
+    announceListChange();
+    return removed;
+}
+
+void MapDocument::shiftEntries(const std::vector<int> &indexes, QPoint offset)
+{
+    QRect oldAreas;
+    QRect newAreas;
+    for (int index : indexes) {
+        PlacedObject &entry = m_entries.at(index);
+        const QRect oldArea = entry.area();
+        m_index.remove(m_serials[index], oldArea);
+        entry.position += offset;
+        const QRect newArea = entry.area();
+        m_index.insert(m_serials[index], newArea);
+        oldAreas |= oldArea;
+        newAreas |= newArea;
+    }
+    announce(oldAreas, newAreas);
+    announceListChange();
+}
+
+bool MapDocument::fitSerials(const std::vector<IndexedEntry> &entries)
+{
+    // Each run of new neighbours shares the room between the serials around it evenly.
+    for (auto run = entries.begin(); run != entries.end();) {
+        auto end = run + 1;
+        while (end != entries.end() && end->index == (end - 1)->index + 1)
+            ++end;
+        const std::size_t first = std::size_t(run->index);
+        const std::size_t length = std::size_t(end - run);
+        const std::uint64_t before = first > 0 ? m_serials[first - 1] : 0;
+        const std::size_t afterIndex = first + length;
+        const std::uint64_t after = afterIndex < m_serials.size() ? m_serials[afterIndex]
+                                                                  : before + kSerialSpacing * (length + 1);
+        const std::uint64_t step = (after - before) / (length + 1);
+        if (step == 0)
+            return false;
+        for (std::size_t i = 0; i < length; ++i)
+            m_serials[first + i] = before + step * (i + 1);
+        run = end;
+    }
+    return true;
+}
+
+void MapDocument::renumber()
+{
+    m_index.clear();
+    for (std::size_t index = 0; index < m_entries.size(); ++index) {
+        m_serials[index] = kSerialSpacing * (index + 1);
+        m_index.insert(m_serials[index], m_entries[index].area());
+    }
 }
 
 void MapDocument::reserve(int count)

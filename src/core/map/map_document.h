@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/map/icon_cache.h"
+#include "core/map/map_history.h"
+#include "core/map/map_selection.h"
 #include "core/map/placed_object.h"
 #include "core/map/spatial_index.h"
 
@@ -16,8 +18,9 @@ namespace vornik {
 
 // The current map: its canvas size and the placed objects in creation order (an entry's index is
 // its position; later entries are drawn over earlier ones). Every change of the list goes through
-// add, remove, move, setPicture and clear, which tell the view what area to repaint; add, remove,
-// move and clear also announce listChanged, which is what makes the map count as modified.
+// the few editing functions below, which make it an undoable step of the map's history (loading
+// a map records nothing) and tell the view what area to repaint; the selection follows the
+// entries as their indexes change.
 class MapDocument : public QObject {
     Q_OBJECT
 
@@ -36,13 +39,24 @@ public:
 
     // Appends an entry; returns its index.
     int add(QPoint position, const QString &tag, std::shared_ptr<const QImage> picture);
+    // Appends the entries in their order.
+    void addEntries(const std::vector<PlacedObject> &entries);
     // Removes the entry; every later entry's index goes down by one.
     void remove(int index);
+    // Removes the entries at the indexes (ascending) at once.
+    void removeEntries(std::vector<int> indexes);
     void move(int index, QPoint position);
+    // Moves the entries at the indexes (ascending) by the offset.
+    void moveEntries(std::vector<int> indexes, QPoint offset);
+    // An icon's new picture: no change of the map's content, so not recorded.
     void setPicture(int index, std::shared_ptr<const QImage> picture);
     // Empties the list and drops the unread lines.
     void clear();
     void reserve(int count);
+
+    MapHistory &history() { return m_history; }
+    MapSelection &selection() { return m_selection; }
+    const MapSelection &selection() const { return m_selection; }
 
     // The lines of the map file that a load could not take in, from the first unreadable one to
     // the last object line: a save writes them back after the entries, so nothing is dropped.
@@ -78,21 +92,44 @@ signals:
     void entryChanged(QRect oldArea, QRect newArea);
     // The whole list changed: redraw everything.
     void reset();
-    // Entries were added, removed or moved, or the map was cleared: the map's content differs
-    // from what was last loaded or saved. A new picture is no change of the content.
+    // Entries were added, removed or moved, or the map was cleared (whether the map then differs
+    // from its file is the history's clean state). A new picture is no change of the content.
     void listChanged();
     void canvasSizeChanged(QSize size);
 
 private:
+    // The changes themselves, made by the history's commands.
+    friend class AddEntriesCommand;
+    friend class RemoveEntriesCommand;
+    friend class MoveEntriesCommand;
+    friend class ClearMapCommand;
+    // Puts the entries in at their indexes (ascending, each the index it has once all are in).
+    void insertEntries(const std::vector<IndexedEntry> &entries);
+    // Takes out the entries at the indexes (ascending) and returns them with their indexes.
+    std::vector<IndexedEntry> eraseEntries(const std::vector<int> &indexes);
+    void shiftEntries(const std::vector<int> &indexes, QPoint offset);
+    struct Content {
+        std::vector<IndexedEntry> entries;
+        QByteArrayList unreadLines;
+    };
+    // Empties the list and the unread lines (and the icons no copy holds); returns what they held.
+    Content wipe();
+
+    void edit(std::unique_ptr<QUndoCommand> change, const QString &stepName);
+    // Gives the new entries at these indexes serials between their neighbours'.
+    bool fitSerials(const std::vector<IndexedEntry> &entries);
+    void renumber();
     int indexOfSerial(std::uint64_t serial) const;
     void announce(const QRect &oldArea, const QRect &newArea);
     void announceListChange();
 
     QSize m_canvasSize = kDefaultCanvasSize;
     std::vector<PlacedObject> m_entries;
-    std::vector<std::uint64_t> m_serials;   // parallel to m_entries, ascending
-    std::uint64_t m_nextSerial = 0;
+    // Parallel to m_entries, ascending, spaced so that entries put back between others find room.
+    std::vector<std::uint64_t> m_serials;
     SpatialIndex m_index;
+    MapHistory m_history;
+    MapSelection m_selection;
     IconCache m_icons;
     QByteArrayList m_unreadLines;
     int m_bulkDepth = 0;

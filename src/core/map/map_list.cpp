@@ -3,6 +3,7 @@
 #include "core/error/vornik_error.h"
 #include "core/interaction/dialogs.h"
 #include "core/map/map_backups.h"
+#include "core/map/map_document.h"
 #include "core/map/map_operations.h"
 #include "core/media/sound_files.h"
 #include "core/project/editor_context.h"
@@ -75,6 +76,9 @@ void deleteMapFiles(const QString &folder, const QString &name)
 // The canvas is emptied and belongs to no map, its unsaved changes given up.
 void dropCanvasMap(EditorContext &context)
 {
+    MapHistory &history = context.map.history();
+    history.open(std::nullopt);
+    MapHistory::Unrecorded unrecorded(history);
     ClearMap(context, false);
     context.project.currentMap.reset();
     context.project.mapModified = false;
@@ -145,6 +149,7 @@ void DeleteMap(EditorContext &context)
     // The canvas of a deleted map is dropped with its unsaved changes, so nothing writes it back.
     if (name == context.project.currentMap)
         dropCanvasMap(context);
+    context.map.history().forget(name);
     mapList.remove(mapList.selected());
     if (!mapList.isEmpty())
         SelectMap(context);
@@ -186,6 +191,7 @@ void RenameMap(EditorContext &context)
     renameFile(context, CeilingTexturePath(folder, oldName), CeilingTexturePath(folder, newName),
                kCannotRenameCeiling);
     RenameMapBackups(folder, oldName, newName);
+    context.map.history().rename(oldName, newName);
     mapList.setText(selected, newName);
     // The canvas keeps showing the renamed map, so its later saves go to the new name.
     if (context.project.currentMap == oldName)

@@ -10,6 +10,7 @@
 #include "core/map/map_document.h"
 #include "core/map/map_backups.h"
 #include "core/map/map_file.h"
+#include "core/map/map_history.h"
 #include "core/map/map_recovery.h"
 #include "core/map/placed_icon_path.h"
 #include "core/interaction/progress_hiding.h"
@@ -22,6 +23,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <optional>
@@ -178,6 +180,11 @@ int AddPlacedObject(EditorContext &context, int x, int y, const QString &tag)
     return appendPlaced(context, QPoint(x, y), entryTag, std::move(picture));
 }
 
+std::shared_ptr<const QImage> PlacedPicture(EditorContext &context, const QString &objectName)
+{
+    return pictureOf(context, objectName, PlacedIconPath(context.project.projectFolder, objectName));
+}
+
 void DeletePlacedObject(EditorContext &context, int index)
 {
     if (index < 0 || index >= context.map.count())
@@ -203,11 +210,17 @@ void LoadMap(EditorContext &context, const QString &mapName)
 
 void LoadMapFrom(EditorContext &context, const QString &mapName, const QString &path)
 {
+    MapHistory &history = context.map.history();
+    history.open(mapName);
+    MapHistory::Unrecorded unrecorded(history);
     ClearMap(context, true);
     ProgressHiding hiding(context.progress);
     // The canvas holds what the file holds, even after a line that could not be read (its lines
-    // are kept), so the freshly loaded map counts as unchanged.
-    const auto unchanged = qScopeGuard([&context] { context.project.mapModified = false; });
+    // are kept), so the freshly loaded map counts as unchanged: its history's clean state.
+    const auto unchanged = qScopeGuard([&context, &history] {
+        history.stack().setClean();
+        context.project.mapModified = false;
+    });
     QStringList missingIcons;
     std::optional<QString> unreadLine;
     if (QFileInfo::exists(path))
@@ -235,6 +248,8 @@ void SaveMap(EditorContext &context, const QString &mapName)
         backupFailure = error.message();
     }
     WriteFileBytes(MapFilePath(folder, mapName), bytes);
+    if (context.map.history().mapName() == mapName)
+        context.map.history().stack().setClean();
     RemoveMapRecovery(folder, mapName);
     TakeCurrentObjectFromSelection(context.objectTree, context.project);
     if (backupFailure)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
+
+#include <memory>
 
 namespace vornik {
 
@@ -13,6 +16,9 @@ struct EditorContext;
 // folder; tag empty means "[" + current kind + "]" + current name. Returns the new index.
 int AddPlacedObject(EditorContext &context, int x, int y, const QString &tag = {});
 void DeletePlacedObject(EditorContext &context, int index);
+// The icon of the object's copies, shared between them; null when its file is missing or the name
+// leads outside the objects folder.
+std::shared_ptr<const QImage> PlacedPicture(EditorContext &context, const QString &objectName);
 void ClearMap(EditorContext &context, bool keepProgressShown);
 void LoadMap(EditorContext &context, const QString &mapName);
 // LoadMap of the named map from a file in the map file's format found elsewhere (a recovery file).

@@ -80,7 +80,8 @@ void OfferMapRecovery(EditorContext &context)
         maps.setSelected(item);
         project.currentMap = name;
         LoadMapFrom(context, name, recovery);
-        project.mapModified = true;
+        // The canvas differs from the map file, and no step of its history leads back to it.
+        context.map.history().stack().resetClean();
         return;
     }
 }

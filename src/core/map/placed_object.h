@@ -38,4 +38,10 @@ struct PlacedObject {
     }
 };
 
+// An entry with its place in the list, as a change takes it out or puts it back.
+struct IndexedEntry {
+    int index;
+    PlacedObject entry;
+};
+
 } // namespace vornik

@@ -1,7 +1,10 @@
 #include "core/project/editor_context.h"
 
+#include "core/map/canvas_controller.h"
 #include "core/map/map_document.h"
 #include "core/project/open_project.h"
+
+#include <QUndoStack>
 
 #include <utility>
 
@@ -21,7 +24,12 @@ EditorContext::EditorContext(QString installFolder, OpenProject &project, TreeLi
     , progress(progress)
     , shell(shell)
 {
-    QObject::connect(&map, &MapDocument::listChanged, &map, [&project] { project.mapModified = true; });
+    MapHistory &history = map.history();
+    const auto followHistory = [&project, &history] { project.mapModified = !history.isClean(); };
+    QObject::connect(&history.group(), &QUndoGroup::indexChanged, &map, followHistory);
+    QObject::connect(&history.group(), &QUndoGroup::cleanChanged, &map, followHistory);
+    // An undo or redo may take away the entry the canvas holds.
+    QObject::connect(&history, &MapHistory::travelled, &map, [&canvas] { canvas.releaseHeldObject(); });
 }
 
 } // namespace vornik

@@ -17,8 +17,9 @@ class StatusLine;
 // Everything the editor's operations work on: owned by the main window (tests build their own),
 // handed to the operations by reference. No operation keeps any of it.
 struct EditorContext {
-    // Ties the map-modified flag to the map document: whatever changes the placed-object list
-    // marks the map modified, so no gesture or command can forget it.
+    // Ties the map-modified flag to the map's undo history: a change, undo or redo leaves the
+    // map modified unless it is back at the state last loaded or saved, so no gesture or command
+    // can forget it.
     EditorContext(QString installFolder, OpenProject &project, TreeList &objectTree, TreeList &mapList,
                   TreeList &recentProjects, MapDocument &map, CanvasController &canvas, Dialogs &dialogs,
                   Progress &progress, Shell &shell);

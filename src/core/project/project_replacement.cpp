@@ -14,6 +14,9 @@ void ReplaceOpenProject(EditorContext &context, const QString &projectFolder, co
 {
     context.canvas.releaseHeldObject();
     context.canvas.setArmed(false);
+    // The histories were the old project's maps'.
+    context.map.history().forgetAll();
+    MapHistory::Unrecorded unrecorded(context.map.history());
     context.map.clear();
     // A new map of the new project starts on the canvas size of a fresh start, not the old map's.
     context.map.setCanvasSize(MapDocument::kDefaultCanvasSize);

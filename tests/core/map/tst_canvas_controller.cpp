@@ -4,7 +4,7 @@
 #include "core/map/map_list.h"
 #include "core/map/map_operations.h"
 #include "core/project/paths.h"
-#include "support/test_editor.h"
+#include "support/canvas_fixture.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -12,66 +12,9 @@
 #include <functional>
 
 using namespace vornik;
-using vornik::test::TestEditor;
+using namespace vornik::test;
 
 namespace {
-
-CanvasPointer at(int x, int y, bool shift = false)
-{
-    return {QPoint(x, y), true, shift};
-}
-
-CanvasPointer outside(int x, int y, bool shift = false)
-{
-    return {QPoint(x, y), false, shift};
-}
-
-QList<QPoint> positionsOf(const MapDocument &map)
-{
-    QList<QPoint> positions;
-    for (const PlacedObject &entry : map.entries())
-        positions << entry.position;
-    return positions;
-}
-
-QList<QPoint> sorted(QList<QPoint> positions)
-{
-    std::sort(positions.begin(), positions.end(),
-              [](QPoint a, QPoint b) { return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y()); });
-    return positions;
-}
-
-// A project with the 32 × 32 wall Кирпич (selected in the tree) and the 24 × 16 light Малый.
-struct CanvasFixture {
-    CanvasFixture()
-    {
-        editor.openBareProject();
-        editor.addObject("Стена", "Кирпич");
-        editor.addObject("Свет", "Малый");
-        QImage small(24, 16, QImage::Format_RGB888);
-        small.fill(Qt::yellow);
-        small.save(iconPath("Малый"), "BMP");
-        select("[Стена]Кирпич");
-    }
-
-    void select(const QString &line) { editor.objectTree.setSelected(editor.objectTree.findText(line)); }
-    QString iconPath(const QString &name) const
-    {
-        return JoinPath(ObjectFolderPath(editor.project.projectFolder, name), "Иконка.bmp");
-    }
-    // Copies of the current object at the positions, as a loaded map has them.
-    void place(const QString &name, const QList<QPoint> &positions)
-    {
-        editor.project.currentObjectName = name;
-        for (QPoint p : positions)
-            AddPlacedObject(editor.context, p.x(), p.y(), "[Стена]" + name);
-    }
-
-    CanvasController &canvas() { return editor.canvas; }
-    EditorContext &context() { return editor.context; }
-
-    TestEditor editor;
-};
 
 // Something the user does to the map on the canvas or through a map command.
 using Gesture = std::function<void(CanvasFixture &)>;
@@ -144,7 +87,7 @@ void TestCanvasController::pressPlacesOnTheGridPoint()
     QVERIFY(f.editor.project.mapModified);
     f.canvas().tick(f.context(), at(pointer.x() + stepX, pointer.y()));
     QCOMPARE(f.editor.map.entry(0).position, dragged);
-    f.canvas().releaseOnCanvas(Qt::LeftButton);
+    f.canvas().releaseOnCanvas(f.context(), Qt::LeftButton);
     QCOMPARE(f.canvas().heldObject(), CanvasController::kNoObject);
     QVERIFY(f.canvas().armed());
 }
@@ -164,7 +107,7 @@ void TestCanvasController::placingNeedsArmingAndAnObjectLine()
 
     // A release anywhere on the empty canvas arms placement again.
     f.select("[Стена]Кирпич");
-    f.canvas().releaseOnCanvas(Qt::MiddleButton);
+    f.canvas().releaseOnCanvas(f.context(), Qt::MiddleButton);
     f.canvas().pressOnCanvas(f.context(), Qt::LeftButton, at(10, 10));
     QCOMPARE(f.editor.map.count(), 1);
 
@@ -330,7 +273,7 @@ void TestCanvasController::shiftBrushPaintsARow()
     QCOMPARE(f.canvas().heldObject(), CanvasController::kNoObject);
     for (int x = 40; x <= 168; x += 32)
         f.canvas().tick(f.context(), at(x, 40, true));
-    f.canvas().releaseOnCanvas(Qt::LeftButton);
+    f.canvas().releaseOnCanvas(f.context(), Qt::LeftButton);
     QCOMPARE(sorted(positionsOf(f.editor.map)), sorted(firstDrag));
     QVERIFY(f.editor.project.mapModified);
     f.editor.project.mapModified = false;
@@ -340,7 +283,7 @@ void TestCanvasController::shiftBrushPaintsARow()
     f.canvas().pressOnCanvas(f.context(), Qt::LeftButton, at(170, 40, true));
     f.canvas().tick(f.context(), at(170, 40, true));
     f.canvas().tick(f.context(), at(170, 10, true));
-    f.canvas().releaseOnCanvas(Qt::LeftButton);
+    f.canvas().releaseOnCanvas(f.context(), Qt::LeftButton);
     QCOMPARE(sorted(positionsOf(f.editor.map)), sorted(afterSecondDrag));
     QVERIFY(f.editor.project.mapModified);
 }
@@ -350,7 +293,7 @@ void TestCanvasController::rightButtonErases()
     CanvasFixture f;
     f.place("Кирпич", {QPoint(0, 0), QPoint(32, 0), QPoint(64, 0), QPoint(96, 0)});
     f.canvas().pressOnCanvas(f.context(), Qt::LeftButton, at(500, 500));
-    f.canvas().releaseOnCanvas(Qt::LeftButton);
+    f.canvas().releaseOnCanvas(f.context(), Qt::LeftButton);
     f.canvas().pressOnEntry(f.context(), 0, Qt::RightButton, at(5, 5));
     QVERIFY(f.canvas().eraseMode());
     QVERIFY(f.editor.project.mapModified);
@@ -360,7 +303,7 @@ void TestCanvasController::rightButtonErases()
     QVERIFY(f.editor.project.mapModified);
     f.canvas().moveOverEntry(f.context(), 0);
     QCOMPARE(positionsOf(f.editor.map), QList<QPoint>({QPoint(96, 0)}));
-    f.canvas().releaseOnCanvas(Qt::RightButton);
+    f.canvas().releaseOnCanvas(f.context(), Qt::RightButton);
     QVERIFY(!f.canvas().eraseMode());
     f.canvas().moveOverEntry(f.context(), 0);
     QCOMPARE(f.editor.map.count(), 1);
@@ -384,7 +327,7 @@ void TestCanvasController::newCopyParksOffMapPickedOneStays()
     QCOMPARE(f.editor.map.entry(0).position, kOffMapPosition);
     f.canvas().tick(f.context(), at(100, 70));
     QCOMPARE(f.editor.map.entry(0).position, QPoint(96, 64));
-    f.canvas().releaseOnCanvas(Qt::LeftButton);
+    f.canvas().releaseOnCanvas(f.context(), Qt::LeftButton);
 
     f.canvas().pressOnEntry(f.context(), 0, Qt::LeftButton, at(100, 70));
     f.editor.project.mapModified = false;
@@ -479,23 +422,23 @@ void TestCanvasController::everyChangeMarksTheMap_data()
     QTest::newRow("quick click") << Gesture([](CanvasFixture &f) {
         f.canvas().setArmed(true);
         f.canvas().pressOnCanvas(f.context(), Qt::LeftButton, at(200, 200));
-        f.canvas().releaseOnCanvas(Qt::LeftButton);
+        f.canvas().releaseOnCanvas(f.context(), Qt::LeftButton);
     });
     QTest::newRow("Shift press") << Gesture([](CanvasFixture &f) {
         f.canvas().setArmed(true);
         f.canvas().pressOnCanvas(f.context(), Qt::LeftButton, at(200, 200, true));
-        f.canvas().releaseOnCanvas(Qt::LeftButton);
+        f.canvas().releaseOnCanvas(f.context(), Qt::LeftButton);
     });
     QTest::newRow("Shift brush") << Gesture([](CanvasFixture &f) {
         f.canvas().pressOnCanvas(f.context(), Qt::LeftButton, at(200, 200));
         f.canvas().tick(f.context(), at(200, 200, true));
         f.canvas().tick(f.context(), at(232, 200, true));
-        f.canvas().releaseOnCanvas(Qt::LeftButton);
+        f.canvas().releaseOnCanvas(f.context(), Qt::LeftButton);
     });
     QTest::newRow("Shift brush over a placed object") << Gesture([](CanvasFixture &f) {
         f.canvas().pressOnCanvas(f.context(), Qt::LeftButton, at(200, 200));
         f.canvas().tick(f.context(), at(70, 5, true));
-        f.canvas().releaseOnCanvas(Qt::LeftButton);
+        f.canvas().releaseOnCanvas(f.context(), Qt::LeftButton);
     });
     QTest::newRow("dragging a placed object") << Gesture([](CanvasFixture &f) {
         f.canvas().pressOnEntry(f.context(), 0, Qt::LeftButton, at(70, 5));
@@ -505,7 +448,7 @@ void TestCanvasController::everyChangeMarksTheMap_data()
     QTest::newRow("right-button erasing") << Gesture([](CanvasFixture &f) {
         f.canvas().pressOnCanvas(f.context(), Qt::RightButton, at(200, 200));
         f.canvas().moveOverEntry(f.context(), 0);
-        f.canvas().releaseOnCanvas(Qt::RightButton);
+        f.canvas().releaseOnCanvas(f.context(), Qt::RightButton);
     });
     QTest::newRow("Очистить карту") << Gesture([](CanvasFixture &f) { ClearMap(f.context(), false); });
     QTest::newRow("adding an entry") << Gesture([](CanvasFixture &f) { AddPlacedObject(f.context(), 0, 0); });

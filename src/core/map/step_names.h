@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The names of the undoable steps, shown after "Отменить" and "Повторить".
+namespace vornik::steps {
+
+inline const QString kPlacing = QStringLiteral("размещение");
+inline const QString kBrush = QStringLiteral("рисование кистью");
+inline const QString kMoving = QStringLiteral("перемещение");
+inline const QString kErasing = QStringLiteral("стирание");
+inline const QString kDeleting = QStringLiteral("удаление");
+inline const QString kClearing = QStringLiteral("очистка карты");
+inline const QString kCutting = QStringLiteral("вырезание");
+inline const QString kPasting = QStringLiteral("вставка");
+inline const QString kDuplicating = QStringLiteral("дублирование");
+inline const QString kNudging = QStringLiteral("сдвиг");
+
+} // namespace vornik::steps
