@@ -10,11 +10,18 @@
 
 namespace vornik {
 
+namespace {
+
+// A name no file of the installation has: the probe asks about the folder, whatever lies in it.
+const QString kProbeName = QStringLiteral(".vornik-probe");
+
+} // namespace
+
 bool InstallationWritable(const QString &installFolder)
 {
     try {
         // Never committed: the temporary file it opens is removed again.
-        ReplacingWrite probe(JoinPath(installFolder, names::kStartIni));
+        ReplacingWrite probe(JoinPath(installFolder, kProbeName));
         return true;
     } catch (const VornikError &) {
         return false;

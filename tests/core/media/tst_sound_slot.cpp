@@ -103,13 +103,6 @@ QStringList filesIn(const QString &folder)
 // An install folder with its empty staging folder, an object folder, a folder of files the user
 // picks from, and a slot "Звук" over a fake player.
 struct SlotFixture {
-    SlotFixture()
-    {
-        QDir(root.path()).mkpath(JoinPath("install", names::kStagingFolder));
-        QDir(root.path()).mkpath("object");
-        QDir(root.path()).mkpath("picked.dir");
-    }
-
     // The staging folder of the window the slot belongs to.
     QString staging() const { return StagingPath(install, "Аптечка"); }
     QString staged(const QString &extension) const { return JoinPath(staging(), names::kSoundSlot + "." + extension); }
@@ -123,6 +116,9 @@ struct SlotFixture {
     }
 
     QTemporaryDir root;
+    // Made before the slot: where the staging folder lies depends on the installation being there.
+    const bool foldersMade = QDir(root.path()).mkpath(JoinPath("install", names::kStagingFolder))
+                             && QDir(root.path()).mkpath("object") && QDir(root.path()).mkpath("picked.dir");
     const QString install = JoinPath(root.path(), "install/");
     const QString object = JoinPath(root.path(), "object");
     std::unique_ptr<FakePlayer> ownedPlayer = std::make_unique<FakePlayer>();
