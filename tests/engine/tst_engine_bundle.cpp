@@ -6,6 +6,7 @@
 
 #include "core/project/names.h"
 #include "core/project/paths.h"
+#include "support/sandbox.h"
 #include "core/text/text_file.h"
 #include "launch/game_bundle.h"
 #include "launch/runtime_files.h"
@@ -13,7 +14,6 @@
 #include <QDirIterator>
 #include <QLibraryInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 
 using namespace vornik;
@@ -157,9 +157,10 @@ void TestEngineBundle::refusesAFolderInUse()
 
 void TestEngineBundle::runsWithTheSystemLibrariesHidden()
 {
-    const QString bwrap = QStandardPaths::findExecutable("bwrap");
+    QString whyNot;
+    const QString bwrap = test::UsableBwrap(whyNot);
     if (bwrap.isEmpty())
-        QSKIP("bwrap (Debian's bubblewrap) is not installed: it hides the system's libraries from the game");
+        QSKIP(qPrintable(whyNot));
     // The folder of the system's libraries is replaced by an empty one holding only the base
     // libraries every system has; the Qt plugin folder by an empty one.
     const QString libraries = QFileInfo(QLibraryInfo::path(QLibraryInfo::LibrariesPath)).canonicalFilePath();

@@ -1,6 +1,7 @@
 // `cmake --install` of this build: the files a desktop installation holds, and the installed
 // program run from a folder nobody may write.
 #include "core/project/paths.h"
+#include "support/sandbox.h"
 #include "core/text/text_file.h"
 
 #include <QCryptographicHash>
@@ -8,7 +9,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -142,9 +142,10 @@ void TestInstallTree::readOnlyInstallationRun()
 {
     // Root may write into a folder whose write bits are off, so the folder is made read-only for
     // everyone, as a read-only mount, in a sandbox.
-    const QString bwrap = QStandardPaths::findExecutable("bwrap");
+    QString whyNot;
+    const QString bwrap = test::UsableBwrap(whyNot);
     if (bwrap.isEmpty())
-        QSKIP("bwrap (Debian's bubblewrap) is not installed: the read-only run needs it");
+        QSKIP(qPrintable(whyNot));
     QTemporaryDir user;
     QVERIFY(user.isValid());
     const QStringList before = treeOf(m_prefix.path(), true);
