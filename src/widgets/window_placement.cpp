@@ -25,10 +25,12 @@ void KeepInside(QWidget *window, const QScreen *screen)
     if (screen == nullptr)
         return;
     const QRect area = screen->availableGeometry();
-    const QSize frame = window->frameGeometry().size();
-    const int x = std::max(area.left(), std::min(window->x(), area.right() + 1 - frame.width()));
-    const int y = std::max(area.top(), std::min(window->y(), area.bottom() + 1 - frame.height()));
-    window->move(x, y);
+    const QRect frame = window->frameGeometry();
+    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    // A window that is inside already stays exactly where it was centred.
+    if (x != frame.left() || y != frame.top())
+        window->move(window->pos() + QPoint(x - frame.left(), y - frame.top()));
 }
 
 void CentreIn(QWidget *window, const QRect &area, const QScreen *screen)

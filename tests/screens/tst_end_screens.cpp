@@ -14,6 +14,7 @@
 #include <QImageReader>
 #include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 using namespace vornik;
@@ -24,7 +25,8 @@ namespace {
 struct EndScreensFixture {
     EndScreensFixture()
     {
-        mainWindow.setGeometry(120, 90, 1000, 760);
+        // Inside the screen, so that a window centred over it is not moved to stay on the screen.
+        mainWindow.setGeometry(mainWindow.screen()->availableGeometry().adjusted(20, 20, -20, -20));
         mainWindow.show();
         folder = editor.openBareProject();
         WritePicture(Pattern(640, 480, 1), file(true), "png");
@@ -93,9 +95,12 @@ void TestEndScreens::windows()
         QVERIFY(screen.parentWidget() == nullptr);
         QVERIFY(!screen.windowFlags().testFlag(Qt::Tool));
         QVERIFY(!screen.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        // It first opens in the middle of the screen, later where the user left it.
+        // It first opens in the middle of the screen, later where the user left it. A window as big
+        // as the screen keeps its frame on the screen, so it is off the middle by its frame at most.
         const QPoint offCentre = screen.geometry().center() - screen.screen()->availableGeometry().center();
-        QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QString("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+        const QSize frame = screen.frameGeometry().size() - screen.size();
+        QVERIFY2(qAbs(offCentre.x()) <= std::max(2, frame.width()) && qAbs(offCentre.y()) <= std::max(2, frame.height()),
+                 qPrintable(QString("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
         screen.move(30, 40);
         screen.close();
         screen.open();

@@ -13,6 +13,7 @@
 
 #include <QImageReader>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 using namespace vornik;
@@ -33,7 +34,8 @@ QSize ButtonSize(int index)
 struct MenuFixture {
     MenuFixture()
     {
-        mainWindow.setGeometry(120, 90, 1000, 760);
+        // Inside the screen, so that a window centred over it is not moved to stay on the screen.
+        mainWindow.setGeometry(mainWindow.screen()->availableGeometry().adjusted(20, 20, -20, -20));
         mainWindow.show();
         folder = editor.openBareProject();
         writePictures(0);

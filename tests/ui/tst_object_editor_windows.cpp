@@ -104,7 +104,8 @@ void TestObjectEditorWindows::openedFromTheObjectTree()
     QVERIFY(!editor->isVisible());
 
     QVERIFY(doubleClickRow(session.treeView(), first));
-    const QString fault = ToolWindowFault(*editor, session.main());
+    // The player's big window is centred on the desktop, the others over the main window.
+    const QString fault = ToolWindowFault(*editor, session.main(), kind == kinds::kPlayer ? Centred::OnScreen : Centred::OverOwner);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(editor->windowTitle(), titlePrefix + "Первый");
     QVERIFY(!session.treeView()->isEnabled());
