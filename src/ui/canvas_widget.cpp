@@ -162,8 +162,10 @@ void CanvasWidget::mousePressEvent(QMouseEvent *event)
     m_pressedEntry = m_context.map.topmostAt(position);
     m_pressedCount = m_context.map.count();
     guarded([&] { m_tools.press(m_context, m_pressedEntry, event->button(), pointer); });
-    if (event->button() == Qt::RightButton && m_tools.active() == CanvasTools::Kind::Selection)
+    if (event->button() == Qt::RightButton && m_tools.active() == CanvasTools::Kind::Selection) {
+        m_menuGridPoint = m_context.canvas.gridPoint(position);
         m_selectionMenu->popup(event->globalPosition().toPoint());
+    }
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)

@@ -43,6 +43,8 @@ public:
     void setTool(CanvasTools::Kind kind);
     SelectionActions &selectionActions() const { return *m_actions; }
     QMenu *selectionMenu() const { return m_selectionMenu; }
+    // The grid point the selection tool's context menu was opened at.
+    QPoint menuGridPoint() const { return m_menuGridPoint; }
     // Ctrl+V: the clipboard's copies at the pointer's grid point, following it until a click.
     void pasteAtPointer(const QMimeData &mime);
     // A command on the map from outside the mouse events: errors shown, then handled().
@@ -76,6 +78,7 @@ private:
     QRect m_shownBand;
     SelectionActions *m_actions;
     QMenu *m_selectionMenu;
+    QPoint m_menuGridPoint;
 };
 
 } // namespace vornik

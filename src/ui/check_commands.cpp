@@ -5,7 +5,9 @@
 #include "core/interaction/error_guard.h"
 #include "core/interaction/status_line.h"
 #include "core/map/canvas_controller.h"
+#include "core/map/map_document.h"
 #include "core/map/map_list.h"
+#include "core/map/map_selection.h"
 #include "core/project/open_project.h"
 #include "core/treelist/tree_list.h"
 #include "launch/test_launch.h"
@@ -28,6 +30,7 @@ constexpr int kStatusMilliseconds = 10000;
 const QString kCheckMap = QStringLiteral("Проверить карту");
 const QString kCheckGame = QStringLiteral("Проверить игру");
 const QString kPlayFromPointer = QStringLiteral("Тест карты с точки под указателем");
+const QString kPlayFromHere = QStringLiteral("Играть отсюда");
 
 // The main window's status bar as the operations' status line; the window owns it.
 class StatusBarLine : public QObject, public StatusLine {
@@ -71,6 +74,19 @@ void runCheck(TMap_Editor &window, CheckListWindow &list, bool wholeGame)
     });
 }
 
+// The problem's copy becomes the selection: the first entry of its tag at its position, or none.
+void selectCopy(MapDocument &map, const Problem &problem)
+{
+    std::vector<int> found;
+    for (int index : map.entriesIn(QRect(*problem.position, QSize(1, 1)))) {
+        if (map.entry(index).position == *problem.position && (problem.tag.isEmpty() || map.entry(index).tag == problem.tag)) {
+            found.push_back(index);
+            break;
+        }
+    }
+    map.selection().select(std::move(found));
+}
+
 // Switches to the problem's map (the usual save question first) and centres the canvas on its
 // copy. While the map properties window keeps the map list locked, only the current map is shown.
 void showProblem(TMap_Editor &window, const Problem &problem)
@@ -87,6 +103,7 @@ void showProblem(TMap_Editor &window, const Problem &problem)
             SelectMap(context);
         }
         if (problem.position) {
+            selectCopy(context.map, problem);
             QScrollArea *view = window.canvas()->view();
             view->ensureVisible(problem.position->x(), problem.position->y(), view->viewport()->width() / 2,
                                 view->viewport()->height() / 2);
@@ -128,6 +145,11 @@ void InstallCheckCommands(TMap_Editor &window)
             PlayFromHere(window, window.context().canvas.gridPoint(pointer.position));
     });
     window.addAction(fromPointer);
+
+    QMenu *menu = window.canvas()->selectionMenu();
+    menu->addSeparator();
+    QObject::connect(menu->addAction(kPlayFromHere), &QAction::triggered, &window,
+                     [&window] { PlayFromHere(window, window.canvas()->menuGridPoint()); });
 }
 
 } // namespace vornik

@@ -3,6 +3,8 @@
 // status bar and the message boxes say about launches.
 #include "core/checks/check_texts.h"
 #include "core/catalogue/kinds.h"
+#include "core/map/map_document.h"
+#include "core/map/map_selection.h"
 #include "core/project/editor_context.h"
 #include "core/project/names.h"
 #include "core/project/open_project.h"
@@ -17,6 +19,7 @@
 #include "ui/check_list_window.h"
 #include "ui/tmap_editor.h"
 
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -50,7 +53,8 @@ private slots:
     void menuCommandsListTheProblems_data();
     void menuCommandsListTheProblems();
     void doubleClickShowsTheCopy();
-    void ctrlF5StartsFromThePointer();
+    void playFromThePointedSpot_data();
+    void playFromThePointedSpot();
     void engineThatDoesNotStartIsSaid();
 };
 
@@ -118,22 +122,46 @@ void TestCheckList::doubleClickShowsTheCopy()
     const QRect shown(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value(),
                       view->viewport()->width(), view->viewport()->height());
     QVERIFY2(shown.contains(1600, 1600), qPrintable(QStringLiteral("%1 %2").arg(shown.x()).arg(shown.y())));
+    QCOMPARE(main.context().map.selection().indexes(), std::vector<int>{0});
     QVERIFY(!session.dialogs.hasUnscripted());
 }
 
-// Ctrl+F5 over the canvas: the grid point under the pointer goes to the engine; without a player
-// on the map nothing is asked, since the pointed spot places the player.
-void TestCheckList::ctrlF5StartsFromThePointer()
+void TestCheckList::playFromThePointedSpot_data()
 {
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("Ctrl+F5") << false;
+    QTest::newRow("Играть отсюда") << true;
+}
+
+// Ctrl+F5 over the canvas, or "Играть отсюда" in the selection tool's context menu: the grid point
+// under the pointer goes to the engine; without a player on the map nothing is asked, since the
+// pointed spot places the player.
+void TestCheckList::playFromThePointedSpot()
+{
+    QFETCH(bool, fromMenu);
     ProjectSession session;
     TMap_Editor &main = session.main();
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     CanvasWidget *canvas = main.canvas();
-    QCursor::setPos(canvas->mapToGlobal(QPoint(100, 70)));
+    const QPoint pointed(100, 70);
+    QCursor::setPos(canvas->mapToGlobal(pointed));
     QVERIFY(canvas->pointerNow().inside);
 
-    QTest::keyClick(&main, Qt::Key_F5, Qt::ControlModifier);
+    if (fromMenu) {
+        canvas->setTool(CanvasTools::Kind::Selection);
+        QTest::mousePress(canvas, Qt::RightButton, {}, pointed);
+        QTest::mouseRelease(canvas, Qt::RightButton, {}, pointed);
+        QAction *here = nullptr;
+        for (QAction *action : canvas->selectionMenu()->actions())
+            if (action->text() == "Играть отсюда")
+                here = action;
+        QVERIFY(here != nullptr);
+        canvas->selectionMenu()->close();
+        here->trigger();
+    } else {
+        QTest::keyClick(&main, Qt::Key_F5, Qt::ControlModifier);
+    }
 
     QCOMPARE(session.shell.started.size(), std::size_t(1));
     QCOMPARE(session.shell.started[0].arguments, QStringList({names::kStartPointOption, "96,64"}));

@@ -5,7 +5,7 @@
 #include "core/map/map_backups.h"
 #include "core/map/map_document.h"
 #include "core/map/map_file.h"
-#include "core/map/map_operations.h"
+#include "core/map/canvas_controller.h"
 #include "core/project/editor_context.h"
 #include "core/project/open_project.h"
 #include "core/project/paths.h"
@@ -45,12 +45,15 @@ int copiesOnCanvas(const EditorContext &context, const QString &tag)
     return int(std::count_if(entries.begin(), entries.end(), [&](const PlacedObject &entry) { return entry.tag == tag; }));
 }
 
+// One change, so one step of the map's history: an undo brings every copy back.
 void removeFromCanvas(EditorContext &context, const QString &tag)
 {
-    MapDocument::BulkChange bulk(context.map);
-    for (int index = context.map.count() - 1; index >= 0; --index)
+    std::vector<int> indexes;
+    for (int index = 0; index < context.map.count(); ++index)
         if (context.map.entry(index).tag == tag)
-            DeletePlacedObject(context, index);
+            indexes.push_back(index);
+    context.canvas.releaseHeldObject();
+    context.map.removeEntries(std::move(indexes));
 }
 
 // The map file without the object's lines; every other line stays as it was. Nothing when the

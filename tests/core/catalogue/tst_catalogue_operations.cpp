@@ -3,6 +3,7 @@
 #include "core/map/canvas_controller.h"
 #include "core/map/map_backups.h"
 #include "core/map/map_document.h"
+#include "core/map/map_history.h"
 #include "core/text/cp1251.h"
 #include "core/project/paths.h"
 #include "core/text/text_file.h"
@@ -130,11 +131,19 @@ void TestCatalogueOperations::deleteOffersToRemoveCopies()
              QStringList({"yesno:Удалить объект: [Стена]Кирпич ?",
                           "yesno:На картах остаются копии объекта [Стена]Кирпич, которого больше нет: «Карта1» — 2, "
                           "«Карта2» — 3.\nУбрать их с карт?"}));
-    QStringList onCanvas;
-    for (const PlacedObject &entry : editor.map.entries())
-        onCanvas << entry.tag;
+    const auto onCanvas = [&editor] {
+        QStringList tags;
+        for (const PlacedObject &entry : editor.map.entries())
+            tags << entry.tag;
+        return tags;
+    };
     const QStringList kept = {"[Стена]Кирпич", "[Дверь]Дверь", "[Стена]Кирпич"};
-    QCOMPARE(onCanvas, remove ? QStringList("[Дверь]Дверь") : kept);
+    QCOMPARE(onCanvas(), remove ? QStringList("[Дверь]Дверь") : kept);
+    // The canvas's copies went in one step of its history.
+    if (remove) {
+        editor.map.history().stack().undo();
+        QCOMPARE(onCanvas(), kept);
+    }
     QCOMPARE(ReadFileBytes(MapFilePath(folder, "Карта2")), remove ? otherWithout : other);
     QCOMPARE(MapBackups(folder, "Карта2").size(), remove ? 1 : 0);
     QCOMPARE(ReadFileBytes(MapFilePath(folder, "Карта3")), without);
