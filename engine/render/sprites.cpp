@@ -15,8 +15,6 @@ namespace {
 constexpr double kItemScale = 0.5;
 // How long each frame of an enemy's animation shows.
 constexpr int kFrameTicks = 12;
-// Texels more transparent than this are not drawn.
-constexpr int kOpaqueEnough = 128;
 
 struct Sprite {
     QPointF centre;
@@ -44,7 +42,7 @@ std::vector<Sprite> spritesOf(const World &world)
 }
 
 void drawSprite(const World &world, const Camera &camera, const WallColumns &walls, const Sprite &sprite,
-                double depth, double across, QImage &frame)
+                double depth, double across, const FramePixels &frame)
 {
     const Texture &texture = *sprite.texture;
     if (texture.isNull() || texture.width() == 0)
@@ -61,22 +59,33 @@ void drawSprite(const World &world, const Camera &camera, const WallColumns &wal
     const int lastColumn = std::min(camera.width, int(std::ceil(left + width)));
     const int firstRow = std::max(0, int(std::ceil(top)));
     const int lastRow = std::min(camera.height, int(std::ceil(bottom)));
+    if (firstRow >= lastRow)
+        return;
+    // Every column of the sprite runs down the same texel rows.
+    std::vector<int> textureRows(std::size_t(lastRow - firstRow));
+    for (int row = firstRow; row < lastRow; ++row)
+        textureRows[std::size_t(row - firstRow)] =
+            std::clamp(int((row + 0.5 - top) / height * texture.height()), 0, texture.height() - 1);
     for (int column = firstColumn; column < lastColumn; ++column) {
         if (depth >= walls.depth[column])
             continue;
         const int textureColumn = std::clamp(int((column + 0.5 - left) / width * texture.width()), 0, texture.width() - 1);
-        for (int row = firstRow; row < lastRow; ++row) {
-            const int textureRow = std::clamp(int((row + 0.5 - top) / height * texture.height()), 0, texture.height() - 1);
-            const QRgb texel = texture.texel(textureColumn, textureRow);
-            if (qAlpha(texel) >= kOpaqueEnough)
-                reinterpret_cast<QRgb *>(frame.scanLine(row))[column] = Shaded(texel, shade);
+        const Texture::Span opaque = texture.opaqueRows(textureColumn);
+        // The texel rows only grow down the column, so the drawn ones are a run of rows.
+        const auto from = std::lower_bound(textureRows.begin(), textureRows.end(), opaque.first);
+        const auto to = std::lower_bound(from, textureRows.end(), opaque.end);
+        QRgb *pixel = frame.row(firstRow + int(from - textureRows.begin())) + column;
+        for (auto textureRow = from; textureRow != to; ++textureRow, pixel += frame.stride) {
+            const QRgb texel = texture.texel(textureColumn, *textureRow);
+            if (qAlpha(texel) >= Texture::kOpaqueAlpha)
+                *pixel = Shaded(texel, shade);
         }
     }
 }
 
 } // namespace
 
-void DrawSprites(const World &world, const Camera &camera, const WallColumns &walls, QImage &frame)
+void DrawSprites(const World &world, const Camera &camera, const WallColumns &walls, const FramePixels &frame)
 {
     struct Placed {
         const Sprite *sprite;

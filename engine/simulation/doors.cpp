@@ -50,7 +50,8 @@ void UseDoor(World &world, TickEvents &events)
 
 void CloseDoors(World &world, TickEvents &events)
 {
-    for (Block &door : world.blocks) {
+    for (const int index : world.doors) {
+        Block &door = world.blocks[index];
         if (!door.open)
             continue;
         if (door.closesInTicks > 0) {

@@ -42,12 +42,15 @@ bool blocked(const World &world, const Enemy &walker, const QRectF &body)
     if (world.grid.overlapsSolid(world.blocks, body) || PlayerBody(world).intersects(body))
         return true;
     const QRectF standing = EnemyBody(walker);
-    return std::any_of(world.enemies.begin(), world.enemies.end(), [&](const Enemy &other) {
-        if (&other == &walker || other.health <= 0)
-            return false;
+    bool met = false;
+    world.crowd.forEachNear(body, [&](int index) {
+        const Enemy &other = world.enemies[index];
+        if (met || &other == &walker || other.health <= 0)
+            return;
         const QRectF theirs = EnemyBody(other);
-        return theirs.intersects(body) && !theirs.intersects(standing);
+        met = theirs.intersects(body) && !theirs.intersects(standing);
     });
+    return met;
 }
 
 void walk(const World &world, Enemy &enemy)

@@ -18,6 +18,7 @@ void Step(World &world, const PlayerInput &input, TickEvents &events)
     StartVideo(world, events);
     if (!events.video.isEmpty())
         return;
+    world.crowd.sort(world.enemies, world.bounds);
     MovePlayer(world, input);
     ChooseWeapon(world, input);
     Shoot(world, input, events);

@@ -80,6 +80,8 @@ void LevelBuilder::place(const Placement &placement)
         break;
     case ObjectKind::Wall:
     case ObjectKind::Door:
+        if (object->kind == ObjectKind::Door)
+            world.doors.push_back(int(world.blocks.size()));
         world.blocks.push_back({area, object, object->kind == ObjectKind::Door});
         break;
     case ObjectKind::Health:
@@ -155,7 +157,8 @@ void LevelBuilder::finish(const std::optional<PlayerStock> &carried)
     world.bounds = m_bounds.united(QRectF(world.player.position, QSizeF(1, 1)))
                        .adjusted(-kGridStep, -kGridStep, kGridStep, kGridStep);
     world.grid = BlockGrid(world.blocks, world.bounds);
-    world.light = LightMap(world.bounds, m_lights);
+    world.light = LightMap(world.bounds, m_lights, [](QPointF, QPointF) { return true; });
+    world.crowd.sort(world.enemies, world.bounds);
     world.player.angle = facing();
     world.player.stock = carried.value_or(FirstStock(m_level.player));
     world.player.maxHealth = m_level.player.health;

@@ -2,6 +2,7 @@
 
 #include "engine/world/block.h"
 #include "engine/world/block_grid.h"
+#include "engine/world/crowd_grid.h"
 #include "engine/world/light_map.h"
 
 #include "core/project/names.h"
@@ -84,8 +85,10 @@ struct World {
     QRectF bounds;             // around every object of the map
     std::vector<Block> blocks;
     BlockGrid grid;
+    std::vector<int> doors;    // the doors among the blocks
     std::vector<Pickup> pickups;
     std::vector<Enemy> enemies;
+    CrowdGrid crowd;           // where the enemies stood at the start of the tick
     std::vector<Zone> zones;
     std::vector<MediaSpot> sounds;
     std::vector<MediaSpot> videos;
