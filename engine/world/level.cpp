@@ -3,6 +3,7 @@
 #include "engine/assets/engine_messages.h"
 #include "engine/assets/map_layout.h"
 #include "engine/assets/problem_log.h"
+#include "engine/world/light_paths.h"
 #include "engine/world/units.h"
 
 #include "core/catalogue/kind_tag.h"
@@ -157,7 +158,7 @@ void LevelBuilder::finish(const std::optional<PlayerStock> &carried)
     world.bounds = m_bounds.united(QRectF(world.player.position, QSizeF(1, 1)))
                        .adjusted(-kGridStep, -kGridStep, kGridStep, kGridStep);
     world.grid = BlockGrid(world.blocks, world.bounds);
-    world.light = LightMap(world.bounds, m_lights, [](QPointF, QPointF) { return true; });
+    world.light = LightMap(world.bounds, m_lights, WallsStopLight(world.blocks, world.bounds));
     world.crowd.sort(world.enemies, world.bounds);
     world.player.angle = facing();
     world.player.stock = carried.value_or(FirstStock(m_level.player));
