@@ -13,6 +13,8 @@ namespace {
 
 // Items lie on the floor at half the size of their footprint; enemies stand at full size.
 constexpr double kItemScale = 0.5;
+// A hit enemy flashes: this much red added, the other colours halved.
+constexpr int kPainRed = 160;
 // How long each frame of an enemy's animation shows.
 constexpr int kFrameTicks = 12;
 
@@ -20,7 +22,23 @@ struct Sprite {
     QPointF centre;
     const Texture *texture;
     double width;     // in world units; the height follows the picture
+    double heightShare = 1;   // a falling enemy's picture shrinks to the floor
+    bool pained = false;      // flashes red
 };
+
+QRgb flashed(QRgb colour)
+{
+    return qRgb(std::min(255, qRed(colour) + kPainRed), qGreen(colour) / 2, qBlue(colour) / 2);
+}
+
+// How far a dead enemy has fallen: from its full height down to its body.
+double standingShare(const Enemy &enemy)
+{
+    if (enemy.health > 0)
+        return 1;
+    const double fallen = double(enemy.deadTicks) / kFallTicks;
+    return 1 - fallen * (1 - kBodyHeightShare);
+}
 
 const Texture &enemyFrame(const Enemy &enemy)
 {
@@ -36,8 +54,8 @@ std::vector<Sprite> spritesOf(const World &world)
     for (const Pickup &pickup : world.pickups)
         sprites.push_back({pickup.area.center(), &pickup.object->texture, pickup.area.width() * kItemScale});
     for (const Enemy &enemy : world.enemies)
-        if (enemy.health > 0)
-            sprites.push_back({enemy.centre, &enemyFrame(enemy), enemy.object->footprint.width()});
+        sprites.push_back({enemy.centre, &enemyFrame(enemy), enemy.object->footprint.width(), standingShare(enemy),
+                           enemy.health > 0 && enemy.painTicks > 0});
     return sprites;
 }
 
@@ -49,7 +67,7 @@ void drawSprite(const World &world, const Camera &camera, const WallColumns &wal
         return;
     const double scale = camera.focal / depth;
     const double width = sprite.width * scale;
-    const double height = sprite.width * texture.height() / texture.width() * scale;
+    const double height = sprite.width * texture.height() / texture.width() * scale * sprite.heightShare;
     const double middle = camera.width / 2.0 + across * scale;
     const double left = middle - width / 2;
     const double bottom = camera.horizon + kEyeHeight * scale;
@@ -78,7 +96,7 @@ void drawSprite(const World &world, const Camera &camera, const WallColumns &wal
         for (auto textureRow = from; textureRow != to; ++textureRow, pixel += frame.stride) {
             const QRgb texel = texture.texel(textureColumn, *textureRow);
             if (qAlpha(texel) >= Texture::kOpaqueAlpha)
-                *pixel = Shaded(texel, shade);
+                *pixel = sprite.pained ? flashed(Shaded(texel, shade)) : Shaded(texel, shade);
         }
     }
 }
