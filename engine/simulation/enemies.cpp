@@ -1,6 +1,7 @@
 #include "engine/simulation/enemies.h"
 
 #include "engine/assets/object_definition.h"
+#include "engine/simulation/hearing.h"
 #include "engine/simulation/player_actions.h"
 #include "engine/simulation/tick_events.h"
 #include "engine/world/bodies.h"
@@ -117,7 +118,7 @@ void shoot(World &world, Enemy &enemy, TickEvents &events)
         return;
     enemy.reloadTicks = stats.shotPauseTicks;
     enemy.shootingTicks = kShootingShowTicks;
-    events.play(enemy.object->sound);
+    events.play(enemy.object->sound, HearingOf(world.player.position, world.player.angle, enemy.centre));
     if (world.chance.roll() < HitChance(distanceBetween(enemy.centre, world.player.position)))
         HurtPlayer(world, stats.damage, events);
 }

@@ -26,10 +26,13 @@ void SoundBoard::play(const TickEvents &events)
 {
     if (events.silence)
         silence();
-    for (const QString &file : events.sounds) {
+    for (std::size_t index = 0; index < events.sounds.size(); ++index) {
+        const QString &file = events.sounds[index];
         std::unique_ptr<Channel> &channel = m_once[file];
         if (!channel)
             channel = open(file, false);
+        // The media layer has a volume but no balance: the sound fades, the side is not heard.
+        channel->output->setVolume(float(events.loudness.at(index).gain));
         channel->player->setPosition(0);
         channel->player->play();
     }
@@ -67,6 +70,12 @@ void SoundBoard::setLoops(const QStringList &files)
     std::erase_if(m_loops, [&](const auto &loop) { return !files.contains(loop.first); });
     for (const QString &file : files)
         keepLooping(m_loops[file], file);
+}
+
+double SoundBoard::volumeOf(const QString &file) const
+{
+    const auto found = m_once.find(file);
+    return found == m_once.end() ? 0 : double(found->second->output->volume());
 }
 
 QStringList SoundBoard::takeFailures()

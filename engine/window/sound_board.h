@@ -24,6 +24,8 @@ public:
     void setWalking(const QString &file);
     // Loops each of the files; those looping before and not named any more stop.
     void setLoops(const QStringList &files);
+    // How loud the sound played once last played; 0 for one never played.
+    double volumeOf(const QString &file) const;
     // What could not be played since the last call, a sentence for each.
     QStringList takeFailures();
 
