@@ -72,9 +72,8 @@ bool blocked(const World &world, const Enemy &walker, const QRectF &body)
 // Where the enemy heads: along the way round the walls to the player; where there is none (or it
 // stands by the player already), straight at the player it sees or to where it last saw or heard
 // them.
-QPointF target(World &world, const Enemy &enemy)
+QPointF target(const World &world, const Enemy &enemy)
 {
-    world.paths.follow(world);
     if (const std::optional<QPointF> step = world.paths.nextStep(enemy.centre))
         return *step;
     return enemy.seesPlayer ? world.player.position : enemy.goal;
@@ -144,6 +143,10 @@ double HitChance(double distance)
 
 void RunEnemies(World &world, TickEvents &events)
 {
+    // The ways to the player are brought up to date once a tick, and only while someone hunts.
+    if (std::any_of(world.enemies.begin(), world.enemies.end(),
+                    [](const Enemy &enemy) { return enemy.alerted && enemy.health > 0; }))
+        world.paths.follow(world);
     for (std::size_t index = 0; index < world.enemies.size(); ++index) {
         Enemy &enemy = world.enemies[index];
         if (enemy.health <= 0) {
