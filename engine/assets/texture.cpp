@@ -41,8 +41,21 @@ auto readReported(const QString &path, ProblemLog &problems, Read read) -> std::
 
 Texture::Texture(const QImage &picture)
     : m_image(picture.convertToFormat(QImage::Format_ARGB32))
-    , m_texels(reinterpret_cast<const QRgb *>(m_image.constBits()))
+    , m_texels(m_image.isNull() ? nullptr : reinterpret_cast<const QRgb *>(m_image.constBits()))
+    , m_width(m_image.width())
+    , m_height(m_image.height())
+    , m_opaqueRows(std::size_t(m_width))
 {
+    for (int x = 0; x < m_width; ++x) {
+        Span &span = m_opaqueRows[std::size_t(x)];
+        for (int y = 0; y < m_height; ++y) {
+            if (qAlpha(texel(x, y)) < kOpaqueAlpha)
+                continue;
+            if (span.end == 0)
+                span.first = y;
+            span.end = y + 1;
+        }
+    }
 }
 
 Texture MissingTexture()

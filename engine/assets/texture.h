@@ -12,17 +12,31 @@ class ProblemLog;
 // A picture as the renderer samples it: 32-bit ARGB texels, row after row with no gaps.
 class Texture {
 public:
+    // Texels more transparent than this are not drawn.
+    static constexpr int kOpaqueAlpha = 128;
+    // The rows of a column from its first texel drawn to just past its last; empty when none is.
+    struct Span {
+        int first = 0;
+        int end = 0;
+    };
+
     Texture() = default;
     explicit Texture(const QImage &picture);
 
-    bool isNull() const { return m_image.isNull(); }
-    int width() const { return m_image.width(); }
-    int height() const { return m_image.height(); }
-    QRgb texel(int x, int y) const { return m_texels[y * width() + x]; }
+    bool isNull() const { return m_texels == nullptr; }
+    // Kept apart from the image: the renderer asks for them at every pixel.
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    QRgb texel(int x, int y) const { return m_texels[y * m_width + x]; }
+    // A figure's picture is mostly clear around it: drawing looks only between these.
+    Span opaqueRows(int x) const { return m_opaqueRows[std::size_t(x)]; }
 
 private:
     QImage m_image;
     const QRgb *m_texels = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<Span> m_opaqueRows;
 };
 
 // What stands in for a picture that could not be read: a magenta and black checker no one takes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/world/light_map.h"
+#include "engine/world/units.h"
 
 #include <QRgb>
 
@@ -8,8 +9,25 @@
 
 namespace vornik::engine {
 
-// The light of a spot dimmed by its distance from the eye: far things fade into the dark.
-Shade ShadeAt(const Shade &light, double distance);
+// How much of a spot's light is left at its distance from the eye: far things fade into the dark.
+// A floor row lies at one distance, so it asks once for the whole row.
+inline double ClearnessAt(double distance)
+{
+    constexpr double kFogDistance = 24 * kGridStep;
+    constexpr double kDarkest = 0.25;
+    return std::max(kDarkest, 1 - distance / kFogDistance);
+}
+
+inline Shade Dimmed(const Shade &light, double clearness)
+{
+    return {int(light.red * clearness), int(light.green * clearness), int(light.blue * clearness)};
+}
+
+// The light of a spot dimmed by its distance from the eye.
+inline Shade ShadeAt(const Shade &light, double distance)
+{
+    return Dimmed(light, ClearnessAt(distance));
+}
 
 inline QRgb Shaded(QRgb texel, const Shade &shade)
 {

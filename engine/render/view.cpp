@@ -20,9 +20,10 @@ bool BlinkingLightsOn(const World &world)
 void DrawView(const World &world, QImage &frame)
 {
     const Camera camera = CameraOf(world.player, frame.size());
-    const WallColumns walls = DrawWalls(world, camera, frame);
-    DrawFloorAndCeiling(world, camera, walls, frame);
-    DrawSprites(world, camera, walls, frame);
+    const FramePixels pixels(frame);
+    const WallColumns walls = DrawWalls(world, camera, pixels);
+    DrawFloorAndCeiling(world, camera, walls, pixels);
+    DrawSprites(world, camera, walls, pixels);
 }
 
 } // namespace vornik::engine

@@ -12,6 +12,25 @@ namespace vornik::engine {
 
 struct World;
 
+// The frame's pixels as the passes write them: taken from the image once per frame, so no pass
+// goes through the image for each pixel.
+struct FramePixels {
+    explicit FramePixels(QImage &frame)
+        : first(reinterpret_cast<QRgb *>(frame.bits()))
+        , stride(frame.bytesPerLine() / qsizetype(sizeof(QRgb)))
+        , width(frame.width())
+        , height(frame.height())
+    {
+    }
+
+    QRgb *row(int index) const { return first + index * stride; }
+
+    QRgb *first;
+    qsizetype stride;
+    int width;
+    int height;
+};
+
 // What the walls left for the later passes, per column.
 struct WallColumns {
     std::vector<double> depth;   // distance of the wall seen there; infinite where none
@@ -29,8 +48,8 @@ inline int ScreenLine(double coordinate, int first, int last)
 // Whether the blinking lamps are lit in this tick.
 bool BlinkingLightsOn(const World &world);
 
-WallColumns DrawWalls(const World &world, const Camera &camera, QImage &frame);
-void DrawFloorAndCeiling(const World &world, const Camera &camera, const WallColumns &walls, QImage &frame);
-void DrawSprites(const World &world, const Camera &camera, const WallColumns &walls, QImage &frame);
+WallColumns DrawWalls(const World &world, const Camera &camera, const FramePixels &frame);
+void DrawFloorAndCeiling(const World &world, const Camera &camera, const WallColumns &walls, const FramePixels &frame);
+void DrawSprites(const World &world, const Camera &camera, const WallColumns &walls, const FramePixels &frame);
 
 } // namespace vornik::engine

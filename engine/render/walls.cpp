@@ -17,33 +17,34 @@ constexpr double kFarthest = 256 * kGridStep;
 // Faces along the y axis are a little darker, so corners show.
 constexpr int kSideShade = 205;
 
-int firstRow(double top, const QImage &frame)
+int firstRow(double top, const FramePixels &frame)
 {
-    return ScreenLine(top, 0, frame.height());
+    return ScreenLine(top, 0, frame.height);
 }
 
-int lastRow(double top, double height, const QImage &frame)
+int lastRow(double top, double height, const FramePixels &frame)
 {
-    return ScreenLine(top + height, 0, frame.height());
+    return ScreenLine(top + height, 0, frame.height);
 }
 
 void drawColumn(const Texture &texture, int column, double top, double height, int textureColumn,
-                const Shade &shade, QImage &frame)
+                const Shade &shade, const FramePixels &frame)
 {
     const int first = firstRow(top, frame);
     const int last = lastRow(top, height, frame);
     const double texelsPerRow = texture.height() / height;
-    for (int row = first; row < last; ++row) {
+    QRgb *pixel = frame.row(first) + column;
+    for (int row = first; row < last; ++row, pixel += frame.stride) {
         // Sampled at the pixel's middle: at the horizon a pixel's top edge falls exactly between
         // two texel rows, and rounding would pick either one column by column.
         const int textureRow = std::clamp(int((row + 0.5 - top) * texelsPerRow), 0, texture.height() - 1);
-        reinterpret_cast<QRgb *>(frame.scanLine(row))[column] = Shaded(texture.texel(textureColumn, textureRow), shade);
+        *pixel = Shaded(texture.texel(textureColumn, textureRow), shade);
     }
 }
 
 } // namespace
 
-WallColumns DrawWalls(const World &world, const Camera &camera, QImage &frame)
+WallColumns DrawWalls(const World &world, const Camera &camera, const FramePixels &frame)
 {
     WallColumns walls;
     walls.depth.assign(camera.width, std::numeric_limits<double>::infinity());

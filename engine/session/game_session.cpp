@@ -208,6 +208,7 @@ void GameSession::step(const PlayerInput &input)
         NoteSeenBlocks(m_level->world);
     m_board.show(events.messages, kMessageTicks);
     m_events.sounds.insert(m_events.sounds.end(), events.sounds.begin(), events.sounds.end());
+    m_events.loudness.insert(m_events.loudness.end(), events.loudness.begin(), events.loudness.end());
     if (events.outcome != Outcome::Playing) {
         finishMap(events.outcome);
     } else if (!events.video.isEmpty()) {

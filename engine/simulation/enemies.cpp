@@ -1,6 +1,7 @@
 #include "engine/simulation/enemies.h"
 
 #include "engine/assets/object_definition.h"
+#include "engine/simulation/hearing.h"
 #include "engine/simulation/player_actions.h"
 #include "engine/simulation/tick_events.h"
 #include "engine/world/bodies.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace vornik::engine {
 
@@ -17,11 +19,20 @@ namespace {
 
 constexpr double kWalkPerTick = 1.5 * kGridStep / kTicksPerSecond;
 constexpr double kSightRange = 20 * kGridStep;
+constexpr double kHearingRange = 12 * kGridStep;
+// An enemy that has not been woken sees 120 degrees ahead: 60 to each side.
+const double kHalfViewCosine = std::cos(60 * std::numbers::pi / 180);
 // Looking costs a ray, so an enemy looks ten times a second.
 constexpr int kLookEveryTicks = 10;
 // An enemy that sees the player stops this close to them.
 constexpr double kCloseEnough = 2 * kGridStep;
 constexpr int kShootingShowTicks = 30;
+// From spotting the player to the first shot.
+constexpr int kReactionTicks = 3 * kTicksPerSecond / 10;
+constexpr int kPainTicks = 15;
+// Shots within this distance always hit; beyond it the chance falls to the least at sight's end.
+constexpr double kSureHit = 2 * kGridStep;
+constexpr double kLeastChance = 0.2;
 
 double distanceBetween(QPointF a, QPointF b)
 {
@@ -31,7 +42,12 @@ double distanceBetween(QPointF a, QPointF b)
 bool sees(const World &world, const Enemy &enemy)
 {
     const QPointF toPlayer = world.player.position - enemy.centre;
-    if (distanceBetween(world.player.position, enemy.centre) > kSightRange)
+    const double distance = std::hypot(toPlayer.x(), toPlayer.y());
+    if (distance > kSightRange)
+        return false;
+    // A woken enemy looks all round; a quiet one only ahead.
+    const QPointF ahead(std::cos(enemy.heading), std::sin(enemy.heading));
+    if (!enemy.alerted && distance > 0 && QPointF::dotProduct(ahead, toPlayer) < kHalfViewCosine * distance)
         return false;
     return !world.grid.cast(world.blocks, enemy.centre, toPlayer, 1).hit;
 }
@@ -43,30 +59,53 @@ bool blocked(const World &world, const Enemy &walker, const QRectF &body)
     if (world.grid.overlapsSolid(world.blocks, body) || PlayerBody(world).intersects(body))
         return true;
     const QRectF standing = EnemyBody(walker);
-    return std::any_of(world.enemies.begin(), world.enemies.end(), [&](const Enemy &other) {
-        if (&other == &walker || other.health <= 0)
-            return false;
+    bool met = false;
+    world.crowd.forEachNear(body, [&](int index) {
+        const Enemy &other = world.enemies[index];
+        if (met || &other == &walker || other.health <= 0)
+            return;
         const QRectF theirs = EnemyBody(other);
-        return theirs.intersects(body) && !theirs.intersects(standing);
+        met = theirs.intersects(body) && !theirs.intersects(standing);
     });
+    return met;
 }
 
-void walk(const World &world, Enemy &enemy)
+// Where the enemy heads: along the way round the walls to the player; where there is none (or it
+// stands by the player already), straight at the player it sees or to where it last saw or heard
+// them.
+QPointF target(const World &world, const Enemy &enemy)
 {
-    const double distance = distanceBetween(enemy.goal, enemy.centre);
-    const double stopAt = enemy.seesPlayer ? kCloseEnough : kWalkPerTick;
-    enemy.walking = distance > stopAt;
+    if (const std::optional<QPointF> step = world.paths.nextStep(enemy.centre))
+        return *step;
+    return enemy.seesPlayer ? world.player.position : enemy.goal;
+}
+
+void walk(World &world, Enemy &enemy)
+{
+    const bool closeEnough =
+        enemy.seesPlayer && distanceBetween(world.player.position, enemy.centre) <= kCloseEnough;
+    const QPointF to = target(world, enemy);
+    const double distance = distanceBetween(to, enemy.centre);
+    enemy.walking = !closeEnough && distance > kWalkPerTick;
     if (!enemy.walking)
         return;
-    const QPointF step = (enemy.goal - enemy.centre) * (kWalkPerTick / distance);
-    const QPointF alongX(step.x(), 0);
-    const QPointF alongY(0, step.y());
-    const bool movesX = !blocked(world, enemy, EnemyBody(enemy).translated(alongX));
-    if (movesX)
-        enemy.centre += alongX;
-    const bool movesY = !blocked(world, enemy, EnemyBody(enemy).translated(alongY));
-    if (movesY)
-        enemy.centre += alongY;
+    const QPointF step = (to - enemy.centre) * (kWalkPerTick / distance);
+    enemy.heading = std::atan2(step.y(), step.x());
+    const auto tryStep = [&](QPointF along) {
+        const bool moves = !blocked(world, enemy, EnemyBody(enemy).translated(along));
+        if (moves)
+            enemy.centre += along;
+        return moves;
+    };
+    const bool movesX = tryStep(QPointF(step.x(), 0));
+    const bool movesY = tryStep(QPointF(0, step.y()));
+    // Held back along one axis, as at a wall's corner, it goes the whole pace along the other, as
+    // far as the target's line: otherwise it would creep towards that line and never come round.
+    const auto pace = [](double wanted) { return std::clamp(wanted, -kWalkPerTick, kWalkPerTick); };
+    if (movesX && !movesY)
+        tryStep(QPointF(pace(to.x() - enemy.centre.x()), 0));
+    else if (movesY && !movesX)
+        tryStep(QPointF(0, pace(to.y() - enemy.centre.y())));
     enemy.walking = movesX || movesY;
     if (enemy.walking)
         ++enemy.walkedTicks;
@@ -79,8 +118,9 @@ void shoot(World &world, Enemy &enemy, TickEvents &events)
         return;
     enemy.reloadTicks = stats.shotPauseTicks;
     enemy.shootingTicks = kShootingShowTicks;
-    events.play(enemy.object->sound);
-    HurtPlayer(world, stats.damage, events);
+    events.play(enemy.object->sound, HearingOf(world.player.position, world.player.angle, enemy.centre));
+    if (world.chance.roll() < HitChance(distanceBetween(enemy.centre, world.player.position)))
+        HurtPlayer(world, stats.damage, events);
 }
 
 void alert(const World &world, Enemy &enemy)
@@ -94,19 +134,42 @@ void alert(const World &world, Enemy &enemy)
 
 } // namespace
 
+double HitChance(double distance)
+{
+    if (distance <= kSureHit)
+        return 1;
+    const double share = std::min(1.0, (distance - kSureHit) / (kSightRange - kSureHit));
+    return 1 - share * (1 - kLeastChance);
+}
+
 void RunEnemies(World &world, TickEvents &events)
 {
+    // The ways to the player are brought up to date once a tick, and only while someone hunts.
+    if (std::any_of(world.enemies.begin(), world.enemies.end(),
+                    [](const Enemy &enemy) { return enemy.alerted && enemy.health > 0; }))
+        world.paths.follow(world);
     for (std::size_t index = 0; index < world.enemies.size(); ++index) {
         Enemy &enemy = world.enemies[index];
-        if (enemy.health <= 0)
+        if (enemy.health <= 0) {
+            enemy.deadTicks = std::min(kFallTicks, enemy.deadTicks + 1);
             continue;
+        }
         enemy.reloadTicks = std::max(0, enemy.reloadTicks - 1);
         enemy.shootingTicks = std::max(0, enemy.shootingTicks - 1);
+        enemy.painTicks = std::max(0, enemy.painTicks - 1);
         // The enemies look in turns, not all in the same tick.
-        if ((world.tick + int(index)) % kLookEveryTicks == 0)
+        if ((world.tick + int(index)) % kLookEveryTicks == 0) {
+            const bool saw = enemy.seesPlayer;
             enemy.seesPlayer = sees(world, enemy);
-        if (enemy.seesPlayer)
+            // Spotting the player takes a moment before the first shot.
+            if (enemy.seesPlayer && !saw)
+                enemy.reloadTicks = std::max(enemy.reloadTicks, kReactionTicks);
+        }
+        if (enemy.seesPlayer) {
             alert(world, enemy);
+            const QPointF toPlayer = world.player.position - enemy.centre;
+            enemy.heading = std::atan2(toPlayer.y(), toPlayer.x());
+        }
         if (!enemy.alerted)
             continue;
         shoot(world, enemy, events);
@@ -119,7 +182,15 @@ void HurtEnemy(World &world, Enemy &enemy, int damage)
     // Health and damage come from settings anyone can edit; the difference is formed wide.
     enemy.health = int(std::clamp<qint64>(qint64(enemy.health) - damage, std::numeric_limits<int>::min(),
                                           std::numeric_limits<int>::max()));
+    enemy.painTicks = kPainTicks;
     alert(world, enemy);
+}
+
+void HearShot(World &world)
+{
+    for (Enemy &enemy : world.enemies)
+        if (enemy.health > 0 && distanceBetween(enemy.centre, world.player.position) <= kHearingRange)
+            alert(world, enemy);
 }
 
 } // namespace vornik::engine

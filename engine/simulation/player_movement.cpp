@@ -19,10 +19,12 @@ bool blocked(const World &world, const QRectF &body)
 {
     if (world.grid.overlapsSolid(world.blocks, body))
         return true;
-    for (const Enemy &enemy : world.enemies)
-        if (enemy.health > 0 && EnemyBody(enemy).intersects(body))
-            return true;
-    return false;
+    bool met = false;
+    world.crowd.forEachNear(body, [&](int index) {
+        const Enemy &enemy = world.enemies[index];
+        met = met || (enemy.health > 0 && EnemyBody(enemy).intersects(body));
+    });
+    return met;
 }
 
 } // namespace

@@ -19,6 +19,7 @@ void Step(World &world, const PlayerInput &input, TickEvents &events)
     if (!events.video.isEmpty())
         return;
     EaseHurt(world);
+    world.crowd.sort(world.enemies, world.bounds);
     MovePlayer(world, input);
     ChooseWeapon(world, input);
     Shoot(world, input, events);

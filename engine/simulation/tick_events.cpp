@@ -4,9 +4,16 @@ namespace vornik::engine {
 
 void TickEvents::play(const QString &file)
 {
+    play(file, Loudness());
+}
+
+void TickEvents::play(const QString &file, const Loudness &heard)
+{
     // An object without a sound file stays silent.
-    if (!file.isEmpty())
-        sounds.push_back(file);
+    if (file.isEmpty() || heard.gain <= 0)
+        return;
+    sounds.push_back(file);
+    loudness.push_back(heard);
 }
 
 void TickEvents::end(Outcome how)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/simulation/hearing.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,7 @@ enum class Outcome { Playing, MapFinished, GameWon, PlayerDied };
 // What the ticks since the last look brought about, for the session and the window.
 struct TickEvents {
     std::vector<QString> sounds;   // each plays once
+    std::vector<Loudness> loudness;   // how each of the sounds comes to the player
     // Every sound started before these ones stops: the map changed or play stopped.
     bool silence = false;
     // A map began: the looping sounds kept from before start from their beginning when they come again.
@@ -22,7 +25,10 @@ struct TickEvents {
     QString video;
     Outcome outcome = Outcome::Playing;
 
+    // A sound of the player's own, or of the whole map: at full loudness, in the middle.
     void play(const QString &file);
+    // A sound from somewhere on the map: not played when it comes from out of hearing.
+    void play(const QString &file, const Loudness &heard);
     void end(Outcome how);
 };
 

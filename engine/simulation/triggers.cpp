@@ -1,6 +1,7 @@
 #include "engine/simulation/triggers.h"
 
 #include "engine/assets/object_definition.h"
+#include "engine/simulation/hearing.h"
 #include "engine/simulation/tick_events.h"
 #include "engine/world/bodies.h"
 #include "engine/world/world.h"
@@ -35,7 +36,8 @@ void StartSounds(World &world, TickEvents &events)
             continue;
         source.started = true;
         if (!source.object->repeats)
-            events.play(source.object->sound);
+            events.play(source.object->sound,
+                        HearingOf(world.player.position, world.player.angle, source.area.center()));
     }
 }
 

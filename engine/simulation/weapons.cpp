@@ -50,6 +50,7 @@ void Shoot(World &world, const PlayerInput &input, TickEvents &events)
     player.reloadTicks = std::max(1, setup.pauseTicks);
     player.firingTicks = std::min(kFiringTicks, player.reloadTicks);
     events.play(setup.sound);
+    HearShot(world);
 
     const QPointF ahead(std::cos(player.angle), std::sin(player.angle));
     const double reach = std::hypot(world.bounds.width(), world.bounds.height());

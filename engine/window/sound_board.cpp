@@ -28,10 +28,13 @@ void SoundBoard::play(const TickEvents &events)
         silence();
     if (events.mapStarted)
         m_paused.clear();
-    for (const QString &file : events.sounds) {
+    for (std::size_t index = 0; index < events.sounds.size(); ++index) {
+        const QString &file = events.sounds[index];
         std::unique_ptr<Channel> &channel = m_once[file];
         if (!channel)
             channel = open(file, false);
+        // The media layer has a volume but no balance: the sound fades, the side is not heard.
+        channel->output->setVolume(float(events.loudness.at(index).gain));
         channel->player->setPosition(0);
         channel->player->play();
     }
@@ -98,6 +101,12 @@ const QMediaPlayer *SoundBoard::looping(const QString &file) const
         if (*channel && (*channel)->file == file)
             return (*channel)->player.get();
     return nullptr;
+}
+
+double SoundBoard::volumeOf(const QString &file) const
+{
+    const auto found = m_once.find(file);
+    return found == m_once.end() ? 0 : double(found->second->output->volume());
 }
 
 QStringList SoundBoard::takeFailures()

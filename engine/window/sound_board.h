@@ -25,6 +25,8 @@ public:
     void setWalking(const QString &file);
     // Loops each of the files; those looping before and not named any more stop.
     void setLoops(const QStringList &files);
+    // How loud the sound played once last played; 0 for one never played.
+    double volumeOf(const QString &file) const;
     // What could not be played since the last call, a sentence for each.
     QStringList takeFailures();
     // The player that loops the file, playing or paused; none when the file is not kept.

@@ -6,12 +6,6 @@
 
 namespace vornik::engine {
 
-namespace {
-
-constexpr double kBodyShare = 0.5;
-
-} // namespace
-
 QRectF BodyAround(QPointF centre, QSizeF footprint)
 {
     const QSizeF body = footprint * kBodyShare;

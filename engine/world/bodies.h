@@ -11,6 +11,7 @@ struct World;
 
 // A body that moves (the player, an enemy) bumps into things with the middle half of its footprint,
 // so it passes through a gap as wide as its footprint.
+inline constexpr double kBodyShare = 0.5;
 QRectF BodyAround(QPointF centre, QSizeF footprint);
 QRectF PlayerBody(const World &world);
 QRectF EnemyBody(const Enemy &enemy);

@@ -3,6 +3,7 @@
 #include "engine/assets/engine_messages.h"
 #include "engine/assets/map_layout.h"
 #include "engine/assets/problem_log.h"
+#include "engine/world/light_paths.h"
 #include "engine/world/units.h"
 
 #include "core/catalogue/kind_tag.h"
@@ -20,7 +21,7 @@ namespace vornik::engine {
 
 namespace {
 
-// How far the player's first look is tried along each of the four directions.
+// How far a first look is tried along each of the four directions.
 constexpr double kLookAhead = 4096;
 
 class LevelBuilder {
@@ -37,8 +38,8 @@ public:
 private:
     const ObjectDefinition *definition(const QString &tag);
     void placePlayer(const QString &name, const QRectF &area);
-    double facing() const;
     void placeDoors();
+    double openestWay(QPointF from) const;
 
     QString m_projectFolder;
     Level &m_level;
@@ -124,16 +125,15 @@ void LevelBuilder::placePlayer(const QString &name, const QRectF &area)
     m_level.player = LoadPlayerSetup(m_projectFolder, name, m_problems);
 }
 
-double LevelBuilder::facing() const
+double LevelBuilder::openestWay(QPointF from) const
 {
-    // The player looks the way that is open longest.
+    // The player and the enemies first look the way that is open longest.
     const World &world = m_level.world;
     double best = 0;
     double bestDistance = -1;
     for (int quarter = 0; quarter < 4; ++quarter) {
         const double angle = quarter * std::numbers::pi / 2;
-        const RayHit hit = world.grid.cast(world.blocks, world.player.position,
-                                           QPointF(std::cos(angle), std::sin(angle)), kLookAhead);
+        const RayHit hit = world.grid.cast(world.blocks, from, QPointF(std::cos(angle), std::sin(angle)), kLookAhead);
         const double distance = hit.hit ? hit.distance : kLookAhead;
         if (distance > bestDistance + 1e-9) {
             best = angle;
@@ -175,9 +175,12 @@ void LevelBuilder::finish(const std::optional<PlayerStock> &carried, const std::
                        .adjusted(-kGridStep, -kGridStep, kGridStep, kGridStep);
     world.grid = BlockGrid(world.blocks, world.bounds);
     placeDoors();
-    world.light = LightMap(world.bounds, m_lights);
+    world.light = LightMap(world.bounds, m_lights, WallsStopLight(world.blocks, world.bounds));
+    world.crowd.sort(world.enemies, world.bounds);
     // Angle 0 looks along the map's x axis: east.
-    world.player.angle = startPoint ? 0 : facing();
+    world.player.angle = startPoint ? 0 : openestWay(world.player.position);
+    for (Enemy &enemy : world.enemies)
+        enemy.heading = openestWay(enemy.centre);
     world.player.stock = carried.value_or(FirstStock(m_level.player));
     world.player.maxHealth = m_level.player.health;
     world.floor = &m_level.floor;

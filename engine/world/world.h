@@ -2,7 +2,10 @@
 
 #include "engine/world/block.h"
 #include "engine/world/block_grid.h"
+#include "engine/world/chance.h"
+#include "engine/world/crowd_grid.h"
 #include "engine/world/light_map.h"
+#include "engine/world/walk_field.h"
 
 #include "core/project/names.h"
 
@@ -29,14 +32,21 @@ struct Enemy {
     QPointF centre;
     const ObjectDefinition *object = nullptr;
     int health = 0;
-    bool alerted = false;      // has seen the player, or was shot, and goes after them
+    double heading = 0;        // where it looks, as the player's angle: it sees only ahead
+    bool alerted = false;      // has seen or heard the player, or was shot, and hunts them
     bool seesPlayer = false;
-    QPointF goal;              // where the player was last seen
+    QPointF goal;              // where the player was last seen or heard
     bool walking = false;
     int walkedTicks = 0;       // paces the walking animation
     int reloadTicks = 0;
     int shootingTicks = 0;     // while above 0 the enemy shows its shooting texture
+    int painTicks = 0;         // while above 0 it flashes from a hit
+    int deadTicks = 0;         // since it died: it falls, and stays as a body
 };
+
+// How long a dead enemy takes to fall; it lies as a body this share of its height.
+inline constexpr int kFallTicks = 40;
+inline constexpr double kBodyHeightShare = 0.25;
 
 // A zone the player walks into to end the map.
 struct Zone {
@@ -87,6 +97,9 @@ struct World {
     BlockGrid grid;
     std::vector<Pickup> pickups;
     std::vector<Enemy> enemies;
+    CrowdGrid crowd;           // where the enemies stood at the start of the tick
+    WalkField paths;           // the ways round walls to the player, for enemies that hunt
+    Chance chance;             // whether an enemy's shot hits
     std::vector<Zone> zones;
     std::vector<MediaSpot> sounds;
     std::vector<MediaSpot> videos;
