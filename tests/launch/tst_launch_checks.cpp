@@ -126,7 +126,12 @@ void TestLaunchChecks::questionOnlyWhenTheGameWouldNotStart()
     run(editor, command);
 
     const QStringList question = {"yesno:" + check_texts::startAnyway({"Карта1: " + check_texts::noPlayer()})};
-    QCOMPARE(editor.dialogs.asked, answer >= 0 ? question : QStringList());
+    QStringList asked = editor.dialogs.asked;
+    // An export that goes on ends with its report of the files written.
+    if (command == "export" && goesOn) {
+        QVERIFY(!asked.isEmpty() && asked.takeLast().startsWith("message:Создание EXE игры"));
+    }
+    QCOMPARE(asked, answer >= 0 ? question : QStringList());
     QCOMPARE(int(launchable.view.shown.size()), listed > 0 ? 1 : 0);
     if (listed > 0)
         QCOMPARE(int(launchable.view.shown[0].size()), listed);
