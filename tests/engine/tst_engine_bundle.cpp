@@ -157,6 +157,9 @@ void TestEngineBundle::refusesAFolderInUse()
 
 void TestEngineBundle::runsWithTheSystemLibrariesHidden()
 {
+#ifdef VORNIK_SANITIZED
+    QSKIP("a sanitized engine needs the sanitizers' runtime, which the hidden library folder holds");
+#endif
     QString whyNot;
     const QString bwrap = test::UsableBwrap(whyNot);
     if (bwrap.isEmpty())

@@ -7,6 +7,8 @@
 #include "core/map/step_names.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace vornik {
@@ -66,9 +68,22 @@ void MapDocument::removeEntries(std::vector<int> indexes)
 
 void MapDocument::move(int index, QPoint position)
 {
-    const QPoint offset = position - m_entries.at(index).position;
-    if (!offset.isNull())
-        moveEntries({index}, offset);
+    // Between entries near the two ends of int the way does not fit one offset: it is gone in
+    // pieces that do, each ending between the two places, as one step.
+    constexpr qint64 kLongestPiece = qint64(1) << 30;
+    const QPoint from = m_entries.at(index).position;
+    qint64 restX = qint64(position.x()) - from.x();
+    qint64 restY = qint64(position.y()) - from.y();
+    std::optional<MapHistory::Step> step;
+    if ((std::abs(restX) > kLongestPiece || std::abs(restY) > kLongestPiece) && !m_history.stepOpen())
+        step.emplace(m_history, steps::kMoving);
+    while (restX != 0 || restY != 0) {
+        const QPoint piece(int(std::clamp(restX, -kLongestPiece, kLongestPiece)),
+                           int(std::clamp(restY, -kLongestPiece, kLongestPiece)));
+        moveEntries({index}, piece);
+        restX -= piece.x();
+        restY -= piece.y();
+    }
 }
 
 void MapDocument::moveEntries(std::vector<int> indexes, QPoint offset)

@@ -2,6 +2,9 @@
 
 #include "core/map/map_document.h"
 
+#include <cstdlib>
+#include <limits>
+
 namespace vornik {
 
 MoveEntriesCommand::MoveEntriesCommand(MapDocument &map, std::vector<int> indexes, QPoint offset)
@@ -16,7 +19,13 @@ bool MoveEntriesCommand::mergeWith(const QUndoCommand *other)
     const auto *move = static_cast<const MoveEntriesCommand *>(other);
     if (move->m_indexes != m_indexes)
         return false;
-    m_offset += move->m_offset;
+    // Offsets that would not add up within int (and back) stay two changes.
+    const qint64 x = qint64(m_offset.x()) + move->m_offset.x();
+    const qint64 y = qint64(m_offset.y()) + move->m_offset.y();
+    constexpr qint64 kLargest = std::numeric_limits<int>::max();
+    if (std::abs(x) > kLargest || std::abs(y) > kLargest)
+        return false;
+    m_offset = QPoint(int(x), int(y));
     return true;
 }
 

@@ -14,6 +14,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <cstdio>
+
 using namespace vornik;
 using vornik::test::DiskFault;
 using vornik::test::ErrorOf;
@@ -53,6 +55,11 @@ int autosaveLoop(const QString &projectFolder)
     for (int generation = 1;; ++generation) {
         fillGeneration(map, generation);
         WriteMapRecovery(projectFolder, kLoopMap, map);
+        // The parent's random wait starts from here, however slowly this program started.
+        if (generation == 1) {
+            std::fputs("writing\n", stdout);
+            std::fflush(stdout);
+        }
     }
 }
 
@@ -238,6 +245,7 @@ void TestMapRecovery::killedAutosaveLeavesAWholeFile()
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kAutosaveLoop), folder});
         QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForReadyRead(60000));
         QTest::qSleep(QRandomGenerator::global()->bounded(20, 250));
         child.kill();
         QVERIFY(child.waitForFinished());
