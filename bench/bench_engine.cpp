@@ -4,9 +4,9 @@
 // among more and more walls, then more and more figures, then more and more enemies. With
 // "--project <folder>" it only copies the arena's project there, to be started and looked at.
 
-#include "engine/render/screen_size.h"
-#include "engine/session/game_session.h"
-#include "engine/simulation/player_input.h"
+#include "engine/core/render/screen_size.h"
+#include "engine/core/session/game_session.h"
+#include "engine/core/simulation/player_input.h"
 
 #include "support/game_project.h"
 

@@ -1,6 +1,6 @@
 // Rays and bodies against the level's blocks: where a ray meets a wall and where on its face, and
 // which boxes overlap a wall.
-#include "engine/world/block_grid.h"
+#include "engine/core/world/block_grid.h"
 
 #include <QtTest>
 

@@ -1,13 +1,13 @@
 // Numbers no one would type, from crafted map files, saved games and settings anyone can edit: the
 // game plays on with them and never computes past the ends of an int. Run also in a build with the
 // undefined-behaviour sanitizer, which stops at the first overflow.
-#include "engine/render/screen_size.h"
-#include "engine/session/game_session.h"
-#include "engine/simulation/enemies.h"
-#include "engine/simulation/player_actions.h"
-#include "engine/simulation/tick_events.h"
-#include "engine/assets/object_definition.h"
-#include "engine/assets/player_setup.h"
+#include "engine/core/render/screen_size.h"
+#include "engine/core/session/game_session.h"
+#include "engine/core/simulation/enemies.h"
+#include "engine/core/simulation/player_actions.h"
+#include "engine/core/simulation/tick_events.h"
+#include "engine/core/assets/object_definition.h"
+#include "engine/core/assets/player_setup.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 

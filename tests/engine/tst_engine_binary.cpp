@@ -2,9 +2,9 @@
 // folder, started in the project folder by "Тест карты" and "Тест игры", and "Запуск.exe" copied
 // into the project folder by "Создать EXE игры". Each must find its library beside it and draw the
 // same first frame as the game's library does here.
-#include "engine/assets/engine_messages.h"
-#include "engine/render/screen_size.h"
-#include "engine/session/game_session.h"
+#include "engine/core/assets/engine_messages.h"
+#include "engine/core/render/screen_size.h"
+#include "engine/core/session/game_session.h"
 #include "support/game_project.h"
 
 #include "core/project/names.h"

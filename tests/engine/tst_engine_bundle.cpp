@@ -1,7 +1,7 @@
 // "Экспорт игры…": the folder and archive of a game to give away, and that game run where the
 // system's Qt and GStreamer libraries are hidden from it.
-#include "engine/render/screen_size.h"
-#include "engine/session/game_session.h"
+#include "engine/core/render/screen_size.h"
+#include "engine/core/session/game_session.h"
 #include "support/game_project.h"
 
 #include "core/project/names.h"

@@ -1,7 +1,7 @@
 // The game's window as a player handles it: the mouse pointer is held and turns the view while a
 // map is played, and is free on the menu; Tab shows the automap.
-#include "engine/session/game_session.h"
-#include "engine/window/game_window.h"
+#include "engine/core/session/game_session.h"
+#include "engine/platform/qt/game_window.h"
 #include "support/game_project.h"
 
 #include <QtTest>

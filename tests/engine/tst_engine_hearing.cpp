@@ -1,8 +1,8 @@
 // Sounds from the map come to the player by distance and side: full up close, fading to nothing at
 // their range, not played beyond it; the window's sound board plays them that loud.
-#include "engine/session/game_session.h"
-#include "engine/simulation/hearing.h"
-#include "engine/window/sound_board.h"
+#include "engine/core/session/game_session.h"
+#include "engine/core/simulation/hearing.h"
+#include "engine/platform/qt/sound_board.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 

@@ -1,6 +1,6 @@
 // The game played from a project whose "Карты.list" holds a name that must never become a path:
 // the engine names the bad entry on the screen and reads nothing outside the project folder.
-#include "engine/session/game_session.h"
+#include "engine/core/session/game_session.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 #include "support/hostile_names.h"

@@ -1,8 +1,8 @@
 // Enemies that hunt: they see only ahead until woken, hear the player's shots, find their way round
 // walls and closed doors, and hit less often from farther away.
-#include "engine/render/screen_size.h"
-#include "engine/session/game_session.h"
-#include "engine/simulation/enemies.h"
+#include "engine/core/render/screen_size.h"
+#include "engine/core/session/game_session.h"
+#include "engine/core/simulation/enemies.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 

@@ -1,6 +1,6 @@
 // The lamps' light on a level: it goes as far as the lamp's height and stops at walls, so the floor
 // behind a wall stays in the even light of the level.
-#include "engine/session/game_session.h"
+#include "engine/core/session/game_session.h"
 #include "support/game_project.h"
 
 #include <QtTest>

@@ -1,8 +1,8 @@
 // Playing one map: walking against walls, taking items, opening doors, fighting enemies. Each case
 // draws a small map with the real templates' objects and plays it tick by tick.
-#include "engine/assets/engine_messages.h"
-#include "engine/session/game_session.h"
-#include "engine/world/bodies.h"
+#include "engine/core/assets/engine_messages.h"
+#include "engine/core/session/game_session.h"
+#include "engine/core/world/bodies.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 

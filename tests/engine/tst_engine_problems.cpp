@@ -1,7 +1,7 @@
 // Missing and broken files of a project: the game says which file, in Russian, on the screen, and
 // plays on with what it could read.
-#include "engine/render/screen_size.h"
-#include "engine/session/game_session.h"
+#include "engine/core/render/screen_size.h"
+#include "engine/core/session/game_session.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 #include "support/solid_frames_gif.h"

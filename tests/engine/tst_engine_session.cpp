@@ -1,7 +1,7 @@
 // The run of a game from its first screen: which maps the test level plays, the menu, zones that
 // end a map or the game, dying, Esc, and saving and loading a game.
-#include "engine/session/game_session.h"
-#include "engine/world/units.h"
+#include "engine/core/session/game_session.h"
+#include "engine/core/world/units.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 

@@ -1,9 +1,9 @@
 // The game's sounds through the media layer, as the window plays them: a sound file that cannot be
 // played is named on the screen, and the game goes on.
-#include "engine/assets/engine_messages.h"
-#include "engine/session/game_session.h"
-#include "engine/window/game_window.h"
-#include "engine/window/sound_board.h"
+#include "engine/core/assets/engine_messages.h"
+#include "engine/core/session/game_session.h"
+#include "engine/platform/qt/game_window.h"
+#include "engine/platform/qt/sound_board.h"
 #include "support/game_project.h"
 #include "support/sine_wave.h"
 

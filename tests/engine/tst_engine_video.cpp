@@ -1,11 +1,11 @@
 // Video objects in the game: when their clip comes, that the game waits while it shows and goes on
 // after it, once a map visit, a clip that is missing or cannot be played, how the picture fills
 // the screen, and the window playing a real clip through the media layer.
-#include "engine/assets/engine_messages.h"
-#include "engine/render/screen_size.h"
-#include "engine/session/game_session.h"
-#include "engine/window/game_window.h"
-#include "engine/window/video_player.h"
+#include "engine/core/assets/engine_messages.h"
+#include "engine/core/render/screen_size.h"
+#include "engine/core/session/game_session.h"
+#include "engine/platform/qt/game_window.h"
+#include "engine/platform/qt/video_player.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 #include "support/tiny_avi.h"

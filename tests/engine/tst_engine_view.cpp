@@ -1,13 +1,13 @@
 // What the player sees: the textures of walls, doors and items where they stand, lamps, and the
 // menu laid out as the menu editor lays it out.
-#include "engine/assets/player_setup.h"
-#include "engine/assets/problem_log.h"
-#include "engine/render/automap.h"
-#include "engine/render/screen_size.h"
-#include "engine/session/game_session.h"
-#include "engine/session/message_board.h"
-#include "engine/simulation/player_actions.h"
-#include "engine/simulation/tick_events.h"
+#include "engine/core/assets/player_setup.h"
+#include "engine/core/assets/problem_log.h"
+#include "engine/core/render/automap.h"
+#include "engine/core/render/screen_size.h"
+#include "engine/core/session/game_session.h"
+#include "engine/core/session/message_board.h"
+#include "engine/core/simulation/player_actions.h"
+#include "engine/core/simulation/tick_events.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 

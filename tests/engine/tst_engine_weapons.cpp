@@ -1,9 +1,9 @@
 // The player's weapons in play: the number keys choose among the weapons carried, the shot uses the
 // rounds of the weapon in hand, and an empty weapon says so while the trigger is held.
-#include "engine/session/game_session.h"
-#include "engine/simulation/player_input.h"
-#include "engine/simulation/simulation.h"
-#include "engine/simulation/tick_events.h"
+#include "engine/core/session/game_session.h"
+#include "engine/core/simulation/player_input.h"
+#include "engine/core/simulation/simulation.h"
+#include "engine/core/simulation/tick_events.h"
 #include "support/game_project.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
 // The game's keys as the window reads them into each tick's input.
-#include "engine/window/key_state.h"
+#include "engine/platform/qt/key_state.h"
 
 #include <QtTest>
 

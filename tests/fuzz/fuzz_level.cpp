@@ -1,7 +1,7 @@
 #include "fuzz_input.h"
 
-#include "engine/assets/problem_log.h"
-#include "engine/world/level.h"
+#include "engine/core/assets/problem_log.h"
+#include "engine/core/world/level.h"
 
 #include "core/project/paths.h"
 #include "support/game_project.h"

@@ -1,7 +1,7 @@
 #include "fuzz_input.h"
 
-#include "engine/assets/problem_log.h"
-#include "engine/assets/texture.h"
+#include "engine/core/assets/problem_log.h"
+#include "engine/core/assets/texture.h"
 
 #include "core/error/vornik_error.h"
 #include "core/objects/gif_animation.h"

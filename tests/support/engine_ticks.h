@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/session/game_session.h"
-#include "engine/simulation/player_input.h"
+#include "engine/core/session/game_session.h"
+#include "engine/core/simulation/player_input.h"
 
 namespace vornik::test {
 

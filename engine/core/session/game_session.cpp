@@ -1,0 +1,312 @@
+#include "engine/core/session/game_session.h"
+
+#include "engine/core/assets/engine_messages.h"
+#include "engine/core/assets/problem_log.h"
+#include "engine/core/render/automap.h"
+#include "engine/core/render/player_overlay.h"
+#include "engine/core/render/screen_size.h"
+#include "engine/core/render/view.h"
+#include "engine/core/session/saved_game.h"
+#include "engine/core/session/screens.h"
+#include "engine/core/simulation/player_input.h"
+#include "engine/core/simulation/simulation.h"
+#include "engine/core/simulation/triggers.h"
+#include "engine/core/world/units.h"
+
+#include "core/error/vornik_error.h"
+
+#include <QPainter>
+
+namespace vornik::engine {
+
+namespace {
+
+// How long a reading problem stays on the screen, and how long a message of the game.
+constexpr int kProblemTicks = 10 * kTicksPerSecond;
+constexpr int kMessageTicks = 3 * kTicksPerSecond;
+constexpr int kEndScreenPauseTicks = kTicksPerSecond;
+// How often the automap notes what the player sees.
+constexpr int kSightTicks = 4;
+
+} // namespace
+
+GameSession::GameSession(QString projectFolder, int level, std::optional<QPoint> startPoint)
+    : m_projectFolder(std::move(projectFolder))
+{
+    ProblemLog problems;
+    m_plan = PlanLevels(m_projectFolder, level, problems);
+    m_pictures = LoadMenuPictures(m_projectFolder, problems);
+    if (m_plan.maps.isEmpty()) {
+        // Nothing to play: the reasons stay on the screen until the player leaves.
+        m_screen = Screen::Nothing;
+        m_board.show(problems.messages(), MessageBoard::kForever);
+        return;
+    }
+    m_board.show(problems.messages(), kProblemTicks);
+    if (!m_plan.startsAtMenu)
+        startMap(0, std::nullopt, startPoint);
+}
+
+void GameSession::startMap(int index, const std::optional<PlayerStock> &carried, const std::optional<QPoint> &startPoint)
+{
+    ProblemLog problems;
+    m_level = LoadLevel(m_projectFolder, m_plan.maps.at(index), carried, problems, startPoint);
+    m_board.show(problems.messages(), kProblemTicks);
+    m_mapIndex = index;
+    m_stockAtStart = m_level->world.player.stock;
+    m_itemsAtStart = int(m_level->world.pickups.size());
+    NoteSeenBlocks(m_level->world);
+    m_automap = false;
+    m_screen = Screen::Playing;
+    m_events.silence = true;
+    m_events.mapStarted = true;
+}
+
+void GameSession::finishMap(Outcome outcome)
+{
+    m_events.silence = true;
+    m_endShownTicks = 0;
+    if (outcome == Outcome::MapFinished && m_mapIndex + 1 < m_plan.maps.size()) {
+        m_summary = SummaryOf(m_level->world, m_itemsAtStart);
+        m_screen = Screen::Summary;
+        return;
+    }
+    m_level.reset();
+    m_screen = outcome == Outcome::PlayerDied ? Screen::Lost : Screen::Won;
+}
+
+void GameSession::leaveToMenu()
+{
+    m_events.silence = true;
+    if (!m_plan.startsAtMenu) {
+        m_quit = true;
+        return;
+    }
+    m_screen = Screen::Menu;
+}
+
+void GameSession::press(ScreenKey key)
+{
+    switch (m_screen) {
+    case Screen::Menu:
+        if (key == ScreenKey::Up)
+            m_selected = (m_selected + kMenuButtonCount - 1) % kMenuButtonCount;
+        else if (key == ScreenKey::Down)
+            m_selected = (m_selected + 1) % kMenuButtonCount;
+        else if (key == ScreenKey::Confirm)
+            activate(static_cast<MenuButton>(m_selected));
+        else if (key == ScreenKey::Back && m_level)
+            m_screen = Screen::Playing;
+        break;
+    case Screen::Playing:
+        if (key == ScreenKey::Back)
+            leaveToMenu();
+        else if (key == ScreenKey::Map)
+            m_automap = !m_automap;
+        break;
+    case Screen::Video:
+        endVideo();
+        break;
+    case Screen::Summary:
+        if (m_endShownTicks >= kEndScreenPauseTicks && (key == ScreenKey::Confirm || key == ScreenKey::Back))
+            startMap(m_mapIndex + 1, m_level->world.player.stock);
+        break;
+    case Screen::Won:
+    case Screen::Lost:
+        if (m_endShownTicks >= kEndScreenPauseTicks && (key == ScreenKey::Confirm || key == ScreenKey::Back))
+            leaveToMenu();
+        break;
+    case Screen::Nothing:
+        if (key == ScreenKey::Confirm || key == ScreenKey::Back)
+            m_quit = true;
+        break;
+    }
+}
+
+void GameSession::click(QPoint at)
+{
+    if (m_screen == Screen::Video)
+        endVideo();
+    if (m_screen == Screen::Summary)
+        press(ScreenKey::Confirm);
+    if (m_screen != Screen::Menu)
+        return;
+    if (const std::optional<MenuButton> button = MenuButtonAt(m_pictures, at)) {
+        m_selected = static_cast<int>(*button);
+        activate(*button);
+    }
+}
+
+void GameSession::activate(MenuButton button)
+{
+    switch (button) {
+    case MenuButton::Continue:
+        if (m_level)
+            m_screen = Screen::Playing;
+        else
+            say(messages::nothingToContinue());
+        break;
+    case MenuButton::NewGame:
+        startMap(0, std::nullopt);
+        break;
+    case MenuButton::Save:
+        saveGame();
+        break;
+    case MenuButton::Load:
+        loadGame();
+        break;
+    case MenuButton::Exit:
+        m_quit = true;
+        break;
+    }
+}
+
+void GameSession::saveGame()
+{
+    if (!m_level) {
+        say(messages::nothingToSave());
+        return;
+    }
+    try {
+        WriteSavedGame(m_projectFolder, {m_plan.maps.at(m_mapIndex), m_stockAtStart});
+        say(messages::gameSaved());
+    } catch (const VornikError &error) {
+        say(error.message());
+    }
+}
+
+void GameSession::loadGame()
+{
+    const std::optional<SavedGame> saved = ReadSavedGame(m_projectFolder);
+    if (!saved) {
+        say(messages::noSavedGame());
+        return;
+    }
+    const int index = int(m_plan.maps.indexOf(saved->map));
+    if (index < 0 || !IsPlayableStock(saved->stock)) {
+        say(messages::savedGameUnusable(names::kSavedGame));
+        return;
+    }
+    startMap(index, saved->stock);
+}
+
+void GameSession::say(const QString &message)
+{
+    m_board.show({message}, kMessageTicks);
+}
+
+void GameSession::step(const PlayerInput &input)
+{
+    m_board.tick();
+    if (m_screen == Screen::Summary || m_screen == Screen::Won || m_screen == Screen::Lost)
+        ++m_endShownTicks;
+    if (m_screen != Screen::Playing)
+        return;
+    TickEvents events;
+    Step(m_level->world, input, events);
+    if (m_level->world.tick % kSightTicks == 0)
+        NoteSeenBlocks(m_level->world);
+    m_board.show(events.messages, kMessageTicks);
+    m_events.sounds.insert(m_events.sounds.end(), events.sounds.begin(), events.sounds.end());
+    m_events.loudness.insert(m_events.loudness.end(), events.loudness.begin(), events.loudness.end());
+    if (events.outcome != Outcome::Playing) {
+        finishMap(events.outcome);
+    } else if (!events.video.isEmpty()) {
+        m_screen = Screen::Video;
+        m_video = events.video;
+    }
+}
+
+QString GameSession::video() const
+{
+    return m_screen == Screen::Video ? m_video : QString();
+}
+
+void GameSession::showVideoPicture(const QImage &picture)
+{
+    if (m_screen == Screen::Video)
+        m_videoPicture = picture;
+}
+
+void GameSession::videoEnded()
+{
+    if (m_screen == Screen::Video)
+        endVideo();
+}
+
+void GameSession::videoFailed(const QString &reason)
+{
+    if (m_screen != Screen::Video)
+        return;
+    say(messages::videoNotPlayable(m_video, reason));
+    endVideo();
+}
+
+void GameSession::tell(const QStringList &problems)
+{
+    m_board.show(problems, kProblemTicks);
+}
+
+void GameSession::endVideo()
+{
+    m_screen = Screen::Playing;
+    m_video.clear();
+    m_videoPicture = QImage();
+}
+
+void GameSession::render(QImage &frame) const
+{
+    QPainter painter(&frame);
+    const QRect screen(QPoint(0, 0), kScreenSize);
+    switch (m_screen) {
+    case Screen::Playing:
+        painter.end();
+        DrawView(m_level->world, frame);
+        painter.begin(&frame);
+        DrawPlayerOverlay(m_level->world, painter, screen);
+        if (m_automap)
+            DrawAutomap(m_level->world, painter, screen);
+        break;
+    case Screen::Video:
+        DrawVideoPicture(painter, m_videoPicture);
+        break;
+    case Screen::Menu:
+        DrawMenu(painter, m_pictures, m_selected);
+        break;
+    case Screen::Summary:
+        DrawSummary(painter, m_summary);
+        break;
+    case Screen::Won:
+        DrawEndScreen(painter, m_pictures.won, QStringLiteral("Игра пройдена"));
+        break;
+    case Screen::Lost:
+        DrawEndScreen(painter, m_pictures.lost, QStringLiteral("Вы проиграли"));
+        break;
+    case Screen::Nothing:
+        painter.fillRect(screen, Qt::black);
+        break;
+    }
+    m_board.draw(painter);
+}
+
+TickEvents GameSession::takeEvents()
+{
+    return std::exchange(m_events, TickEvents());
+}
+
+QString GameSession::track() const
+{
+    return m_screen == Screen::Playing ? m_level->track : QString();
+}
+
+QString GameSession::walkingSound() const
+{
+    return m_screen == Screen::Playing && m_level->world.player.walking ? m_level->player.walkSound : QString();
+}
+
+QStringList GameSession::loopingSounds() const
+{
+    return m_screen == Screen::Playing ? LoopingSounds(m_level->world) : QStringList();
+}
+
+} // namespace vornik::engine

@@ -1,0 +1,77 @@
+#include "engine/core/simulation/triggers.h"
+
+#include "engine/core/assets/object_definition.h"
+#include "engine/core/simulation/hearing.h"
+#include "engine/core/simulation/tick_events.h"
+#include "engine/core/world/bodies.h"
+#include "engine/core/world/world.h"
+
+#include <algorithm>
+
+namespace vornik::engine {
+
+namespace {
+
+bool triggered(const World &world, const MediaSpot &spot)
+{
+    switch (spot.object->trigger) {
+    case MediaTrigger::AtOnce:
+        return true;
+    case MediaTrigger::PlayerTouch:
+        return PlayerBody(world).intersects(spot.area);
+    case MediaTrigger::EnemyTouch:
+        return std::any_of(world.enemies.begin(), world.enemies.end(), [&](const Enemy &enemy) {
+            return enemy.health > 0 && EnemyBody(enemy).intersects(spot.area);
+        });
+    }
+    return false;
+}
+
+} // namespace
+
+void StartSounds(World &world, TickEvents &events)
+{
+    for (MediaSpot &source : world.sounds) {
+        if (source.started || !triggered(world, source))
+            continue;
+        source.started = true;
+        if (!source.object->repeats)
+            events.play(source.object->sound,
+                        HearingOf(world.player.position, world.player.angle, source.area.center()));
+    }
+}
+
+QStringList LoopingSounds(const World &world)
+{
+    QStringList files;
+    for (const MediaSpot &source : world.sounds) {
+        const QString &file = source.object->sound;
+        if (source.started && source.object->repeats && !file.isEmpty() && !files.contains(file))
+            files << file;
+    }
+    return files;
+}
+
+void StartVideo(World &world, TickEvents &events)
+{
+    for (MediaSpot &spot : world.videos) {
+        if (spot.started || !triggered(world, spot))
+            continue;
+        // A video object without its clip was reported when the map was read; it passes unseen.
+        spot.started = true;
+        if (!spot.object->video.isEmpty()) {
+            events.video = spot.object->video;
+            return;
+        }
+    }
+}
+
+void CheckZones(const World &world, TickEvents &events)
+{
+    const QRectF body = PlayerBody(world);
+    for (const Zone &zone : world.zones)
+        if (zone.area.intersects(body))
+            events.end(zone.winsGame ? Outcome::GameWon : Outcome::MapFinished);
+}
+
+} // namespace vornik::engine

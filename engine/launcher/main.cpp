@@ -1,6 +1,0 @@
-#include "engine/library/engine_entry.h"
-
-int main(int argc, char **argv)
-{
-    return RunEngine(argc, argv);
-}

@@ -1,0 +1,120 @@
+#include "engine/platform/qt/game_window.h"
+
+#include "engine/core/render/screen_size.h"
+#include "engine/core/session/game_session.h"
+#include "engine/core/world/units.h"
+
+#include "core/project/names.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace vornik::engine {
+
+namespace {
+
+// About sixty frames a second.
+constexpr int kFrameMs = 16;
+// After a stall the game catches up this far at most, rather than jumping ahead.
+constexpr qint64 kMostTicksPerFrame = 10;
+
+} // namespace
+
+GameWindow::GameWindow(GameSession &session) : m_session(session), m_frame(kScreenSize, QImage::Format_RGB32)
+{
+    setWindowTitle(names::kGameName);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(kScreenSize);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(kFrameMs);
+    connect(&m_timer, &QTimer::timeout, this, &GameWindow::advance);
+    m_clock.start();
+    m_timer.start();
+}
+
+void GameWindow::advance()
+{
+    const qint64 due = m_clock.elapsed() / kTickMs;
+    const qint64 ticks = std::min(due - m_ticksDone, kMostTicksPerFrame);
+    for (qint64 tick = 0; tick < ticks; ++tick)
+        m_session.step(m_keys.takeInput());
+    m_ticksDone = due;
+    followVideo();
+    m_sounds.play(m_session.takeEvents());
+    m_sounds.setTrack(m_session.track());
+    m_sounds.setWalking(m_session.walkingSound());
+    m_sounds.setLoops(m_session.loopingSounds());
+    m_session.tell(m_sounds.takeFailures());
+    m_pointer.hold(m_session.screen() == GameSession::Screen::Playing);
+    if (m_session.wantsToQuit())
+        close();
+    update();
+}
+
+void GameWindow::followVideo()
+{
+    m_video.setClip(m_session.video());
+    if (!m_video.failure().isEmpty())
+        m_session.videoFailed(m_video.failure());
+    else if (m_video.ended())
+        m_session.videoEnded();
+    else
+        m_session.showVideoPicture(m_video.picture());
+    // A clip that is over is let go at once, so the same clip can come again for another object.
+    m_video.setClip(m_session.video());
+}
+
+QRect GameWindow::frameArea() const
+{
+    const QSize shown = kScreenSize.scaled(size(), Qt::KeepAspectRatio);
+    return QRect(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
+}
+
+void GameWindow::paintEvent(QPaintEvent *)
+{
+    m_session.render(m_frame);
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(frameArea(), m_frame);
+}
+
+void GameWindow::keyPressEvent(QKeyEvent *event)
+{
+    m_keys.press(event->key(), event->isAutoRepeat());
+    if (event->isAutoRepeat())
+        return;
+    m_session.press(ScreenKeyOf(event->key()));
+    followVideo();
+}
+
+void GameWindow::keyReleaseEvent(QKeyEvent *event)
+{
+    m_keys.release(event->key(), event->isAutoRepeat());
+}
+
+void GameWindow::mousePressEvent(QMouseEvent *event)
+{
+    const QRect area = frameArea();
+    if (area.isEmpty())
+        return;
+    const QPointF inFrame = (event->position() - area.topLeft()) * (double(kScreenSize.width()) / area.width());
+    m_session.click(inFrame.toPoint());
+    followVideo();
+}
+
+void GameWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    m_keys.moveMouse(m_pointer.moved(event->position()));
+}
+
+void GameWindow::focusOutEvent(QFocusEvent *)
+{
+    // Keys let go while another window has the focus would stay held.
+    m_keys.releaseAll();
+}
+
+} // namespace vornik::engine
