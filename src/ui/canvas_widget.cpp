@@ -1,10 +1,15 @@
 #include "ui/canvas_widget.h"
 
+#include "core/catalogue/kind_tag.h"
 #include "core/map/canvas_controller.h"
 #include "core/map/map_document.h"
+#include "core/map/placed_icon_path.h"
 #include "core/map/selection_commands.h"
 #include "core/project/editor_context.h"
 #include "core/interaction/error_guard.h"
+#include "core/project/open_project.h"
+#include "core/treelist/tree_list.h"
+#include "ui/canvas_decor.h"
 #include "ui/selection_actions.h"
 #include "ui/selection_menu.h"
 
@@ -19,8 +24,44 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace vornik {
+
+namespace {
+
+constexpr int kWheelNotch = 120;
+// A drag this close to an edge of the view scrolls it, faster the nearer (or further past) the
+// pointer is, up to the largest step per tick.
+constexpr int kAutoScrollMargin = 24;
+constexpr int kAutoScrollSmallest = 2;
+constexpr int kAutoScrollLargest = 48;
+constexpr qreal kPreviewOpacity = 0.5;
+
+// The scroll step toward one edge for a pointer at `position` between 0 and `length`.
+int autoScrollStep(int position, int length)
+{
+    const auto speed = [](int depth) { return std::clamp(depth / 2, kAutoScrollSmallest, kAutoScrollLargest); };
+    if (position < kAutoScrollMargin)
+        return -speed(kAutoScrollMargin - position);
+    if (position >= length - kAutoScrollMargin)
+        return speed(position - (length - kAutoScrollMargin) + 1);
+    return 0;
+}
+
+// A coordinate past either end moved onto it, where the scroll bar can move that way.
+int heldOnAxis(int position, int length, const QScrollBar &bar)
+{
+    if (position < 0 && bar.value() > bar.minimum())
+        return 0;
+    if (position >= length && bar.value() < bar.maximum())
+        return length - 1;
+    return position;
+}
+
+} // namespace
 
 CanvasWidget::CanvasWidget(EditorContext &context, QWidget *parent)
     : QWidget(nullptr)
@@ -35,7 +76,7 @@ CanvasWidget::CanvasWidget(EditorContext &context, QWidget *parent)
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
     setAutoFillBackground(false);
-    resize(context.map.canvasSize());
+    resize(m_zoom.toScreen(context.map.canvasSize()));
 
     m_view->setWidget(this);
     m_view->setWidgetResizable(false);
@@ -46,13 +87,11 @@ CanvasWidget::CanvasWidget(EditorContext &context, QWidget *parent)
 
     MapDocument &map = context.map;
     connect(&map, &MapDocument::entryChanged, this, [this](QRect oldArea, QRect newArea) {
-        if (!oldArea.isEmpty())
-            update(oldArea);
-        if (!newArea.isEmpty())
-            update(newArea);
+        updateMapArea(oldArea);
+        updateMapArea(newArea);
     });
     connect(&map, &MapDocument::reset, this, qOverload<>(&QWidget::update));
-    connect(&map, &MapDocument::canvasSizeChanged, this, [this](QSize size) { resize(size); });
+    connect(&map, &MapDocument::canvasSizeChanged, this, [this](QSize size) { resize(m_zoom.toScreen(size)); });
     connect(&map.selection(), &MapSelection::changed, this, qOverload<>(&QWidget::update));
     m_actions = new SelectionActions(context, this);
     m_selectionMenu = MakeSelectionMenu(*m_actions, this);
@@ -74,12 +113,13 @@ bool CanvasWidget::timerRunning() const
     return m_timer->isActive();
 }
 
-CanvasPointer CanvasWidget::pointerAt(QPoint canvasPosition, Qt::KeyboardModifiers modifiers) const
+CanvasPointer CanvasWidget::pointerAt(QPoint widgetPosition, Qt::KeyboardModifiers modifiers) const
 {
+    const QPoint held = heldInView(widgetPosition);
     CanvasPointer pointer;
-    pointer.position = canvasPosition;
+    pointer.position = m_zoom.toMap(held);
     // Over the visible part of the canvas: the view's viewport, which leaves out the scroll bars.
-    pointer.inside = m_view->viewport()->rect().contains(mapTo(m_view->viewport(), canvasPosition));
+    pointer.inside = m_view->viewport()->rect().contains(mapTo(m_view->viewport(), held));
     pointer.shift = modifiers.testFlag(Qt::ShiftModifier);
     pointer.control = modifiers.testFlag(Qt::ControlModifier);
     return pointer;
@@ -90,9 +130,129 @@ CanvasPointer CanvasWidget::pointerNow() const
     return pointerAt(mapFromGlobal(QCursor::pos()), QGuiApplication::queryKeyboardModifiers());
 }
 
+QPoint CanvasWidget::heldInView(QPoint widgetPosition) const
+{
+    if (m_dragButtons == Qt::NoButton)
+        return widgetPosition;
+    const QWidget *viewport = m_view->viewport();
+    const QPoint inView = mapTo(viewport, widgetPosition);
+    const QPoint held(heldOnAxis(inView.x(), viewport->width(), *m_view->horizontalScrollBar()),
+                      heldOnAxis(inView.y(), viewport->height(), *m_view->verticalScrollBar()));
+    return mapFrom(viewport, held);
+}
+
+bool CanvasWidget::scrollTowardPointer()
+{
+    if (m_dragButtons == Qt::NoButton || m_panning)
+        return false;
+    const QWidget *viewport = m_view->viewport();
+    const QPoint inView = viewport->mapFromGlobal(QCursor::pos());
+    QScrollBar *horizontal = m_view->horizontalScrollBar();
+    QScrollBar *vertical = m_view->verticalScrollBar();
+    const QPoint before(horizontal->value(), vertical->value());
+    horizontal->setValue(before.x() + autoScrollStep(inView.x(), viewport->width()));
+    vertical->setValue(before.y() + autoScrollStep(inView.y(), viewport->height()));
+    return QPoint(horizontal->value(), vertical->value()) != before;
+}
+
 void CanvasWidget::tickNow()
 {
+    // The view scrolling under a pointer that stands still moves it over the map: the tool hears
+    // of it as of a move.
+    if (scrollTowardPointer()) {
+        const CanvasPointer pointer = pointerNow();
+        guarded([&] { m_tools.move(m_context, m_context.map.topmostAt(pointer.position), pointer); });
+    }
     guarded([this] { m_context.canvas.tick(m_context, pointerNow()); });
+}
+
+void CanvasWidget::setZoom(const ViewTransform &zoom)
+{
+    setZoom(zoom, m_view->viewport()->rect().center());
+}
+
+void CanvasWidget::setZoom(const ViewTransform &zoom, QPoint inView)
+{
+    if (zoom.numerator() == m_zoom.numerator() && zoom.denominator() == m_zoom.denominator())
+        return;
+    const ViewTransform before = m_zoom;
+    const QPoint screenPoint = mapFrom(m_view->viewport(), inView);
+    m_zoom = zoom;
+    resize(m_zoom.toScreen(m_context.map.canvasSize()));
+    const QPoint scroll = m_zoom.anchoredScroll(before, screenPoint, inView);
+    m_view->horizontalScrollBar()->setValue(scroll.x());
+    m_view->verticalScrollBar()->setValue(scroll.y());
+    update();
+    emit zoomChanged();
+}
+
+ViewTransform CanvasWidget::fittingZoom() const
+{
+    // The scroll bars go once the map fits: the whole area behind them counts.
+    const QSize room = m_view->maximumViewportSize();
+    return ViewTransform::fitting(m_context.map.canvasSize(), room).clamped();
+}
+
+QRect CanvasWidget::visibleMapArea() const
+{
+    const QWidget *viewport = m_view->viewport();
+    const QRect shown(mapFrom(viewport, QPoint(0, 0)), viewport->size());
+    return m_zoom.toMap(shown.intersected(rect()));
+}
+
+void CanvasWidget::centerOn(QPoint mapPoint)
+{
+    const QPoint middle = m_zoom.toScreen(mapPoint) - m_view->viewport()->rect().center();
+    m_view->horizontalScrollBar()->setValue(middle.x());
+    m_view->verticalScrollBar()->setValue(middle.y());
+}
+
+void CanvasWidget::setGridShown(bool shown)
+{
+    m_gridShown = shown;
+    update();
+}
+
+void CanvasWidget::updateMapArea(const QRect &mapArea)
+{
+    if (!mapArea.isEmpty())
+        update(m_zoom.toScreen(mapArea));
+}
+
+void CanvasWidget::showPreviewAt(QPoint widgetPosition)
+{
+    const TreeList &tree = m_context.objectTree;
+    const bool armed = m_tools.active() == CanvasTools::Kind::Pencil && m_context.canvas.armed()
+                       && m_dragButtons == Qt::NoButton && !m_tools.carrying() && m_context.project.isOpen()
+                       && !tree.isEmpty() && !KindOfTag(tree.text(tree.selected())).isEmpty();
+    if (!armed) {
+        hidePreview();
+        return;
+    }
+    const QString name = NameOfTag(tree.text(tree.selected()));
+    std::shared_ptr<const QImage> icon;
+    // An icon that cannot be read shows no preview; placing it says why.
+    if (StaysInObjectsFolder(name)) {
+        try {
+            icon = m_context.map.icons().icon(PlacedIconPath(m_context.project.projectFolder, name));
+        } catch (const std::exception &) {
+        }
+    }
+    const QPoint at = m_context.canvas.gridPoint(m_zoom.toMap(widgetPosition));
+    if (icon == m_previewIcon && at == m_previewAt)
+        return;
+    hidePreview();
+    m_previewIcon = std::move(icon);
+    m_previewAt = at;
+    if (m_previewIcon)
+        updateMapArea(QRect(m_previewAt, m_previewIcon->size()));
+}
+
+void CanvasWidget::hidePreview()
+{
+    if (m_previewIcon)
+        updateMapArea(QRect(m_previewAt, m_previewIcon->size()));
+    m_previewIcon.reset();
 }
 
 void CanvasWidget::guarded(const std::function<void()> &handler)
@@ -125,21 +285,32 @@ void CanvasWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.fillRect(area, palette().color(QPalette::ToolTipBase));
     const MapDocument &map = m_context.map;
-    for (int index : map.entriesIn(area)) {
-        const PlacedObject &entry = map.entry(index);
-        painter.drawImage(entry.position, *entry.picture);
-    }
-    paintSelection(painter, area);
+    m_painter.paint(painter, map, m_zoom, area, palette().color(QPalette::ToolTipBase));
+    if (m_gridShown)
+        PaintGridLines(painter, m_zoom, area, map.canvasSize(),
+                       QSize(m_context.canvas.gridStepX(), m_context.canvas.gridStepY()));
+    PaintMapBorder(painter, m_zoom, map.canvasSize());
+
+    // The rest is drawn in map pixels, its lines one screen pixel wide at any zoom.
+    painter.scale(m_zoom.scale(), m_zoom.scale());
+    const QRect mapArea = m_zoom.toMap(area);
+    paintSelection(painter, mapArea);
     if (const QRect band = m_tools.tool().band(); !band.isEmpty()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+        QPen dashes(palette().color(QPalette::Highlight), 1, Qt::DashLine);
+        dashes.setCosmetic(true);
+        painter.setPen(dashes);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(band.adjusted(0, 0, -1, -1));
     }
+    if (m_previewIcon) {
+        painter.setOpacity(kPreviewOpacity);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, m_zoom.reduces());
+        painter.drawImage(m_previewAt, *m_previewIcon);
+    }
 }
 
-void CanvasWidget::paintSelection(QPainter &painter, const QRect &area)
+void CanvasWidget::paintSelection(QPainter &painter, const QRect &mapArea)
 {
     const MapDocument &map = m_context.map;
     if (map.selection().isEmpty())
@@ -147,9 +318,11 @@ void CanvasWidget::paintSelection(QPainter &painter, const QRect &area)
     // A tinted cover and a frame of the system's highlight colour, plain on any icon.
     QColor tint = palette().color(QPalette::Highlight);
     tint.setAlpha(90);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    QPen frame(palette().color(QPalette::Highlight), 2);
+    frame.setCosmetic(true);
+    painter.setPen(frame);
     painter.setBrush(tint);
-    for (int index : map.entriesIn(area)) {
+    for (int index : map.entriesIn(mapArea)) {
         if (map.selection().contains(index))
             painter.drawRect(map.entry(index).area().adjusted(1, 1, -1, -1));
     }
@@ -157,40 +330,86 @@ void CanvasWidget::paintSelection(QPainter &painter, const QRect &area)
 
 void CanvasWidget::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint position = event->position().toPoint();
-    const CanvasPointer pointer = pointerAt(position, event->modifiers());
-    m_pressedEntry = m_context.map.topmostAt(position);
+    if (event->button() == Qt::MiddleButton) {
+        m_panning = true;
+        m_panFrom = event->globalPosition().toPoint();
+        m_panScroll = QPoint(m_view->horizontalScrollBar()->value(), m_view->verticalScrollBar()->value());
+        setCursor(Qt::ClosedHandCursor);
+        return;
+    }
+    hidePreview();
+    const CanvasPointer pointer = pointerAt(event->position().toPoint(), event->modifiers());
+    m_pressedEntry = m_context.map.topmostAt(pointer.position);
     m_pressedCount = m_context.map.count();
     guarded([&] { m_tools.press(m_context, m_pressedEntry, event->button(), pointer); });
     if (event->button() == Qt::RightButton && m_tools.active() == CanvasTools::Kind::Selection) {
-        m_menuGridPoint = m_context.canvas.gridPoint(position);
+        m_menuGridPoint = m_context.canvas.gridPoint(pointer.position);
         m_selectionMenu->popup(event->globalPosition().toPoint());
+        return;
     }
+    m_dragButtons |= event->button() & (Qt::LeftButton | Qt::RightButton);
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::MiddleButton) {
+        m_panning = false;
+        setTool(m_tools.active());
+        return;
+    }
     const CanvasPointer pointer = pointerAt(event->position().toPoint(), event->modifiers());
+    m_dragButtons &= ~event->button();
     // An entry deleted by its own press (the right button) cannot take the release: the canvas
     // beneath it does.
     const bool entryStillThere = m_pressedEntry >= 0 && m_context.map.count() >= m_pressedCount
                                  && m_pressedEntry < m_context.map.count();
     guarded([&] { m_tools.release(m_context, entryStillThere ? m_pressedEntry : -1, event->button(), pointer); });
     m_pressedEntry = -1;
-    update(m_shownBand);
+    updateMapArea(m_shownBand);
     m_shownBand = QRect();
+    showPreviewAt(event->position().toPoint());
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint position = event->position().toPoint();
-    const int index = m_context.map.topmostAt(position);
-    guarded([&] { m_tools.move(m_context, index, pointerAt(position, event->modifiers())); });
+    if (m_panning) {
+        const QPoint moved = event->globalPosition().toPoint() - m_panFrom;
+        m_view->horizontalScrollBar()->setValue(m_panScroll.x() - moved.x());
+        m_view->verticalScrollBar()->setValue(m_panScroll.y() - moved.y());
+        return;
+    }
+    const CanvasPointer pointer = pointerAt(event->position().toPoint(), event->modifiers());
+    const int index = m_context.map.topmostAt(pointer.position);
+    guarded([&] { m_tools.move(m_context, index, pointer); });
     const QRect band = m_tools.tool().band();
     if (band != m_shownBand) {
-        update(m_shownBand.united(band));
+        updateMapArea(m_shownBand.united(band));
         m_shownBand = band;
     }
+    showPreviewAt(event->position().toPoint());
+}
+
+void CanvasWidget::wheelEvent(QWheelEvent *event)
+{
+    // Without Ctrl the wheel scrolls the view.
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    m_wheelRest += event->angleDelta().y();
+    ViewTransform zoom = m_zoom;
+    for (; m_wheelRest >= kWheelNotch; m_wheelRest -= kWheelNotch)
+        zoom = zoom.zoomedIn();
+    for (; m_wheelRest <= -kWheelNotch; m_wheelRest += kWheelNotch)
+        zoom = zoom.zoomedOut();
+    setZoom(zoom, mapTo(m_view->viewport(), event->position().toPoint()));
+}
+
+void CanvasWidget::leaveEvent(QEvent *event)
+{
+    hidePreview();
+    QWidget::leaveEvent(event);
 }
 
 void CanvasWidget::keyPressEvent(QKeyEvent *event)
@@ -222,10 +441,10 @@ bool CanvasWidget::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
-        const int index = m_context.map.topmostAt(help->pos());
+        const int index = m_context.map.topmostAt(m_zoom.toMap(help->pos()));
         if (index >= 0)
             QToolTip::showText(help->globalPos(), m_context.map.entry(index).tag, this,
-                               m_context.map.entry(index).area());
+                               m_zoom.toScreen(m_context.map.entry(index).area()));
         else
             QToolTip::hideText();
         return true;

@@ -16,6 +16,7 @@
 #include "core/project/window_title.h"
 #include "launch/test_launch.h"
 #include "ui/canvas_tool_bar.h"
+#include "ui/canvas_view_commands.h"
 #include "ui/canvas_widget.h"
 #include "ui/check_commands.h"
 #include "ui/edit_menu.h"
@@ -88,6 +89,7 @@ TMap_Editor::TMap_Editor(const QString &installFolder, Dialogs &dialogs, Progres
     buildMenus();
     buildContextMenus();
     InstallCheckCommands(*this);
+    InstallCanvasView(*this);
     refreshViews();
     setEnabled(false);
     restorePlacement();

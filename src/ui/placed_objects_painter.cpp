@@ -1,0 +1,95 @@
+#include "ui/placed_objects_painter.h"
+
+#include <QPainter>
+
+namespace vornik {
+
+namespace {
+
+// Each of the four channels of a premultiplied pixel times factor / 255.
+QRgb multiplyChannels(QRgb pixel, uint factor)
+{
+    uint redBlue = (pixel & 0xff00ff) * factor;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    uint alphaGreen = ((pixel >> 8) & 0xff00ff) * factor;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return alphaGreen | redBlue;
+}
+
+// The icon's premultiplied pixels over the target's, its top-left corner at `at`.
+void blend(QImage &target, const QImage &icon, QPoint at)
+{
+    const QRect covered = QRect(at, icon.size()).intersected(target.rect());
+    if (covered.isEmpty())
+        return;
+    const int width = covered.width();
+    for (int y = covered.top(); y <= covered.bottom(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(icon.constScanLine(y - at.y())) + (covered.left() - at.x());
+        auto *to = reinterpret_cast<QRgb *>(target.scanLine(y)) + covered.left();
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = from[x];
+            const uint alpha = qAlpha(pixel);
+            if (alpha == 255)
+                to[x] = pixel;
+            else if (alpha != 0)
+                to[x] = pixel + multiplyChannels(to[x], 255 - alpha);
+        }
+    }
+}
+
+} // namespace
+
+void PlacedObjectsPainter::paint(QPainter &painter, const MapDocument &map, const ViewTransform &zoom,
+                                 const QRect &screenArea, const QColor &background)
+{
+    setZoom(zoom);
+    if (zoom.reduces()) {
+        paintReduced(painter, map, screenArea, background);
+        return;
+    }
+    painter.fillRect(screenArea, background);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.scale(zoom.scale(), zoom.scale());
+    VisitEntriesIn(map, zoom.toMap(screenArea), [&](int index) {
+        const PlacedObject &entry = map.entry(index);
+        if (entry.picture)
+            painter.drawImage(entry.position, *entry.picture);
+    });
+    painter.restore();
+}
+
+void PlacedObjectsPainter::paintReduced(QPainter &painter, const MapDocument &map, const QRect &screenArea,
+                                        const QColor &background)
+{
+    if (m_area.size() != screenArea.size())
+        m_area = QImage(screenArea.size(), QImage::Format_ARGB32_Premultiplied);
+    m_area.fill(background);
+    VisitEntriesIn(map, m_zoom.toMap(screenArea), [&](int index) {
+        const PlacedObject &entry = map.entry(index);
+        if (entry.picture)
+            blend(m_area, reduced(entry.picture), m_zoom.toScreen(entry.position) - screenArea.topLeft());
+    });
+    painter.drawImage(screenArea.topLeft(), m_area);
+}
+
+const QImage &PlacedObjectsPainter::reduced(const std::shared_ptr<const QImage> &icon)
+{
+    Reduced &made = m_reduced[icon.get()];
+    if (made.source.lock() != icon) {
+        made.source = icon;
+        made.picture = icon->scaled(m_zoom.toScreen(icon->size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    return made.picture;
+}
+
+void PlacedObjectsPainter::setZoom(const ViewTransform &zoom)
+{
+    if (zoom.numerator() == m_zoom.numerator() && zoom.denominator() == m_zoom.denominator())
+        return;
+    m_zoom = zoom;
+    m_reduced.clear();
+}
+
+} // namespace vornik

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/map/map_document.h"
+#include "core/map/view_transform.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include <memory>
+#include <unordered_map>
+
+class QPainter;
+
+namespace vornik {
+
+// Paints the placed objects of a screen area at a zoom. At 1:1 and above each icon is drawn with
+// its pixels enlarged as they are (nearest), so the icon stays crisp. Below 1:1 each icon is
+// reduced smoothly once per zoom and copied pixel by pixel into a picture of the area, which keeps
+// a fitted view of a hundred thousand copies quick to draw.
+class PlacedObjectsPainter {
+public:
+    // Fills the area with the background, then draws the copies over it in list order.
+    void paint(QPainter &painter, const MapDocument &map, const ViewTransform &zoom, const QRect &screenArea,
+               const QColor &background);
+
+    // An icon reduced for the zoom (the one the painter last used): the smooth picture the reduced
+    // view draws, made once per icon.
+    const QImage &reduced(const std::shared_ptr<const QImage> &icon);
+
+private:
+    void paintReduced(QPainter &painter, const MapDocument &map, const QRect &screenArea, const QColor &background);
+    void setZoom(const ViewTransform &zoom);
+
+    struct Reduced {
+        std::weak_ptr<const QImage> source;   // so an icon freed and another made at its address is told apart
+        QImage picture;
+    };
+
+    ViewTransform m_zoom;
+    std::unordered_map<const QImage *, Reduced> m_reduced;
+    QImage m_area;   // the area's picture below 1:1, kept between paints
+};
+
+// The copies a map area shows, in list order. An area holding the whole canvas walks the list
+// itself, cheaper than sorting what the spatial index finds when nearly everything is found.
+template <typename Visit>
+void VisitEntriesIn(const MapDocument &map, const QRect &mapArea, Visit &&visit)
+{
+    if (mapArea.contains(QRect(QPoint(0, 0), map.canvasSize()))) {
+        for (int index = 0; index < map.count(); ++index) {
+            if (map.entry(index).area().intersects(mapArea))
+                visit(index);
+        }
+        return;
+    }
+    for (int index : map.entriesIn(mapArea))
+        visit(index);
+}
+
+} // namespace vornik
