@@ -1,6 +1,7 @@
 // Timing of the map document with 100,000 placed objects of 20 objects: loading and saving the map
-// file, finding the topmost entry under a point, one canvas timer tick while dragging, and one
-// repaint of a full canvas view.
+// file, finding the topmost entry under a point, one canvas timer tick while dragging, one repaint
+// of a full canvas view at 1:1 and fitted to the window (every copy in view), and one Ctrl+wheel
+// zoom step with its repaint.
 
 #include "core/interaction/dialogs.h"
 #include "core/interaction/progress.h"
@@ -18,6 +19,8 @@
 
 #include <QApplication>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <QDir>
 #include <QImage>
@@ -27,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using namespace vornik;
@@ -70,6 +74,14 @@ public:
 double millisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The processor time of this thread, which other programs on a busy machine do not stretch.
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
 }
 
 double median(std::vector<double> values)
@@ -176,13 +188,61 @@ int main(int argc, char **argv)
     widget.view()->show();
     QImage frame(kViewWidth, kViewHeight, QImage::Format_ARGB32_Premultiplied);
     std::vector<double> repaints;
+    std::vector<double> repaintsCpu;
     for (int repaint = 0; repaint < kRepaints; ++repaint) {
         const QPoint corner(random.bounded(kCanvasSide - kViewWidth), random.bounded(kCanvasSide - kViewHeight));
         start = Clock::now();
+        const double cpuStart = threadMilliseconds();
         widget.render(&frame, QPoint(), QRegion(QRect(corner, frame.size())), QWidget::RenderFlags());
+        repaintsCpu.push_back(threadMilliseconds() - cpuStart);
         repaints.push_back(millisecondsSince(start));
     }
-    std::printf("repaint of a %dx%d view: %6.2f ms (median of %d)\n", kViewWidth, kViewHeight, median(repaints),
-                kRepaints);
+    std::printf("repaint of a %dx%d view at 1:1: %6.2f ms, processor %6.2f ms (medians of %d)\n", kViewWidth,
+                kViewHeight, median(repaints), median(repaintsCpu), kRepaints);
+
+    // What the view shows, in the canvas's own pixels.
+    const auto visibleArea = [&widget] {
+        const QWidget *viewport = widget.view()->viewport();
+        return QRect(widget.mapFrom(viewport, QPoint(0, 0)), viewport->size()).intersected(widget.rect());
+    };
+    const auto repaintVisible = [&] {
+        const QRect area = visibleArea();
+        widget.render(&frame, QPoint(), QRegion(area), QWidget::RenderFlags());
+    };
+    widget.setZoom(widget.fittingZoom());
+    std::vector<double> fitted;
+    std::vector<double> fittedCpu;
+    for (int repaint = 0; repaint < kRuns * 4; ++repaint) {
+        start = Clock::now();
+        const double cpuStart = threadMilliseconds();
+        repaintVisible();
+        fittedCpu.push_back(threadMilliseconds() - cpuStart);
+        fitted.push_back(millisecondsSince(start));
+    }
+    std::printf("repaint fitted (zoom %s, %dx%d, all visible): %6.2f ms, processor %6.2f ms (medians of %d)\n",
+                qPrintable(widget.zoom().text()), visibleArea().width(), visibleArea().height(), median(fitted),
+                median(fittedCpu), int(fitted.size()));
+
+    // Ctrl+wheel notches in and out about points all over the view, each with the repaint it asks for.
+    constexpr int kWheelSteps = 60;
+    std::vector<double> wheels;
+    std::vector<double> wheelsCpu;
+    for (int step = 0; step < kWheelSteps; ++step) {
+        const QPoint inView(random.bounded(kViewWidth - 40) + 20, random.bounded(kViewHeight - 40) + 20);
+        const QPointF at = widget.mapFrom(widget.view()->viewport(), inView);
+        const int notch = (step / 4) % 2 == 0 ? 120 : -120;
+        QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::ControlModifier,
+                          Qt::NoScrollPhase, false);
+        start = Clock::now();
+        const double cpuStart = threadMilliseconds();
+        QApplication::sendEvent(&widget, &wheel);
+        repaintVisible();
+        wheelsCpu.push_back(threadMilliseconds() - cpuStart);
+        wheels.push_back(millisecondsSince(start));
+    }
+    std::printf("Ctrl+wheel step with repaint: %6.2f ms median, %6.2f ms slowest; processor %6.2f ms median, "
+                "%6.2f ms slowest (%d steps)\n",
+                median(wheels), *std::max_element(wheels.begin(), wheels.end()), median(wheelsCpu),
+                *std::max_element(wheelsCpu.begin(), wheelsCpu.end()), kWheelSteps);
     return 0;
 }

@@ -6,6 +6,8 @@ namespace vornik {
 
 namespace {
 
+constexpr std::size_t kMostReducedIcons = 4096;
+
 // Each of the four channels of a premultiplied pixel times factor / 255.
 QRgb multiplyChannels(QRgb pixel, uint factor)
 {
@@ -16,16 +18,25 @@ QRgb multiplyChannels(QRgb pixel, uint factor)
     return alphaGreen | redBlue;
 }
 
+// A premultiplied picture's pixels, taken once for the many icons copied into it.
+struct Pixels {
+    uchar *bits;
+    qsizetype stride;
+    QRect rect;
+};
+
 // The icon's premultiplied pixels over the target's, its top-left corner at `at`.
-void blend(QImage &target, const QImage &icon, QPoint at)
+void blend(const Pixels &target, const QImage &icon, QPoint at)
 {
-    const QRect covered = QRect(at, icon.size()).intersected(target.rect());
+    const QRect covered = QRect(at, icon.size()).intersected(target.rect);
     if (covered.isEmpty())
         return;
     const int width = covered.width();
+    const uchar *iconBits = icon.constBits();
+    const qsizetype iconStride = icon.bytesPerLine();
     for (int y = covered.top(); y <= covered.bottom(); ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(icon.constScanLine(y - at.y())) + (covered.left() - at.x());
-        auto *to = reinterpret_cast<QRgb *>(target.scanLine(y)) + covered.left();
+        const auto *from = reinterpret_cast<const QRgb *>(iconBits + (y - at.y()) * iconStride) + (covered.left() - at.x());
+        auto *to = reinterpret_cast<QRgb *>(target.bits + y * target.stride) + covered.left();
         for (int x = 0; x < width; ++x) {
             const QRgb pixel = from[x];
             const uint alpha = qAlpha(pixel);
@@ -65,18 +76,23 @@ void PlacedObjectsPainter::paintReduced(QPainter &painter, const MapDocument &ma
     if (m_area.size() != screenArea.size())
         m_area = QImage(screenArea.size(), QImage::Format_ARGB32_Premultiplied);
     m_area.fill(background);
+    const Pixels pixels{m_area.bits(), m_area.bytesPerLine(), m_area.rect()};
     VisitEntriesIn(map, m_zoom.toMap(screenArea), [&](int index) {
         const PlacedObject &entry = map.entry(index);
         if (entry.picture)
-            blend(m_area, reduced(entry.picture), m_zoom.toScreen(entry.position) - screenArea.topLeft());
+            blend(pixels, reduced(entry.picture), m_zoom.toScreen(entry.position) - screenArea.topLeft());
     });
     painter.drawImage(screenArea.topLeft(), m_area);
 }
 
 const QImage &PlacedObjectsPainter::reduced(const std::shared_ptr<const QImage> &icon)
 {
+    // Icons a map no longer shows stay until the zoom changes; a great many of them (icons
+    // reloaded over and over) are let go.
+    if (m_reduced.size() > kMostReducedIcons)
+        m_reduced.clear();
     Reduced &made = m_reduced[icon.get()];
-    if (made.source.lock() != icon) {
+    if (made.source != icon) {
         made.source = icon;
         made.picture = icon->scaled(m_zoom.toScreen(icon->size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);

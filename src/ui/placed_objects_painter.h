@@ -33,7 +33,8 @@ private:
     void setZoom(const ViewTransform &zoom);
 
     struct Reduced {
-        std::weak_ptr<const QImage> source;   // so an icon freed and another made at its address is told apart
+        // Held, so that no other icon can be made at its address while its reduced copy is here.
+        std::shared_ptr<const QImage> source;
         QImage picture;
     };
 
@@ -42,12 +43,16 @@ private:
     QImage m_area;   // the area's picture below 1:1, kept between paints
 };
 
-// The copies a map area shows, in list order. An area holding the whole canvas walks the list
-// itself, cheaper than sorting what the spatial index finds when nearly everything is found.
+// The copies a map area shows, in list order. An area holding a good part of the canvas walks the
+// list itself, cheaper than sorting what the spatial index finds when so much is found.
 template <typename Visit>
 void VisitEntriesIn(const MapDocument &map, const QRect &mapArea, Visit &&visit)
 {
-    if (mapArea.contains(QRect(QPoint(0, 0), map.canvasSize()))) {
+    constexpr qint64 kWalkFromPart = 8;   // an eighth of the canvas or more
+    const QRect canvas(QPoint(0, 0), map.canvasSize());
+    const QRect shown = mapArea.intersected(canvas);
+    const qint64 canvasPixels = qint64(canvas.width()) * canvas.height();
+    if (mapArea.contains(canvas) || qint64(shown.width()) * shown.height() * kWalkFromPart >= canvasPixels) {
         for (int index = 0; index < map.count(); ++index) {
             if (map.entry(index).area().intersects(mapArea))
                 visit(index);
