@@ -157,6 +157,8 @@ bool CanvasWidget::scrollTowardPointer()
 
 void CanvasWidget::tickNow()
 {
+    // A release that went elsewhere (to a message shown during the press) ends the drag as well.
+    m_dragButtons &= QGuiApplication::mouseButtons();
     // The view scrolling under a pointer that stands still moves it over the map: the tool hears
     // of it as of a move.
     if (scrollTowardPointer()) {
