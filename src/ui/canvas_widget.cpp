@@ -223,11 +223,15 @@ void CanvasWidget::updateMapArea(const QRect &mapArea)
 
 void CanvasWidget::showPreviewAt(QPoint widgetPosition)
 {
+    // Only where a left press would place a copy: the pencil armed with an object line, over the
+    // empty canvas (a press on a copy takes that copy up).
     const TreeList &tree = m_context.objectTree;
-    const bool armed = m_tools.active() == CanvasTools::Kind::Pencil && m_context.canvas.armed()
-                       && m_dragButtons == Qt::NoButton && !m_tools.carrying() && m_context.project.isOpen()
-                       && !tree.isEmpty() && !KindOfTag(tree.text(tree.selected())).isEmpty();
-    if (!armed) {
+    const QPoint onMap = m_zoom.toMap(widgetPosition);
+    const bool placing = m_tools.active() == CanvasTools::Kind::Pencil && m_context.canvas.armed()
+                         && m_dragButtons == Qt::NoButton && !m_tools.carrying() && m_context.project.isOpen()
+                         && !tree.isEmpty() && !KindOfTag(tree.text(tree.selected())).isEmpty()
+                         && m_context.map.topmostAt(onMap) < 0;
+    if (!placing) {
         hidePreview();
         return;
     }
@@ -240,7 +244,7 @@ void CanvasWidget::showPreviewAt(QPoint widgetPosition)
         } catch (const std::exception &) {
         }
     }
-    const QPoint at = m_context.canvas.gridPoint(m_zoom.toMap(widgetPosition));
+    const QPoint at = m_context.canvas.gridPoint(onMap);
     if (icon == m_previewIcon && at == m_previewAt)
         return;
     hidePreview();

@@ -276,7 +276,12 @@ void TestCanvasView::placementPreview()
     moveTo(shown.canvas, pointer + QPoint(1, 0));
     QCOMPARE(shown.picture().pixel(wall.center()), empty.pixel(wall.center()));
     fixture.place("Кирпич", {QPoint(32, 32)});
-    QVERIFY(shown.picture().pixel(wall.center()) != previewed.pixel(wall.center()));
+    const QImage placed = shown.picture();
+    QVERIFY(placed.pixel(wall.center()) != previewed.pixel(wall.center()));
+    // Over a copy a press takes it up: armed again, no preview shows on it.
+    fixture.canvas().setArmed(true);
+    moveTo(shown.canvas, pointer);
+    QCOMPARE(shown.picture(), placed);
 }
 
 void TestCanvasView::middleButtonPans()
