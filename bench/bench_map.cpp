@@ -210,6 +210,8 @@ int main(int argc, char **argv)
         widget.render(&frame, QPoint(), QRegion(area), QWidget::RenderFlags());
     };
     widget.setZoom(widget.fittingZoom());
+    // The view lays itself out again (its scroll bars go) before it shows the fitted map.
+    QApplication::processEvents();
     std::vector<double> fitted;
     std::vector<double> fittedCpu;
     for (int repaint = 0; repaint < kRuns * 4; ++repaint) {
