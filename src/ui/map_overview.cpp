@@ -14,6 +14,7 @@ namespace vornik {
 namespace {
 
 constexpr int kPreferredSide = 200;
+constexpr int kRedrawDelayMilliseconds = 200;
 const QColor kOutside(160, 160, 160);
 const QColor kFrameColour(220, 0, 0);
 

@@ -19,8 +19,6 @@ class MapOverview : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kRedrawDelayMilliseconds = 200;
-
     MapOverview(CanvasWidget &canvas, const MapDocument &map, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;

@@ -24,11 +24,9 @@ public:
     void paint(QPainter &painter, const MapDocument &map, const ViewTransform &zoom, const QRect &screenArea,
                const QColor &background);
 
-    // An icon reduced for the zoom (the one the painter last used): the smooth picture the reduced
-    // view draws, made once per icon.
-    const QImage &reduced(const std::shared_ptr<const QImage> &icon);
-
 private:
+    // The icon reduced smoothly for the zoom the painter last used, made once per icon and zoom.
+    const QImage &reduced(const std::shared_ptr<const QImage> &icon);
     void paintReduced(QPainter &painter, const MapDocument &map, const QRect &screenArea, const QColor &background);
     void setZoom(const ViewTransform &zoom);
 

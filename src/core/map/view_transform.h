@@ -36,7 +36,6 @@ public:
     int numerator() const { return m_numerator; }
     int denominator() const { return m_denominator; }
     double scale() const { return double(m_numerator) / m_denominator; }
-    bool enlarges() const { return m_numerator > m_denominator; }
     bool reduces() const { return m_numerator < m_denominator; }
 
     // The map pixel under a screen pixel (the top-left one of those it covers when reduced).
