@@ -5,6 +5,7 @@
 #include "core/map/selection_commands.h"
 #include "core/project/editor_context.h"
 #include "core/interaction/error_guard.h"
+#include "ui/drawing_preview_painter.h"
 #include "ui/selection_actions.h"
 #include "ui/selection_menu.h"
 
@@ -106,10 +107,17 @@ void CanvasWidget::run(const std::function<void()> &command)
     guarded(command);
 }
 
+void CanvasWidget::bringIntoView(QPoint mapPoint)
+{
+    m_view->ensureVisible(mapPoint.x(), mapPoint.y(), m_view->viewport()->width() / 2, m_view->viewport()->height() / 2);
+}
+
 void CanvasWidget::setTool(CanvasTools::Kind kind)
 {
     m_tools.setActive(kind);
-    setCursor(kind == CanvasTools::Kind::Pencil ? Qt::CrossCursor : Qt::ArrowCursor);
+    showToolMarks();
+    // The tools that put copies on grid points aim with the cross-hair.
+    setCursor(kind == CanvasTools::Kind::Selection ? Qt::ArrowCursor : Qt::CrossCursor);
 }
 
 void CanvasWidget::pasteAtPointer(const QMimeData &mime)
@@ -132,6 +140,7 @@ void CanvasWidget::paintEvent(QPaintEvent *event)
         painter.drawImage(entry.position, *entry.picture);
     }
     paintSelection(painter, area);
+    PaintDrawingPreview(painter, m_tools.tool().preview(), area);
     if (const QRect band = m_tools.tool().band(); !band.isEmpty()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
@@ -162,6 +171,7 @@ void CanvasWidget::mousePressEvent(QMouseEvent *event)
     m_pressedEntry = m_context.map.topmostAt(position);
     m_pressedCount = m_context.map.count();
     guarded([&] { m_tools.press(m_context, m_pressedEntry, event->button(), pointer); });
+    showToolMarks();
     if (event->button() == Qt::RightButton && m_tools.active() == CanvasTools::Kind::Selection) {
         m_menuGridPoint = m_context.canvas.gridPoint(position);
         m_selectionMenu->popup(event->globalPosition().toPoint());
@@ -177,8 +187,7 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
                                  && m_pressedEntry < m_context.map.count();
     guarded([&] { m_tools.release(m_context, entryStillThere ? m_pressedEntry : -1, event->button(), pointer); });
     m_pressedEntry = -1;
-    update(m_shownBand);
-    m_shownBand = QRect();
+    showToolMarks();
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent *event)
@@ -186,10 +195,22 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent *event)
     const QPoint position = event->position().toPoint();
     const int index = m_context.map.topmostAt(position);
     guarded([&] { m_tools.move(m_context, index, pointerAt(position, event->modifiers())); });
+    showToolMarks();
+}
+
+void CanvasWidget::showToolMarks()
+{
     const QRect band = m_tools.tool().band();
     if (band != m_shownBand) {
         update(m_shownBand.united(band));
         m_shownBand = band;
+    }
+    // A preview of thousands of copies is repainted as one area; its corners are the drag's ends,
+    // so a new shape always has a new area.
+    const QRect preview = m_tools.tool().preview().area();
+    if (preview != m_shownPreview) {
+        update(m_shownPreview.united(preview));
+        m_shownPreview = preview;
     }
 }
 
@@ -205,6 +226,7 @@ void CanvasWidget::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Down: offset = QPoint(0, stepY); break;
     case Qt::Key_Escape:
         guarded([this] { m_tools.cancel(m_context); });
+        showToolMarks();
         return;
     default:
         QWidget::keyPressEvent(event);

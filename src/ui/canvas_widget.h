@@ -49,6 +49,8 @@ public:
     void pasteAtPointer(const QMimeData &mime);
     // A command on the map from outside the mouse events: errors shown, then handled().
     void run(const std::function<void()> &command);
+    // Scrolls the view so that the map point shows, in the middle of the view when it was out of it.
+    void bringIntoView(QPoint mapPoint);
 
 signals:
     // After each of its handlers, whatever the handler changed.
@@ -66,6 +68,8 @@ private:
     CanvasPointer pointerAt(QPoint canvasPosition, Qt::KeyboardModifiers modifiers) const;
     void guarded(const std::function<void()> &handler);
     void paintSelection(QPainter &painter, const QRect &area);
+    // Repaints where the active tool's rubber band or drawing preview was and now is.
+    void showToolMarks();
 
     EditorContext &m_context;
     QScrollArea *m_view;
@@ -76,6 +80,7 @@ private:
     int m_pressedCount = 0;
     CanvasTools m_tools;
     QRect m_shownBand;
+    QRect m_shownPreview;
     SelectionActions *m_actions;
     QMenu *m_selectionMenu;
     QPoint m_menuGridPoint;

@@ -18,6 +18,7 @@
 #include "ui/canvas_tool_bar.h"
 #include "ui/canvas_widget.h"
 #include "ui/check_commands.h"
+#include "ui/copy_finder.h"
 #include "ui/edit_menu.h"
 #include "core/interaction/error_guard.h"
 #include "ui/manual_command.h"
@@ -88,6 +89,7 @@ TMap_Editor::TMap_Editor(const QString &installFolder, Dialogs &dialogs, Progres
     buildMenus();
     buildContextMenus();
     InstallCheckCommands(*this);
+    InstallCopyFinder(*this);
     refreshViews();
     setEnabled(false);
     restorePlacement();

@@ -18,4 +18,14 @@ void TakeCurrentObjectFromSelection(const TreeList &objectTree, OpenProject &pro
     project.currentObjectKind = kind;
 }
 
+std::optional<QString> SelectedObjectTag(const TreeList &objectTree)
+{
+    if (objectTree.isEmpty())
+        return std::nullopt;
+    QString line = objectTree.text(objectTree.selected());
+    if (KindOfTag(line).isEmpty())
+        return std::nullopt;
+    return line;
+}
+
 } // namespace vornik

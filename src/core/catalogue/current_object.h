@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 namespace vornik {
 
 struct OpenProject;
@@ -8,5 +12,9 @@ class TreeList;
 // When the tree's selected line is an object line, it becomes the current object; otherwise the
 // current object stays as it is.
 void TakeCurrentObjectFromSelection(const TreeList &objectTree, OpenProject &project);
+
+// The kind tag of the tree's selected line when it is an object line: the object that placing
+// and drawing put on the map.
+std::optional<QString> SelectedObjectTag(const TreeList &objectTree);
 
 } // namespace vornik

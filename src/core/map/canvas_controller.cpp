@@ -1,5 +1,6 @@
 #include "core/map/canvas_controller.h"
 
+#include "core/catalogue/current_object.h"
 #include "core/catalogue/kind_tag.h"
 #include "core/map/grid_shapes.h"
 #include "core/text/integer_text.h"
@@ -10,7 +11,6 @@
 #include "core/interaction/progress_hiding.h"
 #include "core/project/editor_context.h"
 #include "core/project/open_project.h"
-#include "core/treelist/tree_list.h"
 
 #include <QScopeGuard>
 
@@ -37,17 +37,6 @@ constexpr int kGridStepLimit = 256;   // steps are 1 to 255
 bool isValidIndex(const EditorContext &context, int index)
 {
     return index >= 0 && index < context.map.count();
-}
-
-// The kind tag of the object tree's selected line when it is an object line.
-std::optional<QString> selectedObjectTag(const TreeList &objectTree)
-{
-    if (objectTree.isEmpty())
-        return std::nullopt;
-    QString line = objectTree.text(objectTree.selected());
-    if (KindOfTag(line).isEmpty())
-        return std::nullopt;
-    return line;
 }
 
 // A whole number from 1 to 255 becomes the step; the step stays for anything else, and text that
@@ -235,7 +224,7 @@ QPoint CanvasController::gridPoint(QPoint position) const
 
 bool CanvasController::paintCopies(EditorContext &context, const std::vector<QPoint> &gridPoints)
 {
-    const std::optional<QString> tag = selectedObjectTag(context.objectTree);
+    const std::optional<QString> tag = SelectedObjectTag(context.objectTree);
     if (!tag)
         return false;
     context.project.currentObjectKind = KindOfTag(*tag);
@@ -264,7 +253,7 @@ bool CanvasController::paintCopies(EditorContext &context, const std::vector<QPo
 
 bool CanvasController::placeSelectedObject(EditorContext &context, QPoint gridPoint)
 {
-    const std::optional<QString> tag = selectedObjectTag(context.objectTree);
+    const std::optional<QString> tag = SelectedObjectTag(context.objectTree);
     if (!tag)
         return false;
     context.project.currentObjectKind = KindOfTag(*tag);
