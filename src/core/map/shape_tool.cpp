@@ -8,12 +8,24 @@
 #include "core/map/map_operations.h"
 #include "core/project/editor_context.h"
 
+#include <algorithm>
+
 namespace vornik {
 
 namespace {
 
 const QString kTooBig = QStringLiteral("Фигура слишком велика: в ней больше %1 точек сетки. "
                                        "Увеличьте шаг сетки или нарисуйте её по частям.");
+
+// The grid point under the pointer, the pointer held to the map: a drag let go beyond the map's
+// edge draws up to the edge.
+QPoint gridPointOnMap(EditorContext &context, const CanvasPointer &pointer)
+{
+    const QSize size = context.map.canvasSize();
+    const QPoint onMap(std::clamp(pointer.position.x(), 0, std::max(size.width() - 1, 0)),
+                       std::clamp(pointer.position.y(), 0, std::max(size.height() - 1, 0)));
+    return context.canvas.gridPoint(onMap);
+}
 
 } // namespace
 
@@ -25,7 +37,7 @@ void ShapeTool::press(EditorContext &context, int, Qt::MouseButton button, const
     if (!tag)
         return;
     m_drawing = true;
-    m_from = context.canvas.gridPoint(pointer.position);
+    m_from = gridPointOnMap(context, pointer);
     m_preview.picture = PlacedPicture(context, NameOfTag(*tag));
     m_preview.cellSize = context.canvas.gridStep();
     reach(m_from, context.canvas.gridStep());
@@ -34,7 +46,7 @@ void ShapeTool::press(EditorContext &context, int, Qt::MouseButton button, const
 void ShapeTool::move(EditorContext &context, int, const CanvasPointer &pointer)
 {
     if (m_drawing)
-        reach(context.canvas.gridPoint(pointer.position), context.canvas.gridStep());
+        reach(gridPointOnMap(context, pointer), context.canvas.gridStep());
 }
 
 void ShapeTool::release(EditorContext &context, int, Qt::MouseButton button, const CanvasPointer &pointer)
@@ -44,7 +56,7 @@ void ShapeTool::release(EditorContext &context, int, Qt::MouseButton button, con
     const QPoint from = m_from;
     cancel();
     const std::optional<GridPoints> points =
-        shape(from, context.canvas.gridPoint(pointer.position), context.canvas.gridStep(), kMostPoints);
+        shape(from, gridPointOnMap(context, pointer), context.canvas.gridStep(), kMostPoints);
     if (!points)
         throw VornikError(kTooBig.arg(kMostPoints));
     MapHistory::Step step(context.map.history(), stepName());

@@ -83,40 +83,43 @@ void TestDrawingTools::drawsOnASmallMap_data()
     const QList<QPoint> none;
     const QList<QPoint> filled = {{32, 32}, {64, 32}, {96, 32}, {32, 64}, {64, 64}, {96, 64}};
     QTest::newRow("rectangle") << Kind::RectangleFill << QPoint(40, 40) << QPoint(100, 70) << true << none
-                               << bricks(filled) << "прямоугольник";
+                               << bricks(filled) << "рисование прямоугольника";
     QTest::newRow("rectangle dragged up and left")
-        << Kind::RectangleFill << QPoint(100, 70) << QPoint(40, 40) << true << none << bricks(filled) << "прямоугольник";
+        << Kind::RectangleFill << QPoint(100, 70) << QPoint(40, 40) << true << none << bricks(filled) << "рисование прямоугольника";
     QTest::newRow("rectangle over copies replaces them")
         << Kind::RectangleFill << QPoint(40, 40) << QPoint(100, 70) << true
-        << QList<QPoint>{{64, 64}, {200, 200}, {32, 32}} << lights({{200, 200}}) + bricks(filled) << "прямоугольник";
+        << QList<QPoint>{{64, 64}, {200, 200}, {32, 32}} << lights({{200, 200}}) + bricks(filled) << "рисование прямоугольника";
     QTest::newRow("rectangle over copies, delete on overlap unticked")
         << Kind::RectangleFill << QPoint(40, 40) << QPoint(100, 70) << false
-        << QList<QPoint>{{64, 64}, {200, 200}} << lights({{64, 64}, {200, 200}}) + bricks(filled) << "прямоугольник";
+        << QList<QPoint>{{64, 64}, {200, 200}} << lights({{64, 64}, {200, 200}}) + bricks(filled) << "рисование прямоугольника";
     QTest::newRow("room of walls") << Kind::RectangleOutline << QPoint(10, 10) << QPoint(100, 100) << true << none
                                    << bricks({{0, 0}, {32, 0}, {64, 0}, {96, 0},
                                               {0, 32}, {96, 32},
                                               {0, 64}, {96, 64},
                                               {0, 96}, {32, 96}, {64, 96}, {96, 96}})
-                                   << "контур";
+                                   << "рисование контура";
     QTest::newRow("room keeps what stands inside")
         << Kind::RectangleOutline << QPoint(100, 100) << QPoint(10, 10) << true << QList<QPoint>{{32, 32}, {0, 64}}
         << lights({{32, 32}}) + bricks({{0, 0}, {32, 0}, {64, 0}, {96, 0}, {0, 32}, {96, 32}, {0, 64}, {96, 64},
                                         {0, 96}, {32, 96}, {64, 96}, {96, 96}})
-        << "контур";
+        << "рисование контура";
     QTest::newRow("room one cell high is a row") << Kind::RectangleOutline << QPoint(10, 10) << QPoint(100, 20) << true
-                                                 << none << bricks({{0, 0}, {32, 0}, {64, 0}, {96, 0}}) << "контур";
+                                                 << none << bricks({{0, 0}, {32, 0}, {64, 0}, {96, 0}}) << "рисование контура";
     QTest::newRow("room two cells wide has no inside")
         << Kind::RectangleOutline << QPoint(10, 10) << QPoint(40, 70) << true << none
-        << bricks({{0, 0}, {32, 0}, {0, 32}, {32, 32}, {0, 64}, {32, 64}}) << "контур";
+        << bricks({{0, 0}, {32, 0}, {0, 32}, {32, 32}, {0, 64}, {32, 64}}) << "рисование контура";
     QTest::newRow("line") << Kind::Line << QPoint(10, 10) << QPoint(100, 50) << true << none
-                          << bricks({{0, 0}, {32, 0}, {64, 32}, {96, 32}}) << "линия";
+                          << bricks({{0, 0}, {32, 0}, {64, 32}, {96, 32}}) << "рисование линии";
     QTest::newRow("line drawn back, from its press") << Kind::Line << QPoint(100, 50) << QPoint(10, 10) << true << none
-                                                     << bricks({{96, 32}, {64, 32}, {32, 0}, {0, 0}}) << "линия";
+                                                     << bricks({{96, 32}, {64, 32}, {32, 0}, {0, 0}}) << "рисование линии";
     QTest::newRow("line down a column over a copy")
         << Kind::Line << QPoint(40, 10) << QPoint(40, 100) << true << QList<QPoint>{{32, 64}}
-        << bricks({{32, 0}, {32, 32}, {32, 64}, {32, 96}}) << "линия";
+        << bricks({{32, 0}, {32, 32}, {32, 64}, {32, 96}}) << "рисование линии";
+    QTest::newRow("let go beyond the map's corner")
+        << Kind::Line << QPoint(1930, 1930) << QPoint(2300, 2100) << true << none
+        << bricks({{1920, 1920}, {1952, 1952}, {1984, 1984}}) << "рисование линии";
     QTest::newRow("a click draws one copy") << Kind::Line << QPoint(40, 40) << QPoint(50, 50) << true << none
-                                            << bricks({{32, 32}}) << "линия";
+                                            << bricks({{32, 32}}) << "рисование линии";
 }
 
 void TestDrawingTools::drawsOnASmallMap()
