@@ -1,5 +1,6 @@
 #include "core/error/vornik_error.h"
 #include "core/map/canvas_tools.h"
+#include "core/map/grid_shapes.h"
 #include "core/map/map_copies.h"
 #include "core/map/map_document.h"
 #include "core/map/map_operations.h"
@@ -9,6 +10,8 @@
 
 #include <QUndoStack>
 #include <QtTest>
+
+#include <climits>
 
 using namespace vornik;
 using namespace vornik::test;
@@ -54,10 +57,30 @@ QStringList mapFile(const QStringList &objectLines)
 
 Q_DECLARE_METATYPE(CanvasTools::Kind)
 
+namespace {
+
+enum class Shape { Line, Rectangle, Outline };
+
+std::optional<GridPoints> shapeOf(Shape shape, QPoint from, QPoint to, QSize step, qint64 most)
+{
+    switch (shape) {
+    case Shape::Line: return GridLine(from, to, step, most);
+    case Shape::Rectangle: return GridRectangle(from, to, step, most);
+    case Shape::Outline: return GridRectangleOutline(from, to, step, most);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Shape)
+
 class TestDrawingTools : public QObject {
     Q_OBJECT
 
 private slots:
+    void shapesUpToTheirLimit_data();
+    void shapesUpToTheirLimit();
     void drawsOnASmallMap_data();
     void drawsOnASmallMap();
     void previewFollowsTheDrag();
@@ -68,6 +91,64 @@ private slots:
     void findOnMapSelectsExactlyTheCopies_data();
     void findOnMapSelectsExactlyTheCopies();
 };
+
+void TestDrawingTools::shapesUpToTheirLimit_data()
+{
+    QTest::addColumn<Shape>("shape");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<qint64>("most");
+    QTest::addColumn<qint64>("points");   // -1: refused
+    QTest::addColumn<QPoint>("first");
+    QTest::addColumn<QPoint>("last");
+
+    const qint64 limit = 100000;
+    QTest::newRow("rectangle at the limit") << Shape::Rectangle << QPoint(99, 999) << QPoint(0, 0) << limit
+                                            << limit << QPoint(0, 0) << QPoint(99, 999);
+    QTest::newRow("rectangle one row more") << Shape::Rectangle << QPoint(0, 0) << QPoint(99, 1000) << limit
+                                            << qint64(-1) << QPoint() << QPoint();
+    QTest::newRow("outline at the limit") << Shape::Outline << QPoint(0, 0) << QPoint(9, 9) << qint64(36)
+                                          << qint64(36) << QPoint(0, 0) << QPoint(9, 9);
+    QTest::newRow("outline one over") << Shape::Outline << QPoint(0, 0) << QPoint(9, 10) << qint64(37)
+                                      << qint64(-1) << QPoint() << QPoint();
+    QTest::newRow("line at the limit") << Shape::Line << QPoint(0, 0) << QPoint(-9, 4) << qint64(10) << qint64(10)
+                                       << QPoint(0, 0) << QPoint(-9, 4);
+    QTest::newRow("line one over") << Shape::Line << QPoint(0, 0) << QPoint(-10, 4) << qint64(10) << qint64(-1)
+                                   << QPoint() << QPoint();
+    // Corners at the two ends of int: the counts fit no int, and the whole rectangle's, 2^64
+    // points, not even 64 bits.
+    const QPoint lowest(INT_MIN, INT_MIN);
+    const QPoint highest(INT_MAX, INT_MAX);
+    QTest::newRow("rectangle across all int") << Shape::Rectangle << lowest << highest << limit << qint64(-1)
+                                              << QPoint() << QPoint();
+    QTest::newRow("narrow rectangle across all int") << Shape::Rectangle << QPoint(0, INT_MIN) << QPoint(99, INT_MAX)
+                                                     << limit << qint64(-1) << QPoint() << QPoint();
+    QTest::newRow("outline across all int") << Shape::Outline << lowest << highest << limit << qint64(-1)
+                                            << QPoint() << QPoint();
+    QTest::newRow("line across all int") << Shape::Line << lowest << highest << limit << qint64(-1) << QPoint()
+                                         << QPoint();
+    QTest::newRow("short line at the edge of int") << Shape::Line << QPoint(INT_MAX - 2, INT_MIN)
+                                                   << QPoint(INT_MAX, INT_MIN) << limit << qint64(3)
+                                                   << QPoint(INT_MAX - 2, INT_MIN) << QPoint(INT_MAX, INT_MIN);
+}
+
+void TestDrawingTools::shapesUpToTheirLimit()
+{
+    QFETCH(Shape, shape);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(qint64, most);
+    QFETCH(qint64, points);
+    QFETCH(QPoint, first);
+    QFETCH(QPoint, last);
+
+    const std::optional<GridPoints> drawn = shapeOf(shape, from, to, QSize(1, 1), most);
+    QCOMPARE(drawn ? qint64(drawn->size()) : qint64(-1), points);
+    if (!drawn)
+        return;
+    QCOMPARE(drawn->front(), first);
+    QCOMPARE(drawn->back(), last);
+}
 
 void TestDrawingTools::drawsOnASmallMap_data()
 {
