@@ -1,7 +1,6 @@
 #include "core/map/canvas_controller.h"
 
 #include "core/catalogue/current_object.h"
-#include "core/catalogue/kind_tag.h"
 #include "core/map/grid_shapes.h"
 #include "core/text/integer_text.h"
 #include "core/map/map_document.h"
@@ -224,11 +223,8 @@ QPoint CanvasController::gridPoint(QPoint position) const
 
 bool CanvasController::paintCopies(EditorContext &context, const std::vector<QPoint> &gridPoints)
 {
-    const std::optional<QString> tag = SelectedObjectTag(context.objectTree);
-    if (!tag)
+    if (!TakeCurrentObjectFromSelection(context.objectTree, context.project))
         return false;
-    context.project.currentObjectKind = KindOfTag(*tag);
-    context.project.currentObjectName = NameOfTag(*tag);
     std::vector<int> replaced;
     if (m_deleteOnOverlap) {
         for (QPoint point : gridPoints) {
@@ -253,11 +249,8 @@ bool CanvasController::paintCopies(EditorContext &context, const std::vector<QPo
 
 bool CanvasController::placeSelectedObject(EditorContext &context, QPoint gridPoint)
 {
-    const std::optional<QString> tag = SelectedObjectTag(context.objectTree);
-    if (!tag)
+    if (!TakeCurrentObjectFromSelection(context.objectTree, context.project))
         return false;
-    context.project.currentObjectKind = KindOfTag(*tag);
-    context.project.currentObjectName = NameOfTag(*tag);
     if (m_held != kNoObject)
         DeletePlacedObject(context, m_held);
     m_held = AddPlacedObject(context, gridPoint.x(), gridPoint.y());
