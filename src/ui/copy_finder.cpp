@@ -28,7 +28,7 @@ constexpr int kStatusMilliseconds = 5000;
 // (a brush stroke changes the map at every tick).
 class CopyCountLabel : public QLabel {
 public:
-    CopyCountLabel(TMap_Editor &window)
+    explicit CopyCountLabel(TMap_Editor &window)
         : QLabel(window.statusBar())
         , m_window(window)
     {
