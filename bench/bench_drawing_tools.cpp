@@ -68,6 +68,8 @@ int main(int argc, char **argv)
     editor.objectTree.setSelected(line);
     EditorContext &context = editor.context;
     MapDocument &map = editor.map;
+    // The map of the canvas's speed figures; shapes end at the map's edge.
+    map.setCanvasSize(QSize(6400, 6400));
     QUndoStack &stack = map.history().stack();
     CanvasTools tools;
     tools.setActive(CanvasTools::Kind::RectangleFill);
