@@ -10,6 +10,7 @@
 #include "core/project/open_project.h"
 #include "core/treelist/tree_list.h"
 #include "ui/canvas_decor.h"
+#include "ui/drawing_preview_painter.h"
 #include "ui/selection_actions.h"
 #include "ui/selection_menu.h"
 
@@ -272,10 +273,18 @@ void CanvasWidget::run(const std::function<void()> &command)
     guarded(command);
 }
 
+void CanvasWidget::bringIntoView(QPoint mapPoint)
+{
+    const QPoint at = m_zoom.toScreen(mapPoint);
+    m_view->ensureVisible(at.x(), at.y(), m_view->viewport()->width() / 2, m_view->viewport()->height() / 2);
+}
+
 void CanvasWidget::setTool(CanvasTools::Kind kind)
 {
     m_tools.setActive(kind);
-    setCursor(kind == CanvasTools::Kind::Pencil ? Qt::CrossCursor : Qt::ArrowCursor);
+    showToolMarks();
+    // The tools that put copies on grid points aim with the cross-hair.
+    setCursor(kind == CanvasTools::Kind::Selection ? Qt::ArrowCursor : Qt::CrossCursor);
 }
 
 void CanvasWidget::pasteAtPointer(const QMimeData &mime)
@@ -302,6 +311,7 @@ void CanvasWidget::paintEvent(QPaintEvent *event)
     painter.scale(m_zoom.scale(), m_zoom.scale());
     const QRect mapArea = m_zoom.toMap(area);
     paintSelection(painter, mapArea);
+    PaintDrawingPreview(painter, m_tools.tool().preview(), mapArea);
     if (const QRect band = m_tools.tool().band(); !band.isEmpty()) {
         QPen dashes(palette().color(QPalette::Highlight), 1, Qt::DashLine);
         dashes.setCosmetic(true);
@@ -348,6 +358,7 @@ void CanvasWidget::mousePressEvent(QMouseEvent *event)
     m_pressedEntry = m_context.map.topmostAt(pointer.position);
     m_pressedCount = m_context.map.count();
     guarded([&] { m_tools.press(m_context, m_pressedEntry, event->button(), pointer); });
+    showToolMarks();
     if (event->button() == Qt::RightButton && m_tools.active() == CanvasTools::Kind::Selection) {
         m_menuGridPoint = m_context.canvas.gridPoint(pointer.position);
         m_selectionMenu->popup(event->globalPosition().toPoint());
@@ -371,8 +382,7 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
                                  && m_pressedEntry < m_context.map.count();
     guarded([&] { m_tools.release(m_context, entryStillThere ? m_pressedEntry : -1, event->button(), pointer); });
     m_pressedEntry = -1;
-    updateMapArea(m_shownBand);
-    m_shownBand = QRect();
+    showToolMarks();
     showPreviewAt(event->position().toPoint());
 }
 
@@ -387,12 +397,24 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent *event)
     const CanvasPointer pointer = pointerAt(event->position().toPoint(), event->modifiers());
     const int index = m_context.map.topmostAt(pointer.position);
     guarded([&] { m_tools.move(m_context, index, pointer); });
+    showToolMarks();
+    showPreviewAt(event->position().toPoint());
+}
+
+void CanvasWidget::showToolMarks()
+{
     const QRect band = m_tools.tool().band();
     if (band != m_shownBand) {
         updateMapArea(m_shownBand.united(band));
         m_shownBand = band;
     }
-    showPreviewAt(event->position().toPoint());
+    // A preview of thousands of copies is repainted as one area; its corners are the drag's ends,
+    // so a new shape always has a new area.
+    const QRect preview = m_tools.tool().preview().area();
+    if (preview != m_shownPreview) {
+        updateMapArea(m_shownPreview.united(preview));
+        m_shownPreview = preview;
+    }
 }
 
 void CanvasWidget::wheelEvent(QWheelEvent *event)
@@ -430,6 +452,7 @@ void CanvasWidget::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Down: offset = QPoint(0, stepY); break;
     case Qt::Key_Escape:
         guarded([this] { m_tools.cancel(m_context); });
+        showToolMarks();
         return;
     default:
         QWidget::keyPressEvent(event);

@@ -74,6 +74,8 @@ public:
     void pasteAtPointer(const QMimeData &mime);
     // A command on the map from outside the mouse events: errors shown, then handled().
     void run(const std::function<void()> &command);
+    // Scrolls the view so that the map point shows, in the middle of the view when it was out of it.
+    void bringIntoView(QPoint mapPoint);
 
 signals:
     // After each of its handlers, whatever the handler changed.
@@ -103,6 +105,8 @@ private:
     // The armed object's icon on the grid point under the pointer, or nothing.
     void showPreviewAt(QPoint widgetPosition);
     void hidePreview();
+    // Repaints where the active tool's rubber band or drawing preview was and now is.
+    void showToolMarks();
 
     EditorContext &m_context;
     QScrollArea *m_view;
@@ -113,6 +117,7 @@ private:
     int m_pressedCount = 0;
     CanvasTools m_tools;
     QRect m_shownBand;
+    QRect m_shownPreview;
     SelectionActions *m_actions;
     QMenu *m_selectionMenu;
     QPoint m_menuGridPoint;

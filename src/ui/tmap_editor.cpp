@@ -19,6 +19,7 @@
 #include "ui/canvas_view_commands.h"
 #include "ui/canvas_widget.h"
 #include "ui/check_commands.h"
+#include "ui/copy_finder.h"
 #include "ui/edit_menu.h"
 #include "core/interaction/error_guard.h"
 #include "ui/manual_command.h"
@@ -90,6 +91,7 @@ TMap_Editor::TMap_Editor(const QString &installFolder, Dialogs &dialogs, Progres
     buildContextMenus();
     InstallCheckCommands(*this);
     InstallCanvasView(*this);
+    InstallCopyFinder(*this);
     refreshViews();
     setEnabled(false);
     restorePlacement();

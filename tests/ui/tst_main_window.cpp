@@ -206,7 +206,7 @@ void TestMainWindow::contextMenus()
     QStringList objectItems;
     for (const QAction *action : fixture.window.objectTreeMenu()->actions())
         objectItems << (action->isSeparator() ? QString("—") : action->text());
-    QCOMPARE(objectItems, QStringList({"Добавить", "Удалить", "—", "Свойства"}));
+    QCOMPARE(objectItems, QStringList({"Добавить", "Удалить", "—", "Свойства", "—", "Найти на карте"}));
 }
 
 // The object tree's menu acts on the line under the pointer; the map list's selection stays on

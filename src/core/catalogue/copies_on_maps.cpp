@@ -3,6 +3,7 @@
 #include "core/checks/check_input.h"
 #include "core/interaction/dialogs.h"
 #include "core/map/map_backups.h"
+#include "core/map/map_copies.h"
 #include "core/map/map_document.h"
 #include "core/map/map_file.h"
 #include "core/map/canvas_controller.h"
@@ -41,19 +42,14 @@ bool isCurrentMap(const EditorContext &context, const QString &name)
 
 int copiesOnCanvas(const EditorContext &context, const QString &tag)
 {
-    const std::vector<PlacedObject> &entries = context.map.entries();
-    return int(std::count_if(entries.begin(), entries.end(), [&](const PlacedObject &entry) { return entry.tag == tag; }));
+    return int(CopiesOf(context.map, tag).size());
 }
 
 // One change, so one step of the map's history: an undo brings every copy back.
 void removeFromCanvas(EditorContext &context, const QString &tag)
 {
-    std::vector<int> indexes;
-    for (int index = 0; index < context.map.count(); ++index)
-        if (context.map.entry(index).tag == tag)
-            indexes.push_back(index);
     context.canvas.releaseHeldObject();
-    context.map.removeEntries(std::move(indexes));
+    context.map.removeEntries(CopiesOf(context.map, tag));
 }
 
 // The map file without the object's lines; every other line stays as it was. Nothing when the

@@ -6,16 +6,24 @@
 
 namespace vornik {
 
-void TakeCurrentObjectFromSelection(const TreeList &objectTree, OpenProject &project)
+bool TakeCurrentObjectFromSelection(const TreeList &objectTree, OpenProject &project)
+{
+    const std::optional<QString> tag = SelectedObjectTag(objectTree);
+    if (!tag)
+        return false;
+    project.currentObjectName = NameOfTag(*tag);
+    project.currentObjectKind = KindOfTag(*tag);
+    return true;
+}
+
+std::optional<QString> SelectedObjectTag(const TreeList &objectTree)
 {
     if (objectTree.isEmpty() || objectTree.selected() == 0)
-        return;
-    const QString line = objectTree.text(objectTree.selected());
-    const QString kind = KindOfTag(line);
-    if (kind.isEmpty())
-        return;
-    project.currentObjectName = NameOfTag(line);
-    project.currentObjectKind = kind;
+        return std::nullopt;
+    QString line = objectTree.text(objectTree.selected());
+    if (KindOfTag(line).isEmpty())
+        return std::nullopt;
+    return line;
 }
 
 } // namespace vornik

@@ -1,6 +1,7 @@
 #include "core/map/canvas_controller.h"
 
-#include "core/catalogue/kind_tag.h"
+#include "core/catalogue/current_object.h"
+#include "core/map/grid_shapes.h"
 #include "core/text/integer_text.h"
 #include "core/map/map_document.h"
 #include "core/map/map_operations.h"
@@ -9,10 +10,10 @@
 #include "core/interaction/progress_hiding.h"
 #include "core/project/editor_context.h"
 #include "core/project/open_project.h"
-#include "core/treelist/tree_list.h"
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <optional>
 
 namespace vornik {
@@ -35,17 +36,6 @@ constexpr int kGridStepLimit = 256;   // steps are 1 to 255
 bool isValidIndex(const EditorContext &context, int index)
 {
     return index >= 0 && index < context.map.count();
-}
-
-// The kind tag of the object tree's selected line when it is an object line.
-std::optional<QString> selectedObjectTag(const TreeList &objectTree)
-{
-    if (objectTree.isEmpty())
-        return std::nullopt;
-    QString line = objectTree.text(objectTree.selected());
-    if (KindOfTag(line).isEmpty())
-        return std::nullopt;
-    return line;
 }
 
 // A whole number from 1 to 255 becomes the step; the step stays for anything else, and text that
@@ -79,13 +69,14 @@ void CanvasController::pressOnCanvas(EditorContext &context, Qt::MouseButton but
                                     : placing                ? steps::kPlacing
                                                              : steps::kBrush);
     m_canvasButtonDown = true;
+    m_strokeFrom = gridPoint(pointer.position);
     if (button == Qt::LeftButton && m_armed) {
         m_armed = false;
         if (placeSelectedObject(context, gridPoint(pointer.position)) && pointer.shift)
             releaseHeldObject();
     }
     if (button == Qt::RightButton)
-        m_eraseMode = true;
+        startErasing(pointer);
 }
 
 void CanvasController::releaseOnCanvas(EditorContext &context, Qt::MouseButton button)
@@ -119,7 +110,7 @@ void CanvasController::pressOnEntry(EditorContext &context, int index, Qt::Mouse
     }
     if (button == Qt::RightButton) {
         DeletePlacedObject(context, index);
-        m_eraseMode = true;
+        startErasing(pointer);
     }
 }
 
@@ -157,19 +148,25 @@ void CanvasController::tick(EditorContext &context, const CanvasPointer &pointer
         m_canvasButtonDown = false;
     }
 
-    // The Shift brush paints one copy on every new grid point the pointer enters.
-    if (m_canvasButtonDown && pointer.shift && grid != m_lastPaintedCell) {
-        m_lastPaintedCell = grid;
-        m_armed = false;
-        if (!selectedObjectTag(context.objectTree))
-            return;
-        if (m_deleteOnOverlap) {
-            const int covered = context.map.firstAt(grid);
-            if (covered >= 0)
-                DeletePlacedObject(context, covered);
+    if (m_eraseMode)
+        eraseAlong(context, pointer, grid);
+
+    // The Shift brush paints one copy on every new grid point the pointer enters: on each grid
+    // point of the line from where it was at the last tick of the press, however far that is, but
+    // not again on the point it painted last.
+    if (m_canvasButtonDown) {
+        const QPoint from = std::exchange(m_strokeFrom, grid);
+        if (pointer.shift) {
+            GridPoints line = *GridLine(from, grid, gridStep());
+            if (line.front() == m_lastPaintedCell)
+                line.erase(line.begin());
+            if (!line.empty()) {
+                m_lastPaintedCell = line.back();
+                m_armed = false;
+                if (!paintCopies(context, line))
+                    return;
+            }
         }
-        placeSelectedObject(context, grid);
-        releaseHeldObject();
     }
 
     if (m_held == kNoObject)
@@ -224,17 +221,70 @@ QPoint CanvasController::gridPoint(QPoint position) const
     return QPoint(position.x() / m_gridStepX * m_gridStepX, position.y() / m_gridStepY * m_gridStepY);
 }
 
+bool CanvasController::paintCopies(EditorContext &context, const std::vector<QPoint> &gridPoints)
+{
+    if (!TakeCurrentObjectFromSelection(context.objectTree, context.project))
+        return false;
+    std::vector<int> replaced;
+    if (m_deleteOnOverlap) {
+        for (QPoint point : gridPoints) {
+            if (const int covered = context.map.firstAt(point); covered >= 0)
+                replaced.push_back(covered);
+        }
+    }
+    // As a single placement does, a held copy gives way to the new ones, unless a deletion for
+    // an overlap let it go first.
+    if (replaced.empty() && m_held != kNoObject)
+        replaced.push_back(m_held);
+    std::sort(replaced.begin(), replaced.end());
+    replaced.erase(std::unique(replaced.begin(), replaced.end()), replaced.end());
+    if (!replaced.empty()) {
+        releaseHeldObject();
+        context.map.removeEntries(std::move(replaced));
+    }
+    AddPlacedObjects(context, gridPoints);
+    releaseHeldObject();
+    return true;
+}
+
 bool CanvasController::placeSelectedObject(EditorContext &context, QPoint gridPoint)
 {
-    const std::optional<QString> tag = selectedObjectTag(context.objectTree);
-    if (!tag)
+    if (!TakeCurrentObjectFromSelection(context.objectTree, context.project))
         return false;
-    context.project.currentObjectKind = KindOfTag(*tag);
-    context.project.currentObjectName = NameOfTag(*tag);
     if (m_held != kNoObject)
         DeletePlacedObject(context, m_held);
     m_held = AddPlacedObject(context, gridPoint.x(), gridPoint.y());
     return true;
+}
+
+void CanvasController::startErasing(const CanvasPointer &pointer)
+{
+    m_eraseMode = true;
+    m_eraseFrom = gridPoint(pointer.position);
+}
+
+void CanvasController::eraseAlong(EditorContext &context, const CanvasPointer &pointer, QPoint grid)
+{
+    // Between two ticks the pointer may have crossed many grid points: on each one after the last
+    // tick's, the copy it would have been over (the topmost under the pointer's place in that
+    // cell) goes, as if it had moved over it.
+    const QPoint from = std::exchange(m_eraseFrom, grid);
+    if (from == grid)
+        return;
+    const QPoint withinCell = pointer.position - grid;
+    const GridPoints way = *GridLine(from, grid, gridStep());
+    std::vector<int> crossed;
+    for (auto point = way.begin() + 1; point != way.end(); ++point) {
+        if (const int index = context.map.topmostAt(*point + withinCell); index >= 0)
+            crossed.push_back(index);
+    }
+    if (crossed.empty())
+        return;
+    std::sort(crossed.begin(), crossed.end());
+    crossed.erase(std::unique(crossed.begin(), crossed.end()), crossed.end());
+    releaseHeldObject();
+    context.map.removeEntries(std::move(crossed));
+    context.project.mapModified = true;
 }
 
 void CanvasController::setLabels(QPoint position, QPoint gridPoint)

@@ -2,7 +2,10 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 #include <QString>
+
+#include <vector>
 
 namespace vornik {
 
@@ -69,9 +72,15 @@ public:
     bool autoGrid() const { return m_autoGrid; }
     bool deleteOnOverlap() const { return m_deleteOnOverlap; }
 
+    QSize gridStep() const { return QSize(m_gridStepX, m_gridStepY); }
     // The grid point of a canvas position: each coordinate divided by its step as a real number,
     // truncated toward zero, times the step.
     QPoint gridPoint(QPoint position) const;
+
+    // The Shift brush's painting, which the drawing tools share: a copy of the tree's selected
+    // object on each grid point, left where it is. With delete on overlap ticked, the first copy
+    // lying exactly on each point goes first. False when the tree's selected line is no object.
+    bool paintCopies(EditorContext &context, const std::vector<QPoint> &gridPoints);
 
     // The four labels of the group "Курсор".
     QString cursorXLabel() const { return m_cursorXLabel; }
@@ -86,6 +95,9 @@ private:
     // Places a copy of the tree's selected object at the grid point and holds it; false when the
     // selection is no object line.
     bool placeSelectedObject(EditorContext &context, QPoint gridPoint);
+    void startErasing(const CanvasPointer &pointer);
+    // Erase mode at a tick: the copies on the way the pointer went since the last one go.
+    void eraseAlong(EditorContext &context, const CanvasPointer &pointer, QPoint grid);
     void setLabels(QPoint position, QPoint gridPoint);
     void adaptGridToHeldObject(EditorContext &context);
     void moveHeldObject(EditorContext &context, const CanvasPointer &pointer, QPoint gridPoint);
@@ -96,6 +108,8 @@ private:
     bool m_canvasButtonDown = false;
     bool m_eraseMode = false;
     QPoint m_lastPaintedCell{0, 0};
+    QPoint m_strokeFrom;   // the grid point of the last tick (or the press) while the button is down
+    QPoint m_eraseFrom;    // the grid point of the last tick (or the press) while erasing
     int m_gridStepX = kDefaultGridStep;
     int m_gridStepY = kDefaultGridStep;
     QString m_gridWidthText = QString::number(kDefaultGridStep);

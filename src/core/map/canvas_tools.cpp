@@ -6,10 +6,21 @@
 
 namespace vornik {
 
+void CanvasTools::setActive(Kind kind)
+{
+    tool().cancel();
+    m_active = kind;
+}
+
 CanvasTool &CanvasTools::tool()
 {
-    if (m_active == Kind::Selection)
-        return m_selection;
+    switch (m_active) {
+    case Kind::Selection: return m_selection;
+    case Kind::RectangleFill: return m_rectangleFill;
+    case Kind::RectangleOutline: return m_rectangleOutline;
+    case Kind::Line: return m_line;
+    case Kind::Pencil: break;
+    }
     return m_pencil;
 }
 
@@ -51,6 +62,7 @@ void CanvasTools::cancel(EditorContext &context)
 {
     if (m_carrying)
         drop(context);
+    tool().cancel();
     context.map.selection().clear();
     context.canvas.setArmed(false);
 }

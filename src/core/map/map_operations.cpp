@@ -53,6 +53,18 @@ int appendPlaced(EditorContext &context, QPoint position, const QString &tag, st
     return index;
 }
 
+// The current object's icon for new copies; a missing file is reported, and the copies come
+// without a picture.
+std::shared_ptr<const QImage> currentObjectPicture(EditorContext &context)
+{
+    const OpenProject &project = context.project;
+    const QString iconPath = PlacedIconPath(project.projectFolder, project.currentObjectName);
+    auto picture = pictureOf(context, project.currentObjectName, iconPath);
+    if (!picture)
+        context.dialogs.showMessage(messages::cannotFindFile(iconPath));
+    return picture;
+}
+
 int fieldValue(QByteArrayView field)
 {
     const std::optional<int> value = TryParseInteger(std::string_view(field.data(), field.size()));
@@ -172,12 +184,24 @@ std::optional<QString> readMapFile(EditorContext &context, const QString &mapNam
 int AddPlacedObject(EditorContext &context, int x, int y, const QString &tag)
 {
     const OpenProject &project = context.project;
-    const QString iconPath = PlacedIconPath(project.projectFolder, project.currentObjectName);
-    auto picture = pictureOf(context, project.currentObjectName, iconPath);
-    if (!picture)
-        context.dialogs.showMessage(messages::cannotFindFile(iconPath));
+    auto picture = currentObjectPicture(context);
     const QString entryTag = tag.isEmpty() ? MakeTag(project.currentObjectKind, project.currentObjectName) : tag;
     return appendPlaced(context, QPoint(x, y), entryTag, std::move(picture));
+}
+
+void AddPlacedObjects(EditorContext &context, const std::vector<QPoint> &positions)
+{
+    if (positions.empty())
+        return;
+    const OpenProject &project = context.project;
+    const auto picture = currentObjectPicture(context);
+    const QString tag = MakeTag(project.currentObjectKind, project.currentObjectName);
+    std::vector<PlacedObject> entries;
+    entries.reserve(positions.size());
+    for (QPoint position : positions)
+        entries.push_back({position, tag, picture});
+    context.map.addEntries(entries);
+    context.canvas.markNewlyPlaced();
 }
 
 std::shared_ptr<const QImage> PlacedPicture(EditorContext &context, const QString &objectName)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace vornik {
 
@@ -15,6 +17,9 @@ struct EditorContext;
 // Appends a placed copy of the current object at (x, y), its icon from the current object's
 // folder; tag empty means "[" + current kind + "]" + current name. Returns the new index.
 int AddPlacedObject(EditorContext &context, int x, int y, const QString &tag = {});
+// Copies of the current object at the positions, appended in their order as one change; the icon
+// is looked up, and a missing one reported, once for them all.
+void AddPlacedObjects(EditorContext &context, const std::vector<QPoint> &positions);
 void DeletePlacedObject(EditorContext &context, int index);
 // The icon of the object's copies, shared between them; null when its file is missing or the name
 // leads outside the objects folder.

@@ -15,5 +15,8 @@ inline const QString kCutting = QStringLiteral("вырезание");
 inline const QString kPasting = QStringLiteral("вставка");
 inline const QString kDuplicating = QStringLiteral("дублирование");
 inline const QString kNudging = QStringLiteral("сдвиг");
+inline const QString kRectangle = QStringLiteral("рисование прямоугольника");
+inline const QString kOutline = QStringLiteral("рисование контура");
+inline const QString kLine = QStringLiteral("рисование линии");
 
 } // namespace vornik::steps

@@ -7,6 +7,7 @@
 #include "support/canvas_fixture.h"
 
 #include <QSignalSpy>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <functional>
@@ -39,6 +40,8 @@ private slots:
     void shiftBrushPaintsARow_data();
     void shiftBrushPaintsARow();
     void rightButtonErases();
+    void fastStrokesLeaveNoGaps_data();
+    void fastStrokesLeaveNoGaps();
     void newCopyParksOffMapPickedOneStays();
     void shiftPressOnHeldMakesANewCopy();
     void cursorLabels();
@@ -316,6 +319,70 @@ void TestCanvasController::rightButtonErases()
     QVERIFY(!f.canvas().canvasButtonDown());
     f.canvas().moveOverEntry(f.context(), 0);
     QCOMPARE(f.editor.map.count(), 1);
+}
+
+void TestCanvasController::fastStrokesLeaveNoGaps_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QList<QPoint>>("ticks");   // the pointer at each tick, the first at the press
+    QTest::addColumn<QList<QPoint>>("before");
+    QTest::addColumn<QList<QPoint>>("after");
+
+    const auto cells = [](QList<QPoint> columnsAndRows) {
+        for (QPoint &point : columnsAndRows)
+            point *= 32;
+        return columnsAndRows;
+    };
+    // The pointer jumps ten grid points between two ticks.
+    QTest::newRow("brush along a row")
+        << Qt::LeftButton << QList<QPoint>{{40, 40}, {40, 40}, {360, 40}} << QList<QPoint>{}
+        << cells({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}});
+    QTest::newRow("brush going back up and left")
+        << Qt::LeftButton << QList<QPoint>{{200, 100}, {200, 100}, {10, 20}} << QList<QPoint>{}
+        << cells({{6, 3}, {5, 2}, {4, 2}, {3, 1}, {2, 1}, {1, 0}, {0, 0}});
+    QTest::newRow("brush steeply, each point touching the last")
+        << Qt::LeftButton << QList<QPoint>{{40, 40}, {40, 40}, {100, 200}} << QList<QPoint>{}
+        << cells({{1, 1}, {1, 2}, {2, 3}, {2, 4}, {3, 5}, {3, 6}});
+    // The press's own move between press and first tick counts too.
+    QTest::newRow("brush from the press to the first tick")
+        << Qt::LeftButton << QList<QPoint>{{40, 40}, {168, 40}} << QList<QPoint>{}
+        << cells({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}});
+    QTest::newRow("brush over copies replaces them")
+        << Qt::LeftButton << QList<QPoint>{{40, 5}, {40, 5}, {140, 5}} << cells({{2, 0}, {3, 0}, {0, 1}})
+        << cells({{0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
+    QTest::newRow("eraser along a row")
+        << Qt::RightButton << QList<QPoint>{{5, 5}, {5, 5}, {330, 5}}
+        << cells({{1, 0}, {2, 0}, {5, 0}, {9, 0}, {10, 0}, {11, 0}, {1, 1}}) << cells({{11, 0}, {1, 1}});
+    QTest::newRow("eraser diagonally")
+        << Qt::RightButton << QList<QPoint>{{10, 10}, {10, 10}, {100, 100}}
+        << cells({{1, 1}, {2, 2}, {3, 3}, {1, 0}}) << cells({{1, 0}});
+    // The eraser takes the copy the pointer would have been over: its place inside the cell.
+    QTest::newRow("eraser between ticks in one cell's corner")
+        << Qt::RightButton << QList<QPoint>{{30, 2}, {30, 2}, {190, 2}}
+        << QList<QPoint>{{32, 0}, {64, 10}, {96, 0}, {128, 10}} << QList<QPoint>{{64, 10}, {128, 10}};
+}
+
+void TestCanvasController::fastStrokesLeaveNoGaps()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QList<QPoint>, ticks);
+    QFETCH(QList<QPoint>, before);
+    QFETCH(QList<QPoint>, after);
+
+    CanvasFixture f;
+    f.place("Кирпич", before);
+    const bool brush = button == Qt::LeftButton;
+    f.canvas().pressOnCanvas(f.context(), button, at(ticks.first().x(), ticks.first().y(), brush));
+    for (QPoint pointer : ticks.mid(1))
+        f.canvas().tick(f.context(), at(pointer.x(), pointer.y(), brush));
+    f.canvas().releaseOnCanvas(f.context(), button);
+    QCOMPARE(positionsOf(f.editor.map), after);
+    QVERIFY(f.editor.project.mapModified);
+
+    // The stroke is one step.
+    f.editor.map.history().stack().undo();
+    QCOMPARE(sorted(positionsOf(f.editor.map)), sorted(before));
+    QVERIFY(!f.editor.dialogs.hasUnscripted());
 }
 
 void TestCanvasController::newCopyParksOffMapPickedOneStays()

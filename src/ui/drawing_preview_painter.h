@@ -1,0 +1,14 @@
+#pragma once
+
+class QPainter;
+class QRect;
+
+namespace vornik {
+
+struct DrawingPreview;
+
+// Paints the copies a drawing tool's drag would make, see-through, those inside the area only;
+// a copy whose icon is missing shows as the frame of its grid cell.
+void PaintDrawingPreview(QPainter &painter, const DrawingPreview &preview, const QRect &area);
+
+} // namespace vornik
