@@ -154,13 +154,15 @@ private:
     int m_bits = 0;
 };
 
-// The frame's palette indices, row after row as stored; -1 where the data ended early.
-std::vector<int> DecodeIndices(const ByteReader &in, const FrameRecord &frame)
+// Hands each palette index of the frame's data to paint(position, index), in the order stored,
+// until the frame is whole, its data ends or is broken, or paint returns false. Nothing is kept
+// but the code table, whatever size the frame claims.
+template <typename Paint>
+void DecodeIndices(const ByteReader &in, const FrameRecord &frame, Paint paint)
 {
     const std::size_t count = std::size_t(frame.width) * std::size_t(frame.height);
-    std::vector<int> indices(count, -1);
     if (frame.minimumCodeBits < 1 || frame.minimumCodeBits >= kLargestCodeBits)
-        return indices;
+        return;
     const int clear = 1 << frame.minimumCodeBits;
     const int end = clear + 1;
     std::array<std::uint16_t, kTableSize> prefix{};
@@ -174,15 +176,19 @@ std::vector<int> DecodeIndices(const ByteReader &in, const FrameRecord &frame)
     }
     CodeStream codes(in, frame.dataAt);
     std::size_t written = 0;
-    // Writes the string of a code, last index first, as far as the frame goes.
+    std::array<std::uint8_t, kTableSize> string{};
+    // Spells out the code's string, last index first, then paints it; false once painting stops.
     const auto emit = [&](int code) {
         const std::size_t size = length[std::size_t(code)];
         for (std::size_t i = size; i-- > 0;) {
-            if (written + i < count)
-                indices[written + i] = suffix[std::size_t(code)];
+            string[i] = suffix[std::size_t(code)];
             code = prefix[std::size_t(code)];
         }
-        written += size;
+        for (std::size_t i = 0; i < size && written < count; ++i, ++written) {
+            if (!paint(written, string[i]))
+                return false;
+        }
+        return true;
     };
     int bits = frame.minimumCodeBits + 1;
     int nextCode = clear + 2;
@@ -190,7 +196,7 @@ std::vector<int> DecodeIndices(const ByteReader &in, const FrameRecord &frame)
     while (written < count) {
         const int code = codes.next(bits);
         if (code < 0 || code == end)
-            break;
+            return;
         if (code == clear) {
             bits = frame.minimumCodeBits + 1;
             nextCode = clear + 2;
@@ -198,14 +204,13 @@ std::vector<int> DecodeIndices(const ByteReader &in, const FrameRecord &frame)
             continue;
         }
         if (previous < 0) {
-            if (code >= clear)
-                break;
-            emit(code);
+            if (code >= clear || !emit(code))
+                return;
             previous = code;
             continue;
         }
         if (code > nextCode)
-            break;
+            return;
         // A code not yet in the table is the previous string and its own first index.
         const std::uint8_t added = first[std::size_t(code < nextCode ? code : previous)];
         if (nextCode < kTableSize) {
@@ -217,10 +222,10 @@ std::vector<int> DecodeIndices(const ByteReader &in, const FrameRecord &frame)
             if (nextCode == 1 << bits && bits < kLargestCodeBits)
                 ++bits;
         }
-        emit(code);
+        if (!emit(code))
+            return;
         previous = code;
     }
-    return indices;
 }
 
 // The row of the picture that the frame's n-th stored row is: interlaced frames store every
@@ -263,20 +268,20 @@ Pixel Background(const ByteReader &in, const Structure &gif, const FrameRecord &
     return gif.backgroundIndex < palette.colours ? ColourOf(in, palette, gif.backgroundIndex) : kTransparent;
 }
 
-void PaintFrame(Picture &screen, const ByteReader &in, const Palette &palette, const FrameRecord &frame,
-                const std::vector<int> &indices)
+// Paints the frame's opaque pixels over the screen. The frame may reach past the screen, which
+// shows only what falls on it: a frame stored row after row is decoded no further than that.
+void PaintFrame(Picture &screen, const ByteReader &in, const Palette &palette, const FrameRecord &frame)
 {
-    for (int n = 0; n < frame.height; ++n) {
-        const int y = frame.top + StoredRow(n, frame.height, frame.interlaced);
+    const std::size_t width = std::size_t(frame.width);
+    DecodeIndices(in, frame, [&](std::size_t position, int index) {
+        const int y = frame.top + StoredRow(int(position / width), frame.height, frame.interlaced);
         if (y >= screen.height)
-            continue;
-        for (int x = 0; x < frame.width && frame.left + x < screen.width; ++x) {
-            const int index = indices[std::size_t(n) * std::size_t(frame.width) + std::size_t(x)];
-            if (index < 0 || index == frame.transparentIndex)
-                continue;
-            screen.row(y)[frame.left + x] = index < palette.colours ? ColourOf(in, palette, index) : Rgb(0, 0, 0);
-        }
-    }
+            return frame.interlaced;
+        const int x = frame.left + int(position % width);
+        if (x < screen.width && index != frame.transparentIndex)
+            screen.row(y)[x] = index < palette.colours ? ColourOf(in, palette, index) : Rgb(0, 0, 0);
+        return true;
+    });
 }
 
 // The part of the screen a frame covers, for clearing and putting back.
@@ -331,7 +336,7 @@ std::optional<Frames> Decode(std::span<const std::uint8_t> bytes)
         Picture before;
         if (frame.disposal == kRestore)
             before = screen;
-        PaintFrame(screen, in, PaletteOf(*gif, frame), frame, DecodeIndices(in, frame));
+        PaintFrame(screen, in, PaletteOf(*gif, frame), frame);
         frames.pictures.push_back(screen);
         frames.delaysMs.push_back(frame.delayMs);
         if (frame.disposal == kClear) {

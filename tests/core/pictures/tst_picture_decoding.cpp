@@ -203,6 +203,7 @@ private slots:
     void madeUpPictures_data();
     void madeUpPictures();
     void gifFramesShowEachStep();
+    void gifFrameLargerThanItsScreen();
     void limits_data();
     void limits();
     void unreadable_data();
@@ -366,6 +367,24 @@ void TestPictureDecoding::gifFramesShowEachStep()
     QCOMPARE(frames[3].at(2, 2), frames[0].at(2, 2));
     // The first frame's transparent index shows nothing.
     QCOMPARE(frames[0].at(0, 0), pictures::kTransparent);
+}
+
+// A frame may claim any size up to 65535 × 65535 on a small screen: only the screen is painted,
+// and nothing the size of the frame is made.
+void TestPictureDecoding::gifFrameLargerThanItsScreen()
+{
+    const QByteArray bytes = QByteArray::fromHex("474946383961" "0400" "0400" "800000" "000000" "ff0000"
+                                                 "2c" "0000" "0000" "60ea" "60ea" "00"
+                                                 "02" "04" "0cc33005" "00" "3b");
+    const pictures::Decoded decoded = pictures::DecodePicture(Bytes(bytes));
+    QCOMPARE(QString::fromStdString(decoded.error), QString());
+    QCOMPARE(decoded.animation.frames.size(), std::size_t(1));
+    const pictures::Picture &frame = decoded.animation.frames.front();
+    QCOMPARE(frame.width, 4);
+    QCOMPARE(frame.height, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            QCOMPARE(frame.at(x, y), y == 0 ? pictures::Rgb(255, 0, 0) : pictures::kTransparent);
 }
 
 void TestPictureDecoding::limits_data()
