@@ -446,6 +446,13 @@ void TestPictureDecoding::unreadable_data()
     QTest::newRow("bmp rle8 at 4 bits") << test::BmpFile{.width = 4, .height = 1, .bits = 4, .compression = 1,
                                                          .palette = Palette(16), .pixels = QByteArray::fromHex("0001")}.bytes();
     QTest::newRow("gif without a frame") << test::SolidFramesGif({}, QSize(4, 4));
+    // A Huffman table counting 512 codes, which stb would read past its arrays.
+    QByteArray tooManyCodes = Saved(Opaque(Pattern(8, 8)), "JPEG", 90);
+    const qsizetype table = tooManyCodes.indexOf("\xff\xc4");
+    QVERIFY(table > 0);
+    for (int length = 0; length < 16; ++length)
+        tooManyCodes[table + 5 + length] = char(0x20);
+    QTest::newRow("jpeg with too many codes") << tooManyCodes;
 }
 
 // What is no picture, or a broken one, is reported by the file's name.
