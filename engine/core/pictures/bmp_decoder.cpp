@@ -19,8 +19,9 @@ constexpr int kLargestPalette = 256;
 
 enum Compression : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6 };
 
-// One channel of a 16- or 32-bit pixel: where its bits lie and how many, widened to 8 bits as the
-// editor's reader widens them, by shifting (5 bits 11111 give 248).
+// One channel of a 16- or 32-bit pixel: where its bits lie and how many (a mask with gaps counts
+// from its lowest bit to its highest), widened to 8 bits as the editor's reader widens them, by
+// shifting (5 bits 11111 give 248).
 struct Channel {
     std::uint32_t mask = 0;
     int shift = 0;
@@ -29,7 +30,7 @@ struct Channel {
     explicit Channel(std::uint32_t m = 0)
         : mask(m)
         , shift(m == 0 ? 0 : std::countr_zero(m))
-        , bits(std::popcount(m))
+        , bits(m == 0 ? 0 : std::bit_width(m >> shift))
     {
     }
     int of(std::uint32_t value, int absent) const

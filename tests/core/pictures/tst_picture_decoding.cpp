@@ -299,6 +299,11 @@ void TestPictureDecoding::madeUpPictures_data()
                                                             .masks = {0xff0000, 0xff00, 0xff, 0xff000000},
                                                             .pixels = test::BmpRows(6, 4, 32, argb)}.bytes()
                                            << 0;
+    QTest::newRow("bmp alpha mask with a gap") << test::BmpFile{.width = 2, .height = 1, .bits = 32, .compression = 3,
+                                                                .headerBytes = 108,
+                                                                .masks = {0xff0000, 0xff00, 0xff, 0x81000000},
+                                                                .pixels = QByteArray::fromHex("0000ff80" "00ff0001")}.bytes()
+                                               << 0;
     QTest::newRow("bmp by Qt") << Saved(Opaque(Pattern(13, 9)), "BMP") << 0;
 
     QTest::newRow("png with alpha") << Saved(Pattern(23, 17), "PNG") << 0;
