@@ -1,5 +1,7 @@
 #include "engine/core/pictures/stb_decoder.h"
 
+#include "engine/core/pictures/byte_reader.h"
+
 #include <stb_image.h>
 
 #include <algorithm>
@@ -20,41 +22,49 @@ bool StartsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_
     return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
 }
 
-// The markers of a JPEG that stand alone, with no length after them: a fill byte, a stuffed zero
-// in the compressed data, TEM and the restart markers.
+// The markers of a JPEG that stand alone, with no length after them: a stuffed zero in the
+// compressed data, TEM and the restart markers.
 bool StandsAlone(std::uint8_t marker)
 {
-    return marker == 0xff || marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7);
+    return marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7);
 }
 
 // The stb_image Debian ships reads a Huffman table that counts more than 256 codes past the end of
-// its arrays: a JPEG with such a table is broken, and refused before stb reads it.
+// its arrays: a JPEG with such a table is broken, and refused before stb reads it. The segments
+// are walked as stb walks them.
 bool HuffmanTablesFit(std::span<const std::uint8_t> bytes)
 {
     constexpr std::uint8_t kHuffmanTables = 0xc4;
     constexpr std::uint8_t kEnd = 0xd9;
     constexpr std::size_t kCodeLengths = 16;
     constexpr std::size_t kMostCodes = 256;
+    const ByteReader in(bytes);
     std::size_t at = kJpegSignature.size() - 1;
-    while (at + 4 <= bytes.size()) {
-        // Compressed data between the segments is stepped over byte by byte up to a marker.
-        if (bytes[at] != 0xff || StandsAlone(bytes[at + 1])) {
-            at += bytes[at] == 0xff ? 2 : 1;
+    while (in.has(at, 4)) {
+        // Compressed data and the fill bytes before a marker are stepped over a byte at a time.
+        if (bytes[at] != 0xff || bytes[at + 1] == 0xff) {
+            ++at;
             continue;
         }
         const std::uint8_t marker = bytes[at + 1];
+        if (StandsAlone(marker)) {
+            at += 2;
+            continue;
+        }
         if (marker == kEnd)
             return true;
-        const std::size_t end = std::min(bytes.size(), at + 2 + (std::size_t(bytes[at + 2]) << 8 | bytes[at + 3]));
-        for (std::size_t table = at + 4; marker == kHuffmanTables && table + 1 + kCodeLengths <= end;) {
+        const std::size_t length = in.bigEndianWord(at + 2);
+        // Tables are read while the segment's length lasts, the last one whole even where it runs
+        // past that length; bytes past the end read as 0.
+        for (std::size_t table = at + 4; marker == kHuffmanTables && table < at + 2 + length;) {
             std::size_t codes = 0;
             for (std::size_t i = 1; i <= kCodeLengths; ++i)
-                codes += bytes[table + i];
+                codes += in.byte(table + i);
             if (codes > kMostCodes)
                 return false;
             table += 1 + kCodeLengths + codes;
         }
-        at = end;
+        at += 2 + length;
     }
     return true;
 }
