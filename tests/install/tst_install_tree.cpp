@@ -108,8 +108,8 @@ void TestInstallTree::fileList()
     QStringList built = QDir(QStringLiteral(VORNIK_BUILT_SYSTEM_DIR)).entryList(QDir::Files, QDir::Name);
     QStringList system = QDir(installed("lib/vornik-fps/Система")).entryList(QDir::Files, QDir::Name);
     QCOMPARE(system, built);
-    for (const char *name : {"3d.exe", "Engine_files.dll", "Игра.fps", "Стандартный список объектов.txt",
-                             "Текстура_стена.png", "Оружие_9_2.png"})
+    for (const char *name : {"3d.exe", "Engine_files.dll", VORNIK_GAME_FONT, "Игра.fps",
+                             "Стандартный список объектов.txt", "Текстура_стена.png", "Оружие_9_2.png"})
         QVERIFY2(system.contains(name), name);
     QCOMPARE(QFileInfo(installed("lib/vornik-fps/Система/Список проектов.txt")).size(), 0);
     QVERIFY(QFileInfo(installed("lib/vornik-fps/Система/3d.exe")).isExecutable());
