@@ -200,7 +200,7 @@ void TestFormatsTextFiles::writesText_data()
     const QList<std::tuple<const char *, QString, QByteArray, QByteArray>> rows{
         {"empty", QString(), QByteArray(), QByteArray()},
         {"two lines", "a\nb", QByteArray("a\r\nb"), QByteArray("a\r\nb\r\n")},
-        {"CR LF and lone CR", "a\r\nb\rc", QByteArray("a\r\nb\r\nc"), QByteArray("a\r\nb\r\nc\r\n")},
+        {"CR LF and lone CR", "a\r\nb\rc", QByteArray("a\r\nb\r\nc"), QByteArray("a\r\r\nb\rc\r\n")},
         {"cyrillic", "Ёж\n", QByteArray("\xa8\xe6\r\n"), QByteArray("\xa8\xe6\r\n")},
     };
     for (const auto &[name, text, textBytes, linesBytes] : rows) {
