@@ -34,17 +34,17 @@ fs::path followedLinks(const fs::path &file)
     return file;
 }
 
-// A name beside the target that no file has yet: the target's name and six random letters.
+// A name beside the target for the new bytes, random so that two writes never share it. It is
+// short, so that a target whose name takes all the bytes a name may have can still be written.
 fs::path temporaryName(const fs::path &target, std::mt19937 &random)
 {
     static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string suffix = ".";
+    std::string name = ".vornik-";
     std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
     for (int i = 0; i < 6; ++i)
-        suffix += kLetters[pick(random)];
-    fs::path name = target;
-    name += suffix;
-    return name;
+        name += kLetters[pick(random)];
+    name += ".tmp";
+    return target.parent_path() / name;
 }
 
 } // namespace

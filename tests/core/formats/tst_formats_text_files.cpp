@@ -127,6 +127,8 @@ private slots:
     void writeKeepsTheFilesPermissions();
     void writeThroughALinkReplacesItsTarget_data();
     void writeThroughALinkReplacesItsTarget();
+    void longestNameIsWritten_data();
+    void longestNameIsWritten();
 
 private:
     static void addSides();
@@ -394,6 +396,31 @@ void TestFormatsTextFiles::writeThroughALinkReplacesItsTarget()
     QCOMPARE(writeBytes(side, link, "new"), QString());
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(bytesOf(target), QByteArray("new"));
+}
+
+void TestFormatsTextFiles::longestNameIsWritten_data()
+{
+    addSides();
+    QTest::addColumn<bool>("exists");
+    for (const auto &[name, side] : {std::pair{"formats", Side::Formats}, std::pair{"editor", Side::Editor}}) {
+        QTest::addRow("new file, %s", name) << side << false;
+        QTest::addRow("replaced file, %s", name) << side << true;
+    }
+}
+
+void TestFormatsTextFiles::longestNameIsWritten()
+{
+    QFETCH(Side, side);
+    QFETCH(bool, exists);
+    // 255 bytes, all a file name may have: the file written beside it first must not need more.
+    const QString name = QString(125, QChar(0x0416)) + QStringLiteral(".text");
+    QCOMPARE(name.toUtf8().size(), 255);
+    const QString longest = m_dir->filePath(name);
+    if (exists)
+        putBytes(longest, "old");
+    QCOMPARE(writeBytes(side, longest, "new"), QString());
+    QCOMPARE(bytesOf(longest), QByteArray("new"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestFormatsTextFiles)
