@@ -55,6 +55,11 @@ QString mapLineUnread(const QString &mapName, qint64 lineNumber, const QString &
         .arg(QString::number(lineNumber), mapName, lineText, reason);
 }
 
+QString mapLineWithoutTag()
+{
+    return QStringLiteral("В строке нет объекта: перед координатами должны стоять вид объекта в квадратных скобках и его имя.");
+}
+
 QString mapBackupFailed(const QString &mapName, const QString &reason)
 {
     return QStringLiteral("Карта %1 сохранена, но резервную копию прежнего файла сделать не удалось:\n%2")
