@@ -2,32 +2,17 @@
 
 #include "core/error/messages.h"
 #include "core/error/vornik_error.h"
+#include "core/text/formats_bridge.h"
 #include "core/text/line_spans.h"
 #include "core/text/replacing_write.h"
 
-#include <QFile>
+#include "engine/core/formats/file_bytes.h"
 
 namespace vornik {
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-// Reads the whole file; on failure gives nothing and the system's reason.
-std::optional<QByteArray> readAll(const QString &path, QString &reason)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        return std::nullopt;
-    }
-    return bytes;
-}
 
 // The text with each of its line ends replaced by the given one.
 QString withLineEnds(QStringView text, QStringView lineEnd)
@@ -46,17 +31,13 @@ QString withLineEnds(QStringView text, QStringView lineEnd)
 
 QByteArray ReadFileBytes(const QString &path)
 {
-    QString reason;
-    std::optional<QByteArray> bytes = readAll(path, reason);
-    if (!bytes)
-        throw VornikError(messages::cannotOpenFile(path, reason));
-    return *bytes;
+    return CallFormats([&] { return ByteArrayOf(formats::ReadFileBytes(FormatsPath(path))); });
 }
 
 std::optional<QByteArray> TryReadFileBytes(const QString &path)
 {
-    QString reason;
-    return readAll(path, reason);
+    const std::optional<std::string> bytes = formats::TryReadFileBytes(FormatsPath(path));
+    return bytes ? std::optional<QByteArray>(ByteArrayOf(*bytes)) : std::nullopt;
 }
 
 void WriteFileBytes(const QString &path, const QByteArray &bytes)
