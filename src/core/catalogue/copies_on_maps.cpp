@@ -57,21 +57,21 @@ void removeFromCanvas(EditorContext &context, const QString &tag)
 // file cannot be read as a map.
 std::optional<QByteArray> withoutCopies(const QByteArray &bytes, const QByteArray &tag)
 {
-    formats::MapFileLines lines(MapBytesView(bytes));
+    formats::MapFileLines lines(BytesView(bytes));
     const formats::MapHeader header = formats::ReadMapHeader(lines);
     const std::optional<qint64> objectLines = header.objectLines();
     if (!objectLines)
         return std::nullopt;
     QByteArrayList kept;
     for (const std::string_view line : {header.width.text, header.height.text, header.count.text})
-        kept << QByteArray(line.data(), qsizetype(line.size()));
+        kept << ByteArrayOf(line);
     int objects = 0;
     for (qint64 read = 0; read < *objectLines && !lines.atEnd(); ++read) {
         // Only the copies the question counted go: a line that cannot be read stays as it was.
         const formats::MapObjectLine line = formats::ParseObjectLine(lines.next());
-        if (line.isRead() && line.fields.tag == MapBytesView(tag))
+        if (line.isRead() && line.fields.tag == BytesView(tag))
             continue;
-        kept << QByteArray(line.text.data(), qsizetype(line.text.size()));
+        kept << ByteArrayOf(line.text);
         ++objects;
     }
     kept[formats::kMapHeaderLines - 1] = QByteArray::number(objects - 1);

@@ -23,7 +23,7 @@ namespace {
 
 QString decoded(std::string_view bytes)
 {
-    return DecodeCp1251(QByteArray(bytes.data(), qsizetype(bytes.size())));
+    return DecodeCp1251(ByteArrayOf(bytes));
 }
 
 QSet<QString> objectTagsOf(const TreeList &objectTree)
@@ -87,7 +87,7 @@ MapSnapshot ReadMapSnapshot(const QString &projectFolder, const QString &mapName
         map.fault = path;
         return map;
     }
-    formats::MapFileLines lines(MapBytesView(*bytes));
+    formats::MapFileLines lines(BytesView(*bytes));
     const formats::MapHeader header = formats::ReadMapHeader(lines);
     map.canvasSize = QSize(header.width.value.value_or(map.canvasSize.width()),
                            header.height.value.value_or(map.canvasSize.height()));

@@ -17,11 +17,11 @@ QByteArray FormatMapFile(QSize canvasSize, const std::vector<PlacedObject> &entr
         auto tag = encodedTags.constFind(entry.tag);
         if (tag == encodedTags.constEnd())
             tag = encodedTags.insert(entry.tag, EncodeCp1251(entry.tag));
-        file.addObject(MapBytesView(*tag), {entry.position.x(), entry.position.y()});
+        file.addObject(BytesView(*tag), {entry.position.x(), entry.position.y()});
     }
     for (const QByteArray &line : unreadLines)
-        file.addKeptLine(MapBytesView(line));
-    return QByteArray(file.bytes().data(), static_cast<qsizetype>(file.bytes().size()));
+        file.addKeptLine(BytesView(line));
+    return ByteArrayOf(file.bytes());
 }
 
 } // namespace vornik

@@ -55,7 +55,7 @@ int appendPlaced(EditorContext &context, QPoint position, const QString &tag, st
 int fieldValue(std::string_view field, std::optional<int> value)
 {
     if (!value)
-        throw VornikError(messages::notValidInteger(DecodeCp1251(QByteArray(field.data(), qsizetype(field.size())))));
+        throw VornikError(messages::notValidInteger(DecodeCp1251(ByteArrayOf(field))));
     return *value;
 }
 
@@ -102,7 +102,7 @@ private:
     TagCopies resolve(std::string_view tagBytes)
     {
         TagCopies copies;
-        copies.tag = DecodeCp1251(QByteArray(tagBytes.data(), qsizetype(tagBytes.size())));
+        copies.tag = DecodeCp1251(ByteArrayOf(tagBytes));
         copies.objectName = NameOfTag(copies.tag);
         copies.iconPath = PlacedIconPath(m_context.project.projectFolder, copies.objectName);
         copies.picture = pictureOf(m_context, copies.objectName, copies.iconPath);
@@ -121,12 +121,11 @@ private:
 // count was read.
 QByteArrayList linesNotTakenIn(formats::MapFileLines &lines, std::string_view stoppedAt, std::optional<qint64> objectLines)
 {
-    const auto bytesOf = [](std::string_view text) { return QByteArray(text.data(), qsizetype(text.size())); };
     QByteArrayList kept;
     if (lines.lineNumber() > formats::kMapHeaderLines && lines.lastWasInFile())
-        kept << bytesOf(stoppedAt);
+        kept << ByteArrayOf(stoppedAt);
     while (!lines.atEnd() && (!objectLines || lines.lineNumber() < formats::kMapHeaderLines + *objectLines))
-        kept << bytesOf(lines.next());
+        kept << ByteArrayOf(lines.next());
     return kept;
 }
 
@@ -136,7 +135,7 @@ std::optional<QString> readMapFile(EditorContext &context, const QString &mapNam
                                    QStringList &missingIcons)
 {
     const QByteArray bytes = ReadFileBytes(path);
-    formats::MapFileLines lines(MapBytesView(bytes));
+    formats::MapFileLines lines(BytesView(bytes));
     const formats::MapHeader header = formats::ReadMapHeader(lines);
     MapDocument &map = context.map;
     // The line being read and its number, for the message when it cannot be.
@@ -177,7 +176,7 @@ std::optional<QString> readMapFile(EditorContext &context, const QString &mapNam
         }
     } catch (const VornikError &error) {
         map.setUnreadLines(linesNotTakenIn(lines, line, objectLines));
-        return messages::mapLineUnread(mapName, lineNumber, DecodeCp1251(QByteArray(line.data(), qsizetype(line.size()))),
+        return messages::mapLineUnread(mapName, lineNumber, DecodeCp1251(ByteArrayOf(line)),
                                        error.message());
     }
     return std::nullopt;
