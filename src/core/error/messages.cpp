@@ -7,22 +7,22 @@ namespace vornik::messages {
 
 QString notValidInteger(const QString &text)
 {
-    return TextOfUtf8(formats::messages::notValidInteger(Utf8Of(text)));
+    return TextOfUtf8(formats::messages::notValidInteger(Utf8OfText(text)));
 }
 
 QString unableToWrite(const QString &path)
 {
-    return TextOfUtf8(formats::messages::unableToWrite(Utf8Of(path)));
+    return TextOfUtf8(formats::messages::unableToWrite(Utf8OfText(path)));
 }
 
 QString cannotOpenFile(const QString &path, const QString &reason)
 {
-    return TextOfUtf8(formats::messages::cannotOpenFile(Utf8Of(path), Utf8Of(reason)));
+    return TextOfUtf8(formats::messages::cannotOpenFile(Utf8OfText(path), Utf8OfText(reason)));
 }
 
 QString cannotCreateFile(const QString &path, const QString &reason)
 {
-    return TextOfUtf8(formats::messages::cannotCreateFile(Utf8Of(path), Utf8Of(reason)));
+    return TextOfUtf8(formats::messages::cannotCreateFile(Utf8OfText(path), Utf8OfText(reason)));
 }
 
 QString lineTooLong()

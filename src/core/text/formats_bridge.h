@@ -15,7 +15,8 @@
 // std::filesystem paths out, and a rule's FormatError turned into the editor's VornikError.
 namespace vornik {
 
-std::string Utf8Of(const QString &text);
+// Half of a surrogate pair is kept as its own three bytes, so that the code page names it.
+std::string Utf8OfText(const QString &text);
 QString TextOfUtf8(std::string_view utf8);
 std::filesystem::path FormatsPath(const QString &path);
 
