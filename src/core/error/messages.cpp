@@ -42,7 +42,7 @@ QString invalidOutlineIndex()
 
 QString cannotFindFile(const QString &path)
 {
-    return QStringLiteral("Не могу найти файл:") + path;
+    return TextOfUtf8(formats::messages::cannotFindFile(Utf8OfText(path)));
 }
 
 QString cannotFindFiles(const QStringList &paths)
@@ -114,7 +114,7 @@ QString soundOpenTimedOut(int seconds)
 
 QString soundNotPlayable()
 {
-    return QStringLiteral("Формат файла не поддерживается.");
+    return TextOfUtf8(formats::messages::soundNotPlayable());
 }
 
 QString noMediaDeviceOpen()

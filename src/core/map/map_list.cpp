@@ -191,7 +191,7 @@ void RenameMap(EditorContext &context)
 
 QString MapNameFault(const QString &name)
 {
-    return TextOfUtf8(formats::MapNameFault(Utf8Of(name)));
+    return TextOfUtf8(formats::MapNameFault(Utf8OfText(name)));
 }
 
 QString CleanMapName(const QString &name)

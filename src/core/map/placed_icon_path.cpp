@@ -8,12 +8,12 @@ namespace vornik {
 
 QString PlacedIconPath(const QString &projectFolder, const QString &objectName)
 {
-    return TextOfUtf8(formats::PlacedIconPath(Utf8Of(projectFolder), Utf8Of(objectName)));
+    return TextOfUtf8(formats::PlacedIconPath(Utf8OfText(projectFolder), Utf8OfText(objectName)));
 }
 
 bool StaysInObjectsFolder(const QString &objectName)
 {
-    return formats::StaysInObjectsFolder(Utf8Of(objectName));
+    return formats::StaysInObjectsFolder(Utf8OfText(objectName));
 }
 
 } // namespace vornik

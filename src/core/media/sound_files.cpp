@@ -19,17 +19,17 @@ const QStringList &SoundExtensionOrder()
 
 QString FindSoundFile(const QString &basePath)
 {
-    return TextOfUtf8(formats::FindSoundFile(Utf8Of(basePath)));
+    return TextOfUtf8(formats::FindSoundFile(Utf8OfText(basePath)));
 }
 
 void DeleteSoundFiles(const QString &basePath, const QString &kept)
 {
-    formats::DeleteSoundFiles(Utf8Of(basePath), Utf8Of(kept));
+    formats::DeleteSoundFiles(Utf8OfText(basePath), Utf8OfText(kept));
 }
 
 QString ExtensionOf(const QString &path)
 {
-    return TextOfUtf8(formats::ExtensionOf(Utf8Of(path)));
+    return TextOfUtf8(formats::ExtensionOf(Utf8OfText(path)));
 }
 
 } // namespace vornik

@@ -10,7 +10,7 @@ namespace vornik {
 
 QString StrayingNameFault(const QString &name)
 {
-    return TextOfUtf8(formats::StrayingNameFault(Utf8Of(name)));
+    return TextOfUtf8(formats::StrayingNameFault(Utf8OfText(name)));
 }
 
 QString FileNameFault(const QString &name, const QStringList &fileNames)
@@ -18,8 +18,8 @@ QString FileNameFault(const QString &name, const QStringList &fileNames)
     std::vector<std::string> files;
     files.reserve(fileNames.size());
     for (const QString &file : fileNames)
-        files.push_back(Utf8Of(file));
-    return TextOfUtf8(formats::FileNameFault(Utf8Of(name), files));
+        files.push_back(Utf8OfText(file));
+    return TextOfUtf8(formats::FileNameFault(Utf8OfText(name), files));
 }
 
 } // namespace vornik

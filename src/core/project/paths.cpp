@@ -14,7 +14,7 @@ namespace {
 template <typename Rule, typename... Texts>
 QString formed(Rule rule, const Texts &...texts)
 {
-    return TextOfUtf8(CallFormats([&] { return rule(Utf8Of(texts)...); }));
+    return TextOfUtf8(CallFormats([&] { return rule(Utf8OfText(texts)...); }));
 }
 
 } // namespace
