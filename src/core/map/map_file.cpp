@@ -6,6 +6,13 @@
 
 namespace vornik {
 
+MapObjectLine SplitObjectLine(QByteArrayView line)
+{
+    const auto view = [](std::string_view field) { return QByteArrayView(field.data(), qsizetype(field.size())); };
+    const formats::MapObjectFields fields = formats::SplitObjectLine(std::string_view(line.data(), std::size_t(line.size())));
+    return {view(fields.tag), view(fields.x), view(fields.y)};
+}
+
 QByteArray FormatMapFile(QSize canvasSize, const std::vector<PlacedObject> &entries,
                          const QByteArrayList &unreadLines)
 {

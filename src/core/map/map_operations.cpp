@@ -52,10 +52,15 @@ int appendPlaced(EditorContext &context, QPoint position, const QString &tag, st
     return index;
 }
 
+[[noreturn]] void refuseNumber(std::string_view field)
+{
+    throw VornikError(messages::notValidInteger(DecodeCp1251(ByteArrayOf(field))));
+}
+
 int fieldValue(std::string_view field, std::optional<int> value)
 {
     if (!value)
-        throw VornikError(messages::notValidInteger(DecodeCp1251(ByteArrayOf(field))));
+        refuseNumber(field);
     return *value;
 }
 
@@ -155,7 +160,9 @@ std::optional<QString> readMapFile(EditorContext &context, const QString &mapNam
         }
         line = header.count.text;
         ++lineNumber;
-        objectLines = header.count.isEmpty() ? 0 : qint64(fieldValue(header.count.text, header.count.value)) + 1;
+        objectLines = header.objectLines();
+        if (!objectLines)
+            refuseNumber(header.count.text);
         context.progress.setText(kLoadingText);
 
         MapDocument::BulkChange bulk(map);

@@ -24,7 +24,7 @@ public:
     }
 
 private:
-    static QString pathText(const std::filesystem::path &file) { return TextOfUtf8(formats::Utf8OfText(file)); }
+    static QString pathText(const std::filesystem::path &file) { return TextOfUtf8(formats::Utf8Of(file)); }
 };
 
 InstalledFault g_installedFault;
