@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/error/vornik_error.h"
+#include "engine/core/formats/format_error.h"
 
 #include <QString>
 
@@ -14,6 +15,18 @@ QString ErrorOf(Step step)
         step();
     } catch (const VornikError &error) {
         return error.message();
+    }
+    return QString();
+}
+
+// The same for a step of the toolkit-free file rules, which throw FormatError.
+template<typename Step>
+QString FormatsErrorOf(Step step)
+{
+    try {
+        step();
+    } catch (const formats::FormatError &error) {
+        return QString::fromUtf8(error.what());
     }
     return QString();
 }

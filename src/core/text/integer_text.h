@@ -4,9 +4,6 @@
 
 #include <QString>
 
-#include <optional>
-#include <string_view>
-
 namespace vornik {
 
 // Whole numbers as the editor's fields and map files take them (see formats::TryParseInteger).

@@ -1,154 +1,71 @@
 #include "core/treelist/tree_list.h"
 
-#include "core/error/messages.h"
-#include "core/error/vornik_error.h"
+#include "core/text/formats_bridge.h"
 
 namespace vornik {
 
-namespace {
-
-bool isIndent(QChar c)
-{
-    return c == QLatin1Char('\t') || c == QLatin1Char(' ');
-}
-
-} // namespace
-
 QString TreeList::text(int item) const
 {
-    return node(item).text;
+    return CallFormats([&] { return TextOfUtf8(m_tree.text(item)); });
 }
 
 int TreeList::depth(int item) const
 {
-    return node(item).depth;
+    return CallFormats([&] { return m_tree.depth(item); });
 }
 
 void TreeList::setText(int item, const QString &text)
 {
-    checkItem(item);
-    m_nodes[item - 1].text = text;
+    CallFormats([&] { m_tree.setText(item, Utf8OfText(text)); });
 }
 
 void TreeList::setSelected(int item)
 {
-    checkItem(item);
-    m_selected = item;
+    CallFormats([&] { m_tree.setSelected(item); });
 }
 
 int TreeList::addSibling(int item, const QString &text)
 {
-    if (item == 0)
-        return insertNode(count(), 0, text);
-    const int level = depth(item);
-    // The end of the parent's subtree.
-    return insertNode(endOfLevel(item, level), level, text);
+    return CallFormats([&] { return m_tree.addSibling(item, Utf8OfText(text)); });
 }
 
 int TreeList::addChild(int item, const QString &text)
 {
-    const int level = depth(item);
-    return insertNode(endOfLevel(item, level + 1), level + 1, text);
+    return CallFormats([&] { return m_tree.addChild(item, Utf8OfText(text)); });
 }
 
 void TreeList::remove(int item)
 {
-    const int end = endOfLevel(item, depth(item) + 1);
-    m_nodes.erase(m_nodes.begin() + (item - 1), m_nodes.begin() + end);
-    // The highlighted row stays where it was; only a row beyond the shortened list moves up.
-    m_selected = std::min(m_selected, count());
+    CallFormats([&] { m_tree.remove(item); });
 }
 
 void TreeList::clear()
 {
-    m_nodes.clear();
-    m_selected = 0;
+    m_tree.clear();
 }
 
 int TreeList::findText(const QString &text) const
 {
-    for (int i = 0; i < count(); ++i) {
-        if (m_nodes[i].text == text)
-            return i + 1;
-    }
-    return 0;
+    return m_tree.findText(Utf8OfText(text));
 }
 
 QStringList TreeList::lines() const
 {
     QStringList result;
     result.reserve(count());
-    for (const Node &n : m_nodes)
-        result << lineOf(n);
+    for (const std::string &line : m_tree.lines())
+        result << TextOfUtf8(line);
     return result;
 }
 
 int TreeList::lineIndexOf(const QString &line) const
 {
-    for (int i = 0; i < count(); ++i) {
-        if (lineOf(m_nodes[i]).compare(line, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
+    return m_tree.lineIndexOf(Utf8OfText(line));
 }
 
 void TreeList::addLine(const QString &line)
 {
-    // A tree in memory reads back from its file with no indentation offset.
-    int baseIndent = 0;
-    appendIndentedLine(line, baseIndent);
-    if (m_selected == 0)
-        m_selected = 1;
-}
-
-void TreeList::appendIndentedLine(QStringView line, int &baseIndent)
-{
-    qsizetype indent = 0;
-    while (indent < line.size() && isIndent(line[indent]))
-        ++indent;
-    if (m_nodes.empty()) {
-        if (indent > 1)
-            throw VornikError(messages::fileLoadError());
-        // The first line is a child of the root whether it is indented by none or one level.
-        baseIndent = static_cast<int>(indent);
-    }
-    const qsizetype level = indent - baseIndent;
-    if (level < 0 || (!m_nodes.empty() && level > m_nodes.back().depth + 1))
-        throw VornikError(messages::fileLoadError());
-    m_nodes.push_back({static_cast<int>(level), line.sliced(indent).toString()});
-}
-
-const TreeList::Node &TreeList::node(int item) const
-{
-    checkItem(item);
-    return m_nodes[item - 1];
-}
-
-void TreeList::checkItem(int item) const
-{
-    if (item < 1 || item > count())
-        throw VornikError(messages::invalidOutlineIndex());
-}
-
-int TreeList::endOfLevel(int item, int level) const
-{
-    int end = item;
-    while (end < count() && m_nodes[end].depth >= level)
-        ++end;
-    return end;
-}
-
-int TreeList::insertNode(int position, int level, const QString &text)
-{
-    m_nodes.insert(m_nodes.begin() + position, Node{level, text});
-    if (m_selected == 0)
-        m_selected = 1;
-    return position + 1;
-}
-
-QString TreeList::lineOf(const Node &n)
-{
-    return QString(n.depth, QLatin1Char('\t')) + n.text;
+    CallFormats([&] { m_tree.addLine(Utf8OfText(line)); });
 }
 
 } // namespace vornik

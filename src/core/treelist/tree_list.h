@@ -1,19 +1,19 @@
 #pragma once
 
+#include "engine/core/formats/tree_list.h"
+
 #include <QString>
 #include <QStringList>
-
-#include <vector>
 
 namespace vornik {
 
 // An ordered tree of text lines under an invisible root, addressed by item index: the 1-based
 // position in pre-order (0 means no item). The object tree, the map list and the recent-project
-// list are tree lists; the widgets only show them.
+// list are tree lists; the widgets only show them. The rules are formats::TreeList's.
 class TreeList {
 public:
-    int count() const { return static_cast<int>(m_nodes.size()); }
-    bool isEmpty() const { return m_nodes.empty(); }
+    int count() const { return m_tree.count(); }
+    bool isEmpty() const { return m_tree.isEmpty(); }
 
     // Throws "Invalid outline index" for 0 or an index beyond the count.
     QString text(int item) const;
@@ -21,7 +21,7 @@ public:
     void setText(int item, const QString &text);
 
     // 0 only while the tree is empty; otherwise the item on the view's highlighted row.
-    int selected() const { return m_selected; }
+    int selected() const { return m_tree.selected(); }
     void setSelected(int item);
 
     // A new last node of item's level (item 0: a new last node at depth 0); returns its index.
@@ -52,23 +52,7 @@ public:
     QByteArray fileBytes() const;
 
 private:
-    struct Node {
-        int depth;
-        QString text;
-    };
-
-    const Node &node(int item) const;
-    void checkItem(int item) const;
-    // The 0-based position of the first node after item that is shallower than level.
-    int endOfLevel(int item, int level) const;
-    int insertNode(int position, int level, const QString &text);
-    // Appends a line as the next line of a file; baseIndent is the first line's indentation,
-    // set here when the tree is empty. Throws "File load error" for a line that does not fit.
-    void appendIndentedLine(QStringView line, int &baseIndent);
-    static QString lineOf(const Node &node);
-
-    std::vector<Node> m_nodes;   // pre-order
-    int m_selected = 0;
+    formats::TreeList m_tree;
 };
 
 } // namespace vornik

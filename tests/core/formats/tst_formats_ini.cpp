@@ -1,0 +1,289 @@
+#include "core/ini/ini_file.h"
+#include "core/text/cp1251.h"
+#include "engine/core/formats/cp1251.h"
+#include "engine/core/formats/ini_file.h"
+#include "engine/core/formats/path_text.h"
+#include "engine/core/formats/text_case.h"
+#include "support/error_of.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace vornik;
+using vornik::test::ErrorOf;
+using vornik::test::FormatsErrorOf;
+
+namespace {
+
+// Each case runs through the file rules themselves and through the editor's wrapper of them.
+enum class Side { Formats, Editor };
+
+const QString kDefault = QStringLiteral("<по умолчанию>");
+
+formats::IniFile rulesOf(const QString &path)
+{
+    return formats::IniFile(formats::PathFromUtf8(path.toStdString()));
+}
+
+QString readString(Side side, const QString &path, const QString &section, const QString &key)
+{
+    if (side == Side::Editor)
+        return IniFile(path).readString(section, key, kDefault);
+    return QString::fromStdString(rulesOf(path).readString(section.toStdString(), key.toStdString(), kDefault.toStdString()));
+}
+
+int readInteger(Side side, const QString &path, const QString &section, const QString &key, int defaultValue)
+{
+    if (side == Side::Editor)
+        return IniFile(path).readInteger(section, key, defaultValue);
+    return rulesOf(path).readInteger(section.toStdString(), key.toStdString(), defaultValue);
+}
+
+// The error of the write, empty when it went through.
+QString writeString(Side side, const QString &path, const QString &section, const QString &key, const QString &value)
+{
+    if (side == Side::Editor)
+        return ErrorOf([&] { IniFile(path).writeString(section, key, value); });
+    return FormatsErrorOf([&] { rulesOf(path).writeString(section.toStdString(), key.toStdString(), value.toStdString()); });
+}
+
+void putBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+const std::pair<const char *, Side> kSides[] = {{"formats", Side::Formats}, {"editor", Side::Editor}};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Side)
+
+class TestFormatsIni : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void readsStrings_data();
+    void readsStrings();
+    void readsIntegers_data();
+    void readsIntegers();
+    void writesStrings_data();
+    void writesStrings();
+    void refusedWriteKeepsTheFile_data();
+    void refusedWriteKeepsTheFile();
+    void namesFoldAsTheSystemDoes();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+void TestFormatsIni::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_path = m_dir->filePath(QStringLiteral("Игра.fps"));
+}
+
+void TestFormatsIni::readsStrings_data()
+{
+    QTest::addColumn<Side>("side");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    const QByteArray longValue(3000, 'v');
+    const QList<std::tuple<const char *, QByteArray, QString, QString, QString>> rows{
+        {"plain", "[test]\r\nlevel=2\r\n", "test", "level", "2"},
+        {"missing file", QByteArray(), "test", "level", kDefault},
+        {"missing key", "[test]\r\nlevel=2\r\n", "test", "name", kDefault},
+        {"cyrillic names in another case", "[\xc8\xe3\xf0\xee\xea]\r\n\xd1\xea\xee\xf0\xee\xf1\xf2\xfc=5\r\n",
+         QStringLiteral("иГРОК"), QStringLiteral("СКОРОСТЬ"), "5"},
+        {"yo and other cyrillic fold", "[\xa8\xb2\xa5]\r\nk=1\r\n", QStringLiteral("ёіґ"), "K", "1"},
+        {"first section wins", "[s]\r\na=1\r\n[S]\r\nb=2\r\n", "s", "b", kDefault},
+        {"first key wins", "[s]\r\na=1\r\nA=2\r\n", "s", "a", "1"},
+        {"key before any section", "a=1\r\n[s]\r\n", "s", "a", kDefault},
+        {"header without bracket", "[s\r\na=1\r\n", "s", "a", "1"},
+        {"blanks around", " [ s ] \r\n\t a \t= \v x y \f\r\n", "s", "a", "x y"},
+        {"no-break space is text", "[s]\r\na=\xa0x\xa0\r\n", "s", "a", QStringLiteral("\u00a0x\u00a0")},
+        {"double quotes", "[s]\r\na=\" x \"\r\n", "s", "a", " x "},
+        {"single quotes", "[s]\r\na='x'\r\n", "s", "a", "x"},
+        {"unmatched quotes", "[s]\r\na=\"x'\r\n", "s", "a", "\"x'"},
+        {"one quote", "[s]\r\na=\"\r\n", "s", "a", "\""},
+        {"comment", "[s]\r\n;a=1\r\n", "s", "a", kDefault},
+        {"second equals sign", "[s]\r\na=b=c\r\n", "s", "a", "b=c"},
+        {"empty value", "[s]\r\na=\r\n", "s", "a", ""},
+        {"lone CR and LF", "[s]\ra=1\nb=2", "s", "b", "2"},
+        {"value cut at 2047", "[s]\r\na=" + longValue + "\r\n", "s", "a", QString(2047, u'v')},
+        {"name outside the code page", "[s]\r\na=1\r\n", QStringLiteral("s\u00e4"), "a", kDefault},
+    };
+    for (const auto &[name, bytes, section, key, value] : rows) {
+        for (const auto &[sideName, side] : kSides)
+            QTest::addRow("%s, %s", name, sideName) << side << bytes << section << key << value;
+    }
+}
+
+void TestFormatsIni::readsStrings()
+{
+    QFETCH(Side, side);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    if (!bytes.isEmpty())
+        putBytes(m_path, bytes);
+    QCOMPARE(readString(side, m_path, section, key), value);
+}
+
+void TestFormatsIni::readsIntegers_data()
+{
+    QTest::addColumn<Side>("side");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("value");
+
+    const QList<std::tuple<const char *, QByteArray, int>> rows{
+        {"decimal", "12", 12},
+        {"negative", "-12", -12},
+        {"plus", "+3", 3},
+        {"leading zeros", "007", 7},
+        {"hexadecimal", "0x1F", 31},
+        {"capital X", "0XfF", 255},
+        {"all 32 bits", "0xFFFFFFFF", -1},
+        {"past 32 bits", "0x100000000", -99},
+        {"dollar is no prefix here", "$10", -99},
+        {"signed hexadecimal", "-0x1", -99},
+        {"largest", "2147483647", 2147483647},
+        {"smallest", "-2147483648", -2147483647 - 1},
+        {"past the largest", "2147483648", -99},
+        {"blanks around", "  5\t", 5},
+        {"quoted", "\"5\"", 5},
+        {"trailing letter", "5a", -99},
+        {"empty", "", -99},
+        {"sign alone", "-", -99},
+    };
+    for (const auto &[name, text, value] : rows) {
+        for (const auto &[sideName, side] : kSides)
+            QTest::addRow("%s, %s", name, sideName) << side << text << value;
+    }
+}
+
+void TestFormatsIni::readsIntegers()
+{
+    QFETCH(Side, side);
+    QFETCH(QByteArray, text);
+    QFETCH(int, value);
+    putBytes(m_path, "[s]\r\nn=" + text + "\r\n");
+    QCOMPARE(readInteger(side, m_path, "s", "n", -99), value);
+}
+
+void TestFormatsIni::writesStrings_data()
+{
+    QTest::addColumn<Side>("side");
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QList<std::tuple<const char *, QByteArray, QString, QString, QString, QByteArray>> rows{
+        {"new file", QByteArray(), "s", "a", "1", "[s]\r\na=1\r\n"},
+        {"in place, the rest kept", " ; x\n[S]\r\n  Key = 1  \r\nz=2\r", "s", "key", "9", " ; x\n[S]\r\nKey=9\r\nz=2\r"},
+        {"after the section's last key", "[s]\r\na=1\r\n\r\n[t]\r\n", "s", "b", "2", "[s]\r\na=1\r\nb=2\r\n\r\n[t]\r\n"},
+        {"after a header at the end", "[s]", "s", "a", "1", "[s]\r\na=1\r\n"},
+        {"after a last key without line end", "[s]\r\na=1", "s", "b", "2", "[s]\r\na=1\r\nb=2\r\n"},
+        {"new section after text", "[s]\r\na=1", "t", "b", "2", "[s]\r\na=1\r\n[t]\r\nb=2\r\n"},
+        {"new section after a lone LF", "x\n", "t", "b", "2", "x\n[t]\r\nb=2\r\n"},
+        {"first of two sections", "[s]\r\n[s]\r\na=1\r\n", "S", "a", "2", "[s]\r\na=2\r\n[s]\r\na=1\r\n"},
+        {"cyrillic", "[\xc8\xe3\xf0\xee\xea]\r\n", QStringLiteral("игрок"), QStringLiteral("Имя"), QStringLiteral("Ёж"),
+         "[\xc8\xe3\xf0\xee\xea]\r\n\xc8\xec\xff=\xa8\xe6\r\n"},
+    };
+    for (const auto &[name, old, section, key, value, bytes] : rows) {
+        for (const auto &[sideName, side] : kSides)
+            QTest::addRow("%s, %s", name, sideName) << side << old << section << key << value << bytes;
+    }
+}
+
+void TestFormatsIni::writesStrings()
+{
+    QFETCH(Side, side);
+    QFETCH(QByteArray, old);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, bytes);
+    if (!old.isEmpty())
+        putBytes(m_path, old);
+    QCOMPARE(writeString(side, m_path, section, key, value), QString());
+    QCOMPARE(bytesOf(m_path), bytes);
+}
+
+void TestFormatsIni::refusedWriteKeepsTheFile_data()
+{
+    QTest::addColumn<Side>("side");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("folderInTheWay");
+    QTest::addColumn<QString>("error");
+
+    for (const auto &[sideName, side] : kSides) {
+        QTest::addRow("value outside the code page, %s", sideName)
+            << side << "s" << QStringLiteral("ä") << false << QStringLiteral("Символ «ä» (U+00E4) нельзя записать в кодировке Windows-1251.");
+        QTest::addRow("new section outside the code page, %s", sideName)
+            << side << QStringLiteral("中") << "1" << false << QStringLiteral("Символ «中» (U+4E2D) нельзя записать в кодировке Windows-1251.");
+        QTest::addRow("a folder of the name, %s", sideName) << side << "s" << "1" << true << QStringLiteral("Unable to write to %1");
+    }
+}
+
+void TestFormatsIni::refusedWriteKeepsTheFile()
+{
+    QFETCH(Side, side);
+    QFETCH(QString, section);
+    QFETCH(QString, value);
+    QFETCH(bool, folderInTheWay);
+    QFETCH(QString, error);
+    if (folderInTheWay)
+        QVERIFY(QDir().mkdir(m_path));
+    else
+        putBytes(m_path, "[s]\r\na=1\r\n");
+
+    QCOMPARE(writeString(side, m_path, section, "a", value), error.contains("%1") ? error.arg(m_path) : error);
+    QCOMPARE(QFileInfo(m_path).isDir(), folderInTheWay);
+    if (!folderInTheWay)
+        QCOMPARE(bytesOf(m_path), QByteArray("[s]\r\na=1\r\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), folderInTheWay ? 0 : 1);
+}
+
+void TestFormatsIni::namesFoldAsTheSystemDoes()
+{
+    // Every pair of characters of the code page: alike regardless of case for the rules exactly
+    // when they are for Qt.
+    for (int a = 0; a < 256; ++a) {
+        const std::string first = formats::DecodeCp1251(std::string(1, char(a)));
+        for (int b = 0; b < 256; ++b) {
+            const std::string second = formats::DecodeCp1251(std::string(1, char(b)));
+            const bool system = QString::fromStdString(first).compare(QString::fromStdString(second), Qt::CaseInsensitive) == 0;
+            if (formats::SameIgnoringCase(first, second) != system)
+                QFAIL(qPrintable(QStringLiteral("bytes %1 and %2").arg(a, 0, 16).arg(b, 0, 16)));
+        }
+    }
+    QVERIFY(formats::SameIgnoringCase("Карта1", "кАРТА1"));
+    QVERIFY(!formats::SameIgnoringCase("Карта", "Карта1"));
+    QVERIFY(!formats::SameIgnoringCase("Карта1", "Карта"));
+}
+
+QTEST_GUILESS_MAIN(TestFormatsIni)
+#include "tst_formats_ini.moc"
