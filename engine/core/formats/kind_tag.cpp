@@ -1,6 +1,7 @@
 #include "engine/core/formats/kind_tag.h"
 
 #include "engine/core/formats/kinds.h"
+#include "engine/core/formats/utf8.h"
 
 #include <algorithm>
 
@@ -30,7 +31,10 @@ std::string KindOfTag(std::string_view text)
     const std::string clean = without(text, "\t");
     if (!looksLikeTag(clean))
         return {};
-    const std::string_view rest = std::string_view(clean).substr(1);
+    // The kind starts after the first character, "[" or whatever stands in its place.
+    std::size_t first = 0;
+    NextCodePoint(clean, first);
+    const std::string_view rest = std::string_view(clean).substr(first);
     return std::string(rest.substr(0, rest.find(']')));
 }
 

@@ -88,7 +88,8 @@ void TestRulesNames::kindTags_data()
     QTest::newRow("bracket without opening") << "A]B" << "" << "B";
     QTest::newRow("opening without closing") << "[Свет" << "Свет" << "[Свет";
     QTest::newRow("brackets alone") << "[]" << "" << "";
-    QTest::newRow("closing first") << "]Ё" << "" << "Ё";
+    QTest::newRow("closing first") << "]Ё" << "Ё" << "Ё";
+    QTest::newRow("letter in place of the opening") << "Ё]x" << "" << "x";
     QTest::newRow("letters past Windows-1251") << "[中]名" << "中" << "名";
     QTest::newRow("empty text") << "" << "" << "";
 }
