@@ -1,6 +1,7 @@
 #include "fuzz_input.h"
 
 #include "core/catalogue/kinds.h"
+#include "core/checks/check_input.h"
 #include "core/error/vornik_error.h"
 #include "core/map/map_document.h"
 #include "core/map/map_file.h"
@@ -42,7 +43,7 @@ struct Loaded {
     bool operator==(const Loaded &) const = default;
 };
 
-Loaded load(Editor &e, const QByteArray &bytes)
+Loaded load(Editor &e, const QByteArray &bytes, bool *stopped = nullptr)
 {
     fuzz::WriteFile(e.mapPath, bytes);
     // A file without a size keeps the canvas's: each input starts from the same one.
@@ -50,12 +51,26 @@ Loaded load(Editor &e, const QByteArray &bytes)
     try {
         LoadMap(e.editor.context, kMap);
     } catch (const VornikError &) {
+        if (stopped)
+            *stopped = true;
     }
     e.editor.dialogs.asked.clear();
     Loaded loaded{e.editor.map.canvasSize(), {}, e.editor.map.unreadLines()};
     for (const PlacedObject &entry : e.editor.map.entries())
         loaded.entries.append({entry.tag, entry.position});
     return loaded;
+}
+
+// The copies the checks read from the map file, without those parked off the map.
+QList<QPair<QString, QPoint>> checkedCopies(Editor &e, bool *unread)
+{
+    const MapSnapshot map = ReadMapSnapshot(e.editor.project.projectFolder, kMap);
+    *unread = map.state != MapSnapshot::State::Read || !map.unreadLines.isEmpty();
+    QList<QPair<QString, QPoint>> copies;
+    for (const MapCopy &copy : map.copies)
+        if (copy.position != kOffMapPosition)
+            copies.append({copy.tag, copy.position});
+    return copies;
 }
 
 QByteArray saved(Editor &e)
@@ -73,7 +88,14 @@ QByteArray saved(Editor &e)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static Editor e;
-    const Loaded first = load(e, fuzz::InputBytes(data, size));
+    bool stopped = false;
+    const Loaded first = load(e, fuzz::InputBytes(data, size), &stopped);
+    // The checks read the map file by the same rules: a file the load reads whole, they read
+    // whole, with the same copies.
+    bool unread = false;
+    const QList<QPair<QString, QPoint>> copies = checkedCopies(e, &unread);
+    if (!stopped)
+        fuzz::Check(!unread && copies == first.entries, "the checks read the copies the load reads");
     const QByteArray written = saved(e);
     const Loaded second = load(e, written);
     const QByteArray rewritten = saved(e);

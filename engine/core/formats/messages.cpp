@@ -52,4 +52,14 @@ std::string notInCodePage(char32_t codePoint)
     return "Символ «" + character + "» (U+" + code + ") нельзя записать в кодировке Windows-1251.";
 }
 
+std::string cannotFindFile(std::string_view path)
+{
+    return "Не могу найти файл:" + std::string(path);
+}
+
+std::string soundNotPlayable()
+{
+    return "Формат файла не поддерживается.";
+}
+
 } // namespace vornik::formats::messages

@@ -17,4 +17,9 @@ std::string invalidOutlineIndex();
 // A character that Windows-1251 cannot hold, named with its code point.
 std::string notInCodePage(char32_t codePoint);
 
+// "Не могу найти файл:" followed at once by the path.
+std::string cannotFindFile(std::string_view path);
+// The media layer refused a sound without a reason.
+std::string soundNotPlayable();
+
 } // namespace vornik::formats::messages

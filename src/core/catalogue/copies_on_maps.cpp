@@ -11,7 +11,6 @@
 #include "core/project/open_project.h"
 #include "core/project/paths.h"
 #include "core/text/cp1251.h"
-#include "core/text/integer_text.h"
 #include "core/text/text_file.h"
 #include "core/treelist/tree_list.h"
 
@@ -22,8 +21,6 @@
 namespace vornik {
 
 namespace {
-
-constexpr int kHeaderLines = 3;
 
 QString question(const QString &tag, const std::vector<MapCopyCount> &counts)
 {
@@ -52,29 +49,28 @@ void removeFromCanvas(EditorContext &context, const QString &tag)
     context.map.removeEntries(CopiesOf(context.map, tag));
 }
 
-// The map file without the object's lines; every other line stays as it was. Nothing when the
+// The map file without the object's copies; every other line stays as it was. Nothing when the
 // file cannot be read as a map.
 std::optional<QByteArray> withoutCopies(const QByteArray &bytes, const QByteArray &tag)
 {
-    MapFileLines lines(bytes);
-    QByteArrayList kept;
-    for (int header = 0; header < kHeaderLines; ++header)
-        kept << lines.next().toByteArray();
-    const QByteArray countLine = kept.last();
-    const std::optional<int> count = countLine.isEmpty()
-                                       ? std::optional<int>(-1)
-                                       : TryParseInteger(std::string_view(countLine.data(), countLine.size()));
-    if (!count)
+    formats::MapFileLines lines(BytesView(bytes));
+    const formats::MapHeader header = formats::ReadMapHeader(lines);
+    const std::optional<qint64> objectLines = header.objectLines();
+    if (!objectLines)
         return std::nullopt;
+    QByteArrayList kept;
+    for (const std::string_view line : {header.width.text, header.height.text, header.count.text})
+        kept << ByteArrayOf(line);
     int objects = 0;
-    for (qint64 read = 0; read <= *count && !lines.atEnd(); ++read) {
-        const QByteArrayView line = lines.next();
-        if (SplitObjectLine(line).tag == tag)
+    for (qint64 read = 0; read < *objectLines && !lines.atEnd(); ++read) {
+        // Only the copies the question counted go: a line that cannot be read stays as it was.
+        const formats::MapObjectLine line = formats::ParseObjectLine(lines.next());
+        if (line.isRead() && line.fields.tag == BytesView(tag))
             continue;
-        kept << line.toByteArray();
+        kept << ByteArrayOf(line.text);
         ++objects;
     }
-    kept[kHeaderLines - 1] = QByteArray::number(objects - 1);
+    kept[formats::kMapHeaderLines - 1] = QByteArray::number(objects - 1);
     return kept.join("\r\n") + "\r\n";
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/formats/kinds.h"
+
 #include <QString>
 
 #include <span>
@@ -15,7 +17,7 @@ struct KindInfo {
     QString titlePrefix;
 };
 
-// The thirteen kinds in the order the object tree holds their categories.
+// The thirteen kinds in the order the object tree holds their categories, as the editor's texts.
 std::span<const KindInfo> Kinds();
 
 // The entry of a kind word, or nullptr for any other text.
@@ -23,19 +25,19 @@ const KindInfo *FindKind(const QString &kind);
 
 // Kind words, as the editors and the catalogue name them.
 namespace kinds {
-inline const QString kPlayer = QStringLiteral("Игрок");
-inline const QString kHealth = QStringLiteral("Аптечка");
-inline const QString kCard = QStringLiteral("Доступ");
-inline const QString kWeapon = QStringLiteral("Оружие");
-inline const QString kAmmo = QStringLiteral("Патрон");
-inline const QString kArmour = QStringLiteral("Броня");
-inline const QString kEnemy = QStringLiteral("Враг");
-inline const QString kWall = QStringLiteral("Стена");
-inline const QString kDoor = QStringLiteral("Дверь");
-inline const QString kLight = QStringLiteral("Свет");
-inline const QString kZone = QStringLiteral("Зона");
-inline const QString kVideo = QStringLiteral("Видео");
-inline const QString kAudio = QStringLiteral("Аудио");
+inline const QString kPlayer = QString::fromUtf8(formats::kinds::kPlayer);
+inline const QString kHealth = QString::fromUtf8(formats::kinds::kHealth);
+inline const QString kCard = QString::fromUtf8(formats::kinds::kCard);
+inline const QString kWeapon = QString::fromUtf8(formats::kinds::kWeapon);
+inline const QString kAmmo = QString::fromUtf8(formats::kinds::kAmmo);
+inline const QString kArmour = QString::fromUtf8(formats::kinds::kArmour);
+inline const QString kEnemy = QString::fromUtf8(formats::kinds::kEnemy);
+inline const QString kWall = QString::fromUtf8(formats::kinds::kWall);
+inline const QString kDoor = QString::fromUtf8(formats::kinds::kDoor);
+inline const QString kLight = QString::fromUtf8(formats::kinds::kLight);
+inline const QString kZone = QString::fromUtf8(formats::kinds::kZone);
+inline const QString kVideo = QString::fromUtf8(formats::kinds::kVideo);
+inline const QString kAudio = QString::fromUtf8(formats::kinds::kAudio);
 } // namespace kinds
 
 } // namespace vornik

@@ -9,7 +9,6 @@
 #include "core/project/open_project.h"
 #include "core/project/paths.h"
 #include "core/text/cp1251.h"
-#include "core/text/integer_text.h"
 #include "core/text/text_file.h"
 #include "core/treelist/tree_list.h"
 
@@ -22,9 +21,9 @@ namespace vornik {
 
 namespace {
 
-std::optional<int> numberOf(QByteArrayView field)
+QString decoded(std::string_view bytes)
 {
-    return TryParseInteger(std::string_view(field.data(), field.size()));
+    return DecodeCp1251(ByteArrayOf(bytes));
 }
 
 QSet<QString> objectTagsOf(const TreeList &objectTree)
@@ -88,27 +87,29 @@ MapSnapshot ReadMapSnapshot(const QString &projectFolder, const QString &mapName
         map.fault = path;
         return map;
     }
-    MapFileLines lines(*bytes);
-    const std::optional<int> width = numberOf(lines.next());
-    const std::optional<int> height = numberOf(lines.next());
-    map.canvasSize = QSize(width.value_or(map.canvasSize.width()), height.value_or(map.canvasSize.height()));
-    const QByteArrayView countLine = lines.next();
-    const std::optional<int> count = countLine.isEmpty() ? std::optional<int>(-1) : numberOf(countLine);
-    if (!count) {
+    formats::MapFileLines lines(BytesView(*bytes));
+    const formats::MapHeader header = formats::ReadMapHeader(lines);
+    map.canvasSize = QSize(header.width.value.value_or(map.canvasSize.width()),
+                           header.height.value.value_or(map.canvasSize.height()));
+    const std::optional<qint64> objectLines = header.objectLines();
+    if (!objectLines) {
         map.state = MapSnapshot::State::Unreadable;
         map.fault = check_texts::badObjectCount(path);
         return map;
     }
-    map.copies.reserve(std::min<qsizetype>(qsizetype(*count) + 1, lines.remainingBound()));
-    for (qint64 read = 0; read <= *count; ++read) {
-        const QByteArrayView line = lines.next();
-        const MapObjectLine fields = SplitObjectLine(line);
-        const std::optional<int> x = numberOf(fields.x);
-        const std::optional<int> y = numberOf(fields.y);
-        if (fields.tag.isEmpty() || !x || !y)
-            map.unreadLines << DecodeCp1251(line.toByteArray());
+    map.copies.reserve(std::min<std::size_t>(std::size_t(*objectLines), lines.remainingBound()));
+    for (qint64 read = 0; read < *objectLines; ++read) {
+        // The lines the file lacks are one unread line, the first of them, as the editor's load
+        // names it.
+        if (lines.atEnd()) {
+            map.unreadLines << QString();
+            break;
+        }
+        const formats::MapObjectLine line = formats::ParseObjectLine(lines.next());
+        if (line.isRead())
+            map.copies.push_back({decoded(line.fields.tag), QPoint(*line.x, *line.y)});
         else
-            map.copies.push_back({DecodeCp1251(fields.tag.toByteArray()), QPoint(*x, *y)});
+            map.unreadLines << decoded(line.text);
     }
     return map;
 }

@@ -42,7 +42,7 @@ QString invalidOutlineIndex()
 
 QString cannotFindFile(const QString &path)
 {
-    return QStringLiteral("Не могу найти файл:") + path;
+    return TextOfUtf8(formats::messages::cannotFindFile(Utf8OfText(path)));
 }
 
 QString cannotFindFiles(const QStringList &paths)
@@ -56,6 +56,11 @@ QString mapLineUnread(const QString &mapName, qint64 lineNumber, const QString &
                           "На карте только объекты до этой строки. Непрочитанные строки не потеряны: "
                           "при сохранении карты они будут записаны в файл после объектов.")
         .arg(QString::number(lineNumber), mapName, lineText, reason);
+}
+
+QString mapLineWithoutTag()
+{
+    return QStringLiteral("В строке нет объекта: перед координатами должны стоять вид объекта в квадратных скобках и его имя.");
 }
 
 QString mapBackupFailed(const QString &mapName, const QString &reason)
@@ -101,7 +106,7 @@ QString soundOpenTimedOut(int seconds)
 
 QString soundNotPlayable()
 {
-    return QStringLiteral("Формат файла не поддерживается.");
+    return TextOfUtf8(formats::messages::soundNotPlayable());
 }
 
 QString noMediaDeviceOpen()

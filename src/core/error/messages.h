@@ -21,6 +21,8 @@ QString cannotFindFiles(const QStringList &paths);
 // Line lineNumber of the file of the map could not be read, for the reason given: the map holds
 // the objects before it, and the lines not read go back into the file when the map is saved.
 QString mapLineUnread(const QString &mapName, qint64 lineNumber, const QString &lineText, const QString &reason);
+// The reason an object line whose coordinates are numbers is not read: it names no object.
+QString mapLineWithoutTag();
 // The previous version of the map's file could not be kept as a backup; the map was saved all the same.
 QString mapBackupFailed(const QString &mapName, const QString &reason);
 // A sound the media player could not open, with the media layer's reason.

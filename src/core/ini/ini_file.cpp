@@ -20,6 +20,11 @@ IniFile::IniFile(QString path)
 {
 }
 
+formats::IniFile IniFile::rules() const
+{
+    return rulesOf(m_path);
+}
+
 QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
     return TextOfUtf8(rulesOf(m_path).readString(Utf8OfText(section), Utf8OfText(key), Utf8OfText(defaultValue)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/formats/ini_file.h"
+
 #include <QString>
 
 namespace vornik {
@@ -12,6 +14,8 @@ public:
     explicit IniFile(QString path);
 
     const QString &path() const { return m_path; }
+    // The file as the toolkit-free rules take it, with the tests' write faults.
+    formats::IniFile rules() const;
 
     // A missing file, section or key gives the default. Values are read up to 2047 characters.
     QString readString(const QString &section, const QString &key, const QString &defaultValue) const;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/map/placed_object.h"
+#include "core/text/formats_bridge.h"
+
+#include "engine/core/formats/map_file.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -9,36 +12,27 @@
 
 #include <vector>
 
-// The map file: Windows-1251 lines ended by CR LF. Line 1 the canvas width, line 2 its height,
-// line 3 the number of placed objects minus one, then one line per object in list order:
-// kind tag, space, x, space, y.
+// The map file as the editor reads and writes it, by the rules of formats' map file.
 namespace vornik {
 
-// Reads a map file's bytes line by line; CR LF, a lone CR and a lone LF each end a line. Lines
-// past the end of the file read as empty.
+// The map file's lines for the game's reader, by the rules of formats::MapFileLines.
 class MapFileLines {
 public:
-    explicit MapFileLines(QByteArrayView bytes) : m_bytes(bytes) {}
+    explicit MapFileLines(QByteArrayView bytes) : m_lines(std::string_view(bytes.data(), std::size_t(bytes.size()))) {}
 
-    QByteArrayView next();
-    // An upper bound of the lines still to come.
-    qsizetype remainingBound() const { return m_bytes.size() - m_position; }
-    // Every line of the file has been read; the next ones read as empty.
-    bool atEnd() const { return m_position >= m_bytes.size(); }
-    // The number, from 1, of the line next() gave last, and whether the file held it.
-    qint64 lineNumber() const { return m_lineNumber; }
-    bool lastWasInFile() const { return m_lastWasInFile; }
+    QByteArrayView next()
+    {
+        const std::string_view line = m_lines.next();
+        return QByteArrayView(line.data(), qsizetype(line.size()));
+    }
+    qsizetype remainingBound() const { return qsizetype(m_lines.remainingBound()); }
+    bool atEnd() const { return m_lines.atEnd(); }
 
 private:
-    QByteArrayView m_bytes;
-    qsizetype m_position = 0;
-    qint64 m_lineNumber = 0;
-    bool m_lastWasInFile = false;
+    formats::MapFileLines m_lines;
 };
 
-// The three fields of an object line: the text before the first space, the text between the
-// first and the second space, and the text after the second space. A missing space leaves the
-// fields after it empty.
+// The three fields of an object line, by formats::SplitObjectLine.
 struct MapObjectLine {
     QByteArrayView tag;
     QByteArrayView x;

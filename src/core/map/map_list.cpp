@@ -5,14 +5,15 @@
 #include "core/map/map_backups.h"
 #include "core/map/map_document.h"
 #include "core/map/map_operations.h"
-#include "core/media/sound_files.h"
 #include "core/project/editor_context.h"
 #include "core/project/file_copies.h"
-#include "core/project/file_name_rule.h"
 #include "core/project/names.h"
 #include "core/project/open_project.h"
 #include "core/project/paths.h"
+#include "core/text/formats_bridge.h"
 #include "core/treelist/tree_list.h"
+
+#include "engine/core/formats/map_list.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -35,16 +36,6 @@ const QString kBadEntryRename = QStringLiteral("Карту нельзя пере
 bool hasMaps(const EditorContext &context)
 {
     return context.project.isOpen() && !context.mapList.isEmpty();
-}
-
-// The names of the files a map owns: its map file and textures, and its track in any of the
-// sound extensions.
-QStringList mapFileNames(const QString &name)
-{
-    QStringList files{name + names::kMapFileSuffix, name + names::kFloorSuffix, name + names::kCeilingSuffix};
-    for (const QString &extension : SoundExtensionOrder())
-        files << name + QLatin1Char('.') + extension;
-    return files;
 }
 
 // The name as it will be stored: cleaned, unique in the list, writable in Windows-1251 and short
@@ -200,7 +191,7 @@ void RenameMap(EditorContext &context)
 
 QString MapNameFault(const QString &name)
 {
-    return FileNameFault(name, mapFileNames(name));
+    return TextOfUtf8(formats::MapNameFault(Utf8OfText(name)));
 }
 
 QString CleanMapName(const QString &name)

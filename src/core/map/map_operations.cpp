@@ -6,7 +6,6 @@
 #include "core/error/vornik_error.h"
 #include "core/interaction/dialogs.h"
 #include "core/map/canvas_controller.h"
-#include "core/text/integer_text.h"
 #include "core/map/map_document.h"
 #include "core/map/map_backups.h"
 #include "core/map/map_file.h"
@@ -65,12 +64,26 @@ std::shared_ptr<const QImage> currentObjectPicture(EditorContext &context)
     return picture;
 }
 
-int fieldValue(QByteArrayView field)
+[[noreturn]] void refuseNumber(std::string_view field)
 {
-    const std::optional<int> value = TryParseInteger(std::string_view(field.data(), field.size()));
+    throw VornikError(messages::notValidInteger(DecodeCp1251(ByteArrayOf(field))));
+}
+
+int fieldValue(std::string_view field, std::optional<int> value)
+{
     if (!value)
-        throw VornikError(messages::notValidInteger(DecodeCp1251(field.toByteArray())));
+        refuseNumber(field);
     return *value;
+}
+
+// The place of an object line; a line the map file rules do not read throws its reason.
+QPoint placeOf(const formats::MapObjectLine &line)
+{
+    const int x = fieldValue(line.fields.x, line.x);
+    const int y = fieldValue(line.fields.y, line.y);
+    if (!line.isRead())
+        throw VornikError(messages::mapLineWithoutTag());
+    return QPoint(x, y);
 }
 
 // What a map file's tag stands for, worked out once per distinct tag of the file.
@@ -94,20 +107,19 @@ public:
     {
     }
 
-    const TagCopies &of(QByteArrayView tagBytes)
+    const TagCopies &of(std::string_view tagBytes)
     {
-        const std::string_view key(tagBytes.data(), tagBytes.size());
-        auto found = m_tags.find(key);
+        auto found = m_tags.find(tagBytes);
         if (found == m_tags.end())
-            found = m_tags.emplace(std::string(key), resolve(tagBytes)).first;
+            found = m_tags.emplace(std::string(tagBytes), resolve(tagBytes)).first;
         return found->second;
     }
 
 private:
-    TagCopies resolve(QByteArrayView tagBytes)
+    TagCopies resolve(std::string_view tagBytes)
     {
         TagCopies copies;
-        copies.tag = DecodeCp1251(tagBytes.toByteArray());
+        copies.tag = DecodeCp1251(ByteArrayOf(tagBytes));
         copies.objectName = NameOfTag(copies.tag);
         copies.iconPath = PlacedIconPath(m_context.project.projectFolder, copies.objectName);
         copies.picture = pictureOf(m_context, copies.objectName, copies.iconPath);
@@ -124,16 +136,13 @@ private:
 // The object lines a load did not take in: from the line it stopped at (when the file holds it)
 // to the last object line the file announces, or to the file's end when it stopped before the
 // count was read.
-QByteArrayList linesNotTakenIn(MapFileLines &lines, QByteArrayView stoppedAt, std::optional<qint64> objectLines)
+QByteArrayList linesNotTakenIn(formats::MapFileLines &lines, std::string_view stoppedAt, std::optional<qint64> objectLines)
 {
-    constexpr qint64 kHeaderLines = 3;
     QByteArrayList kept;
-    if (lines.lineNumber() > kHeaderLines && lines.lastWasInFile())
-        kept << stoppedAt.toByteArray();
-    while (lines.lineNumber() < kHeaderLines && !lines.atEnd())
-        lines.next();
-    while (!lines.atEnd() && (!objectLines || lines.lineNumber() < kHeaderLines + *objectLines))
-        kept << lines.next().toByteArray();
+    if (lines.lineNumber() > formats::kMapHeaderLines && lines.lastWasInFile())
+        kept << ByteArrayOf(stoppedAt);
+    while (!lines.atEnd() && (!objectLines || lines.lineNumber() < formats::kMapHeaderLines + *objectLines))
+        kept << ByteArrayOf(lines.next());
     return kept;
 }
 
@@ -143,38 +152,51 @@ std::optional<QString> readMapFile(EditorContext &context, const QString &mapNam
                                    QStringList &missingIcons)
 {
     const QByteArray bytes = ReadFileBytes(path);
-    MapFileLines lines(bytes);
+    formats::MapFileLines lines(BytesView(bytes));
+    const formats::MapHeader header = formats::ReadMapHeader(lines);
     MapDocument &map = context.map;
-    QByteArrayView line;
+    // The line being read and its number, for the message when it cannot be.
+    std::string_view line;
+    qint64 lineNumber = 0;
     std::optional<qint64> objectLines;
     try {
-        if (line = lines.next(); !line.isEmpty())
-            map.setCanvasSize(QSize(fieldValue(line), map.canvasSize().height()));
-        if (line = lines.next(); !line.isEmpty())
-            map.setCanvasSize(QSize(map.canvasSize().width(), fieldValue(line)));
-        line = lines.next();
-        objectLines = qint64(line.isEmpty() ? -1 : fieldValue(line)) + 1;
+        const formats::MapNumberLine *sizes[] = {&header.width, &header.height};
+        for (const formats::MapNumberLine *size : sizes) {
+            line = size->text;
+            ++lineNumber;
+            if (size->isEmpty())
+                continue;
+            const int value = fieldValue(size->text, size->value);
+            map.setCanvasSize(size == &header.width ? QSize(value, map.canvasSize().height())
+                                                    : QSize(map.canvasSize().width(), value));
+        }
+        line = header.count.text;
+        ++lineNumber;
+        objectLines = header.objectLines();
+        if (!objectLines)
+            refuseNumber(header.count.text);
         context.progress.setText(kLoadingText);
 
         MapDocument::BulkChange bulk(map);
-        map.reserve(map.count() + int(std::clamp<qint64>(*objectLines, 0, lines.remainingBound())));
+        map.reserve(map.count() + int(std::clamp<qint64>(*objectLines, 0, qint64(lines.remainingBound()))));
         TagTable tags(context, missingIcons);
         for (qint64 read = 0; read < *objectLines; ++read) {
             line = lines.next();
-            const MapObjectLine fields = SplitObjectLine(line);
+            lineNumber = lines.lineNumber();
+            const formats::MapObjectLine object = formats::ParseObjectLine(line);
             // Compared as numbers, as the engine does: "-032" is off the map too, and an entry
             // taken in there would be written as "-32" and lost on the next load.
-            const QPoint position(fieldValue(fields.x), fieldValue(fields.y));
+            const QPoint position = placeOf(object);
             if (position == kOffMapPosition)
                 continue;
-            const TagCopies &copies = tags.of(fields.tag);
+            const TagCopies &copies = tags.of(object.fields.tag);
             context.project.currentObjectName = copies.objectName;
             appendPlaced(context, position, copies.tag, copies.picture);
         }
     } catch (const VornikError &error) {
-        const qint64 failedLine = lines.lineNumber();
         map.setUnreadLines(linesNotTakenIn(lines, line, objectLines));
-        return messages::mapLineUnread(mapName, failedLine, DecodeCp1251(line.toByteArray()), error.message());
+        return messages::mapLineUnread(mapName, lineNumber, DecodeCp1251(ByteArrayOf(line)),
+                                       error.message());
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/formats/placed_object.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -12,7 +14,7 @@
 namespace vornik {
 
 // An entry parked here is off the map: it stays in the list and in the file but is not read back.
-inline constexpr QPoint kOffMapPosition{-32, -32};
+inline constexpr QPoint kOffMapPosition{formats::kOffMapPosition.x, formats::kOffMapPosition.y};
 
 // One copy of a catalogue object on the current map.
 struct PlacedObject {

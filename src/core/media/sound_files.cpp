@@ -1,49 +1,35 @@
 #include "core/media/sound_files.h"
 
-#include <QFile>
+#include "core/text/formats_bridge.h"
+
+#include "engine/core/formats/sound_files.h"
 
 namespace vornik {
 
-namespace {
-
-QString soundPath(const QString &basePath, const QString &extension)
-{
-    return basePath + QLatin1Char('.') + extension;
-}
-
-} // namespace
-
 const QStringList &SoundExtensionOrder()
 {
-    static const QStringList order{QStringLiteral("mp3"), QStringLiteral("mid"), QStringLiteral("midi"),
-                                   QStringLiteral("wav"), QStringLiteral("wave"), QStringLiteral("wma")};
+    static const QStringList order = [] {
+        QStringList extensions;
+        for (const std::string_view extension : formats::SoundExtensionOrder())
+            extensions << TextOfUtf8(extension);
+        return extensions;
+    }();
     return order;
 }
 
 QString FindSoundFile(const QString &basePath)
 {
-    QString found;
-    for (const QString &extension : SoundExtensionOrder()) {
-        const QString path = soundPath(basePath, extension);
-        if (QFile::exists(path))
-            found = path;
-    }
-    return found;
+    return TextOfUtf8(formats::FindSoundFile(Utf8OfText(basePath)));
 }
 
 void DeleteSoundFiles(const QString &basePath, const QString &kept)
 {
-    for (const QString &extension : SoundExtensionOrder()) {
-        const QString path = soundPath(basePath, extension);
-        if (path != kept && QFile::exists(path))
-            QFile::remove(path);
-    }
+    formats::DeleteSoundFiles(Utf8OfText(basePath), Utf8OfText(kept));
 }
 
 QString ExtensionOf(const QString &path)
 {
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? path : path.mid(dot + 1);
+    return TextOfUtf8(formats::ExtensionOf(Utf8OfText(path)));
 }
 
 } // namespace vornik

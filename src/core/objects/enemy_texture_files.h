@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/formats/enemy_texture_files.h"
+
 #include <QString>
 
 #include <array>
@@ -14,9 +16,10 @@ struct EnemyTextureFiles {
     QString stillFile;
     QString animatedFile;
     QString flagKey;
+    int slot = 0;   // its place in EnemyTextureFileSets()
 };
 
-inline constexpr int kEnemyTextureCount = 2;
+inline constexpr int kEnemyTextureCount = formats::kEnemyTextureCount;
 // Walking first, then shooting.
 const std::array<EnemyTextureFiles, kEnemyTextureCount> &EnemyTextureFileSets();
 

@@ -4,12 +4,12 @@ namespace vornik::player_keys {
 
 QString weaponSection(int weapon)
 {
-    return kWeaponFlags + QString::number(weapon);
+    return QString::fromStdString(formats::player_keys::weaponSection(weapon));
 }
 
 QString colourKey(int icon)
 {
-    return QStringLiteral("color") + QString::number(icon);
+    return QString::fromStdString(formats::player_keys::colourKey(icon));
 }
 
 } // namespace vornik::player_keys

@@ -4,6 +4,21 @@
 
 namespace vornik {
 
+SettingField SettingFieldOf(const formats::SettingField &field)
+{
+    SettingField converted;
+    converted.control = field.control;
+    converted.label = QString::fromStdString(field.label);
+    converted.section = QString::fromStdString(field.section);
+    converted.key = QString::fromStdString(field.key);
+    converted.designText = QString::fromStdString(field.designText);
+    for (const std::string &entry : field.entries)
+        converted.entries << QString::fromStdString(entry);
+    converted.missingIndex = field.missingIndex;
+    converted.fallbackSection = QString::fromStdString(field.fallbackSection);
+    return converted;
+}
+
 SettingField TextSetting(QString label, QString section, QString key, QString designText)
 {
     SettingField field;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/formats/setting_field.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +13,7 @@ class IniFile;
 
 // One setting of an object editor: the control that shows it and where the settings file keeps it.
 struct SettingField {
-    enum class Control { Text, List, Check };
+    using Control = formats::SettingField::Control;
 
     Control control = Control::Text;
     QString label;             // beside the control; a check box's own text
@@ -24,6 +26,9 @@ struct SettingField {
     // Read from this section when the own section lacks the key (an older file's place).
     QString fallbackSection;
 };
+
+// The editor's copy of a field of the toolkit-free tables.
+SettingField SettingFieldOf(const formats::SettingField &field);
 
 SettingField TextSetting(QString label, QString section, QString key, QString designText);
 SettingField ListSetting(QString label, QString section, QString key, QStringList entries,

@@ -2,34 +2,39 @@
 
 namespace vornik::names {
 
+namespace f = formats::names;
+
 QString iconTemplate(const QString &kind)
 {
-    return kind + QStringLiteral(".bmp");
+    return QString::fromStdString(f::iconTemplate(kind.toStdString()));
 }
 
 QString maskTemplate(const QString &kind)
 {
-    return QStringLiteral("Маска_") + kind + QStringLiteral(".bmp");
+    return QString::fromStdString(f::maskTemplate(kind.toStdString()));
 }
 
 QString settingsTemplate(const QString &kind)
 {
-    return QStringLiteral("Настройка_") + kind + QStringLiteral(".ini");
+    return QString::fromStdString(f::settingsTemplate(kind.toStdString()));
 }
 
 QString weaponPicture(int weapon, int picture)
 {
-    return QStringLiteral("Оружие_%1_%2.png").arg(weapon).arg(picture);
+    return QString::fromStdString(f::weaponPicture(weapon, picture));
 }
 
 QString weaponSound(int weapon)
 {
-    return QStringLiteral("Оружие%1").arg(weapon);
+    return QString::fromStdString(f::weaponSound(weapon));
 }
 
 QStringList menuPictures()
 {
-    return {kMenuBackground, kMenuContinue, kMenuNewGame, kMenuSave, kMenuLoad, kMenuExit};
+    QStringList pictures;
+    for (const std::string_view picture : f::kMenuPictures)
+        pictures << QString::fromUtf8(picture);
+    return pictures;
 }
 
 } // namespace vornik::names

@@ -1,32 +1,28 @@
 #include "core/project/paths.h"
 
-#include "core/error/vornik_error.h"
-#include "core/project/file_name_rule.h"
-#include "core/project/names.h"
+#include "core/text/formats_bridge.h"
+
+#include "engine/core/formats/paths.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 namespace vornik {
 
 namespace {
-constexpr QChar kSeparator = QLatin1Char('/');
-} // namespace
 
-namespace {
-
-void refuseFault(const QString &fault)
+// The path the rule forms from the editor's texts; a refused name throws VornikError.
+template <typename Rule, typename... Texts>
+QString formed(Rule rule, const Texts &...texts)
 {
-    if (!fault.isEmpty())
-        throw VornikError(QStringLiteral("Имя не годится для файла: ") + fault);
+    return TextOfUtf8(CallFormats([&] { return rule(Utf8OfText(texts)...); }));
 }
 
 } // namespace
 
 QString NamedFilePath(const QString &folder, const QString &name, const QString &suffix)
 {
-    refuseFault(StrayingNameFault(name));
-    return JoinPath(folder, name + suffix);
+    return formed([](const std::string &f, const std::string &n, const std::string &s) { return formats::NamedFilePath(f, n, s); },
+                  folder, name, suffix);
 }
 
 QString InstallFolder()
@@ -36,105 +32,92 @@ QString InstallFolder()
 
 QString DirectoryPart(const QString &path)
 {
-    const QString host = QDir::fromNativeSeparators(path);
-    const qsizetype last = host.lastIndexOf(kSeparator);
-    return last < 0 ? QString() : host.left(last + 1);
+    return formed(formats::DirectoryPart, path);
 }
 
 QString JoinPath(const QString &base, const QString &relative)
 {
-    QString left = QDir::fromNativeSeparators(base);
-    QString right = QDir::fromNativeSeparators(relative);
-    while (left.endsWith(kSeparator))
-        left.chop(1);
-    qsizetype start = 0;
-    while (start < right.size() && right.at(start) == kSeparator)
-        ++start;
-    return left + kSeparator + right.mid(start);
+    return formed([](const std::string &b, const std::string &r) { return formats::JoinPath(b, r); }, base, relative);
 }
 
 QString SystemPath(const QString &installFolder, const QString &file)
 {
-    return JoinPath(installFolder, names::kSystemFolder, file);
+    return formed(formats::SystemPath, installFolder, file);
 }
 
 QString ProjectSettingsPath(const QString &projectFolder)
 {
-    return JoinPath(projectFolder, names::kGameName + names::kProjectSettingsSuffix);
+    return formed(formats::ProjectSettingsPath, projectFolder);
 }
 
 QString ResourcesPath(const QString &projectFolder, const QString &relative)
 {
-    const QString resources = JoinPath(projectFolder, names::kResourcesFolder);
-    return relative.isEmpty() ? resources : JoinPath(resources, relative);
+    return formed(formats::ResourcesPath, projectFolder, relative);
 }
 
 QString ObjectListPath(const QString &projectFolder)
 {
-    return ResourcesPath(projectFolder, names::kObjectListFile);
+    return formed(formats::ObjectListPath, projectFolder);
 }
 
 QString MapListPath(const QString &projectFolder)
 {
-    return ResourcesPath(projectFolder, names::kMapListFile);
+    return formed(formats::MapListPath, projectFolder);
 }
 
 QString InformationPath(const QString &projectFolder)
 {
-    return ResourcesPath(projectFolder, names::kInformationFile);
+    return formed(formats::InformationPath, projectFolder);
 }
 
 QString MapsFolderPath(const QString &projectFolder)
 {
-    return ResourcesPath(projectFolder, names::kMapsFolder);
+    return formed(formats::MapsFolderPath, projectFolder);
 }
 
 QString MenuFolderPath(const QString &projectFolder)
 {
-    return ResourcesPath(projectFolder, names::kMenuFolder);
+    return formed(formats::MenuFolderPath, projectFolder);
 }
 
 QString MenuPicturePath(const QString &projectFolder, const QString &picture)
 {
-    return JoinPath(MenuFolderPath(projectFolder), picture);
+    return formed(formats::MenuPicturePath, projectFolder, picture);
 }
 
 QString ObjectsFolderPath(const QString &projectFolder)
 {
-    return ResourcesPath(projectFolder, names::kObjectsFolder);
+    return formed(formats::ObjectsFolderPath, projectFolder);
 }
 
 QString TracksFolderPath(const QString &projectFolder)
 {
-    return ResourcesPath(projectFolder, names::kTracksFolder);
+    return formed(formats::TracksFolderPath, projectFolder);
 }
 
 QString ObjectFolderPath(const QString &projectFolder, const QString &objectName)
 {
-    // Every object editor reads and writes through this folder: a name the catalogue would not
-    // take is refused here, whichever list it came from.
-    refuseFault(FileNameFault(objectName));
-    return JoinPath(ObjectsFolderPath(projectFolder), objectName);
+    return formed(formats::ObjectFolderPath, projectFolder, objectName);
 }
 
 QString MapFilePath(const QString &projectFolder, const QString &mapName)
 {
-    return NamedFilePath(MapsFolderPath(projectFolder), mapName, names::kMapFileSuffix);
+    return formed(formats::MapFilePath, projectFolder, mapName);
 }
 
 QString FloorTexturePath(const QString &projectFolder, const QString &mapName)
 {
-    return NamedFilePath(MapsFolderPath(projectFolder), mapName, names::kFloorSuffix);
+    return formed(formats::FloorTexturePath, projectFolder, mapName);
 }
 
 QString CeilingTexturePath(const QString &projectFolder, const QString &mapName)
 {
-    return NamedFilePath(MapsFolderPath(projectFolder), mapName, names::kCeilingSuffix);
+    return formed(formats::CeilingTexturePath, projectFolder, mapName);
 }
 
 QString BackupsFolderPath(const QString &projectFolder)
 {
-    return JoinPath(projectFolder, names::kBackupsFolder);
+    return formed(formats::BackupsFolderPath, projectFolder);
 }
 
 } // namespace vornik

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// Path forming. The program works with the host's separator "/"; every path is a base folder
-// followed by fixed names, joined with exactly one separator.
+// Path forming, as the editor's texts, by formats' path rules. The program works with the host's
+// separator "/"; every path is a base folder followed by fixed names, joined with exactly one
+// separator.
 namespace vornik {
 
 // The folder of the running executable, ending with a separator.

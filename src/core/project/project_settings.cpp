@@ -2,48 +2,41 @@
 
 #include "core/ini/ini_file.h"
 #include "core/project/paths.h"
+#include "core/text/formats_bridge.h"
 #include "core/text/text_file.h"
+
+#include "engine/core/formats/project_settings.h"
 
 #include <QFile>
 
 namespace vornik {
 
-namespace {
-
-const QString kAuthorSection = QStringLiteral("globalnie");
-const QString kTestSection = QStringLiteral("test");
-const QString kTestLevelKey = QStringLiteral("level");
-
-} // namespace
-
 const std::array<AuthorField, kAuthorFieldCount> &AuthorFields()
 {
-    static const std::array<AuthorField, kAuthorFieldCount> fields = {{
-        {QStringLiteral("avtor"), QStringLiteral("Автор:")},
-        {QStringLiteral("icq"), QStringLiteral("ICQ:")},
-        {QStringLiteral("E-mail"), QStringLiteral("E-mail:")},
-        {QStringLiteral("versija"), QStringLiteral("Версия:")},
-        {QStringLiteral("licensija"), QStringLiteral("Тип лицензии:")},
-        {QStringLiteral("nomer"), QStringLiteral("Уникальный номер:")},
-        {QStringLiteral("sajt"), QStringLiteral("Сайт:")},
-    }};
+    static const std::array<AuthorField, kAuthorFieldCount> fields = [] {
+        std::array<AuthorField, kAuthorFieldCount> converted;
+        for (std::size_t i = 0; i < kAuthorFieldCount; ++i)
+            converted[i] = {TextOfUtf8(formats::AuthorFields()[i].key), TextOfUtf8(formats::AuthorFields()[i].caption)};
+        return converted;
+    }();
     return fields;
 }
 
 AuthorData ReadAuthorData(const QString &projectFolder)
 {
-    const IniFile settings(ProjectSettingsPath(projectFolder));
+    const formats::AuthorData read = formats::ReadAuthorData(IniFile(ProjectSettingsPath(projectFolder)).rules());
     AuthorData values;
     for (std::size_t i = 0; i < kAuthorFieldCount; ++i)
-        values[i] = settings.readString(kAuthorSection, AuthorFields()[i].key, QString());
+        values[i] = TextOfUtf8(read[i]);
     return values;
 }
 
 void WriteAuthorData(const QString &projectFolder, const AuthorData &values)
 {
-    const IniFile settings(ProjectSettingsPath(projectFolder));
+    formats::AuthorData written;
     for (std::size_t i = 0; i < kAuthorFieldCount; ++i)
-        settings.writeString(kAuthorSection, AuthorFields()[i].key, values[i]);
+        written[i] = Utf8OfText(values[i]);
+    CallFormats([&] { formats::WriteAuthorData(IniFile(ProjectSettingsPath(projectFolder)).rules(), written); });
 }
 
 std::optional<QString> ReadProjectNotes(const QString &projectFolder)
@@ -61,12 +54,12 @@ void WriteProjectNotes(const QString &projectFolder, const QString &text)
 
 void WriteTestLevel(const QString &projectFolder, int level)
 {
-    IniFile(ProjectSettingsPath(projectFolder)).writeInteger(kTestSection, kTestLevelKey, level);
+    CallFormats([&] { formats::WriteTestLevel(IniFile(ProjectSettingsPath(projectFolder)).rules(), level); });
 }
 
 int ReadTestLevel(const QString &projectFolder)
 {
-    return IniFile(ProjectSettingsPath(projectFolder)).readInteger(kTestSection, kTestLevelKey, 0);
+    return formats::ReadTestLevel(IniFile(ProjectSettingsPath(projectFolder)).rules());
 }
 
 } // namespace vornik
