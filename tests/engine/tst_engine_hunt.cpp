@@ -3,6 +3,8 @@
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
 #include "engine/core/simulation/enemies.h"
+#include "support/engine_frames.h"
+#include "support/engine_geometry.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 
@@ -173,7 +175,7 @@ void TestEngineHunt::shotsHitAsOftenAsTheChanceSays()
     world.player.stock.health = 1000000;
     world.player.stock.armour = 0;
     Enemy &enemy = world.enemies.front();
-    const QPointF standing = enemy.centre;
+    const Point standing = enemy.centre;
     constexpr int kShots = 600;
     int shots = 0;
     for (int tick = 0; shots < kShots && tick < 10 * kShots; ++tick) {
@@ -201,7 +203,7 @@ void TestEngineHunt::hitEnemyFlashesThenFallsAndStays()
     QImage frame(kScreenSize, QImage::Format_RGB32);
     const QPoint middle(kScreenSize.width() / 2 + 24, kScreenSize.height() / 2);
     const auto colourAt = [&](QPoint at) {
-        session.render(frame);
+        test::Render(session, frame);
         return frame.pixelColor(at);
     };
     const auto blue = [](QColor colour) { return colour.blue() > 60 && colour.blue() > 3 * colour.red(); };

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QImage>
-#include <QPoint>
+#include "engine/core/pictures/picture.h"
+#include "engine/core/world/geometry.h"
+
+#include <QString>
 
 #include <array>
 
@@ -14,15 +16,15 @@ enum class MenuButton { Continue, NewGame, Save, Load, Exit };
 inline constexpr int kMenuButtonCount = 5;
 
 // Where the menu editor lays a button's top-left corner on the screen.
-QPoint MenuButtonPosition(MenuButton button);
+GridPoint MenuButtonPosition(MenuButton button);
 
 // The pictures of "Ресурсы\Меню": the menu and the end screens. A picture that cannot be read is
 // reported and stays null; the screens then draw a stand-in.
 struct MenuPictures {
-    QImage background;
-    std::array<QImage, kMenuButtonCount> buttons;
-    QImage won;
-    QImage lost;
+    pictures::Picture background;
+    std::array<pictures::Picture, kMenuButtonCount> buttons;
+    pictures::Picture won;
+    pictures::Picture lost;
 };
 
 MenuPictures LoadMenuPictures(const QString &projectFolder, ProblemLog &problems);

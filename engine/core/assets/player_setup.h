@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/pictures/picture.h"
+#include "engine/core/world/geometry.h"
+
 #include "core/project/names.h"
 
 #include <QColor>
-#include <QImage>
-#include <QRectF>
-#include <QSizeF>
 #include <QString>
 
 #include <array>
@@ -19,11 +19,11 @@ struct WeaponSetup {
     int damage = 0;
     int maxRounds = 0;
     int pauseTicks = 0;       // between two shots
-    QImage idle;              // the full-screen pictures, drawn over the view
-    QImage firing;
+    pictures::Picture idle;   // the full-screen pictures, drawn over the view
+    pictures::Picture firing;
     QString sound;            // its shot; empty without one
     // Where either picture is not transparent, in shares of the screen: the numbers keep clear of it.
-    QRectF covers;
+    Box covers;
 };
 
 // The numbers and pictures beside the screen icons, in the order of their colour keys.
@@ -31,7 +31,7 @@ enum class ScreenIcon { Health, Ammo, Card, Crosshair, Armour };
 inline constexpr int kScreenIconCount = 5;
 
 struct ScreenIconSetup {
-    QImage picture;           // its transparent colour already cleared
+    pictures::Picture picture;   // its transparent colour already cleared
     QColor colour;            // of the number beside it
 };
 
@@ -39,10 +39,10 @@ struct ScreenIconSetup {
 struct PlayerSetup {
     int health = 0;
     int armour = 0;
-    QSizeF footprint;
+    Size footprint;
     std::array<WeaponSetup, names::kWeaponCount> weapons;
     std::array<ScreenIconSetup, kScreenIconCount> icons;
-    QImage damageOverlay;
+    pictures::Picture damageOverlay;
     QString walkSound;
     QString damageSound;
 

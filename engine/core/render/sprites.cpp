@@ -19,16 +19,17 @@ constexpr int kPainRed = 160;
 constexpr int kFrameTicks = 12;
 
 struct Sprite {
-    QPointF centre;
+    Point centre;
     const Texture *texture;
     double width;     // in world units; the height follows the picture
     double heightShare = 1;   // a falling enemy's picture shrinks to the floor
     bool pained = false;      // flashes red
 };
 
-QRgb flashed(QRgb colour)
+pictures::Pixel flashed(pictures::Pixel colour)
 {
-    return qRgb(std::min(255, qRed(colour) + kPainRed), qGreen(colour) / 2, qBlue(colour) / 2);
+    return pictures::Rgb(std::min(255, pictures::RedOf(colour) + kPainRed), pictures::GreenOf(colour) / 2,
+                         pictures::BlueOf(colour) / 2);
 }
 
 // How far a dead enemy has fallen: from its full height down to its body.
@@ -92,10 +93,10 @@ void drawSprite(const World &world, const Camera &camera, const WallColumns &wal
         // The texel rows only grow down the column, so the drawn ones are a run of rows.
         const auto from = std::lower_bound(textureRows.begin(), textureRows.end(), opaque.first);
         const auto to = std::lower_bound(from, textureRows.end(), opaque.end);
-        QRgb *pixel = frame.row(firstRow + int(from - textureRows.begin())) + column;
+        pictures::Pixel *pixel = frame.row(firstRow + int(from - textureRows.begin())) + column;
         for (auto textureRow = from; textureRow != to; ++textureRow, pixel += frame.stride) {
-            const QRgb texel = texture.texel(textureColumn, *textureRow);
-            if (qAlpha(texel) >= Texture::kOpaqueAlpha)
+            const pictures::Pixel texel = texture.texel(textureColumn, *textureRow);
+            if (pictures::AlphaOf(texel) >= Texture::kOpaqueAlpha)
                 *pixel = sprite.pained ? flashed(Shaded(texel, shade)) : Shaded(texel, shade);
         }
     }
@@ -111,13 +112,13 @@ void DrawSprites(const World &world, const Camera &camera, const WallColumns &wa
         double across;   // to the right of the view's middle, in world units at that depth
     };
     const std::vector<Sprite> sprites = spritesOf(world);
-    const QPointF right = camera.plane / std::hypot(camera.plane.x(), camera.plane.y());
+    const Point right = camera.plane / std::hypot(camera.plane.x(), camera.plane.y());
     std::vector<Placed> placed;
     for (const Sprite &sprite : sprites) {
-        const QPointF offset = sprite.centre - camera.position;
-        const double depth = QPointF::dotProduct(offset, camera.ahead);
+        const Point offset = sprite.centre - camera.position;
+        const double depth = Point::dotProduct(offset, camera.ahead);
         if (depth > 1e-3)
-            placed.push_back({&sprite, depth, QPointF::dotProduct(offset, right)});
+            placed.push_back({&sprite, depth, Point::dotProduct(offset, right)});
     }
     // The farthest first, so nearer ones cover them.
     std::sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) { return a.depth > b.depth; });

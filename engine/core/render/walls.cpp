@@ -33,7 +33,7 @@ void drawColumn(const Texture &texture, int column, double top, double height, i
     const int first = firstRow(top, frame);
     const int last = lastRow(top, height, frame);
     const double texelsPerRow = texture.height() / height;
-    QRgb *pixel = frame.row(first) + column;
+    pictures::Pixel *pixel = frame.row(first) + column;
     for (int row = first; row < last; ++row, pixel += frame.stride) {
         // Sampled at the pixel's middle: at the horizon a pixel's top edge falls exactly between
         // two texel rows, and rounding would pick either one column by column.
@@ -52,7 +52,7 @@ WallColumns DrawWalls(const World &world, const Camera &camera, const FramePixel
     walls.bottom.assign(camera.width, int(camera.horizon));
     const bool blinking = BlinkingLightsOn(world);
     for (int column = 0; column < camera.width; ++column) {
-        const QPointF ray = camera.columnRay(column);
+        const Point ray = camera.columnRay(column);
         const RayHit hit = world.grid.cast(world.blocks, camera.position, ray, kFarthest);
         if (!hit.hit)
             continue;
