@@ -1,0 +1,178 @@
+// The Windows platform layer under wine, on its own: the command line and file names in Cyrillic,
+// the clock, the window showing a frame as the Linux window does (one to one, with black bars,
+// scaled), the keys and clicks it hands on, and a sound opened through the system's media interface.
+#include "support/sine_wave.h"
+#include "support/wine_session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QtTest>
+
+#include <memory>
+
+using namespace vornik;
+
+namespace {
+
+const QString kProbe = QStringLiteral(VORNIK_WINDOWS_BUILD_DIR "/vornik_win32_probe.exe");
+
+QStringList LinesOf(const QString &file)
+{
+    QFile report(file);
+    if (!report.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(report.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The most any channel of two pixels differs by.
+int ChannelGap(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+} // namespace
+
+class TestWindowsPlatform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void commandLineAndFileNames_data();
+    void commandLineAndFileNames();
+    void clock();
+    void windowShowsTheFrame();
+    void windowHandsOnKeysAndClicks();
+    void soundThroughTheMediaInterface();
+
+private:
+    QString m_skip;
+    std::unique_ptr<test::WineSession> m_wine;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void TestWindowsPlatform::initTestCase()
+{
+    m_skip = test::WineSession::missing();
+    if (m_skip.isEmpty() && !QFile::exists(kProbe))
+        m_skip = QStringLiteral("the Windows build is off (VORNIK_WINDOWS_ENGINE)");
+    if (!m_skip.isEmpty())
+        return;
+    m_wine = std::make_unique<test::WineSession>();
+    QVERIFY2(m_wine->failure().isEmpty(), qPrintable(m_wine->failure()));
+    qInfo("wine prefix made in %lld ms", m_wine->prefixMilliseconds());
+    // Everything happens in a Cyrillic folder, as a project of a Russian user lies.
+    m_folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/Проба Windows-XXXXXX"));
+    QVERIFY(m_folder->isValid());
+}
+
+void TestWindowsPlatform::cleanupTestCase()
+{
+    m_wine.reset();
+}
+
+void TestWindowsPlatform::init()
+{
+    if (!m_skip.isEmpty())
+        QSKIP(qPrintable(m_skip));
+}
+
+void TestWindowsPlatform::commandLineAndFileNames_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("Cyrillic") << QStringList{"Карта1", "--frame", "кадр.png"};
+    QTest::newRow("spaces and quotes") << QStringList{"Моя игра", "\"в кавычках\"", "a\\b c\\"};
+    QTest::newRow("none") << QStringList{};
+}
+
+void TestWindowsPlatform::commandLineAndFileNames()
+{
+    QFETCH(QStringList, arguments);
+    const QString report = QStringLiteral("аргументы.txt");
+    QFile::remove(m_folder->filePath(report));
+    const auto run = m_wine->run(kProbe, QStringList{"arguments", report} + arguments, m_folder->path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(QFile::exists(m_folder->filePath(report)));
+    QCOMPARE(LinesOf(m_folder->filePath(report)), arguments);
+}
+
+void TestWindowsPlatform::clock()
+{
+    const QString report = QStringLiteral("часы.txt");
+    const auto run = m_wine->run(kProbe, {"clock", report}, m_folder->path());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = LinesOf(m_folder->filePath(report));
+    QCOMPARE(lines.size(), 1);
+    const int elapsed = lines.front().section(QLatin1Char(' '), 1).toInt();
+    // A sleep of 250 ms is never shorter, and a busy machine makes it longer only by so much.
+    QVERIFY2(elapsed >= 249 && elapsed < 1000, qPrintable(lines.front()));
+}
+
+void TestWindowsPlatform::windowShowsTheFrame()
+{
+    const QString folder = m_folder->filePath(QStringLiteral("окно"));
+    QVERIFY(QDir().mkpath(folder));
+    const auto run = m_wine->run(kProbe, {"window", QStringLiteral("окно")}, m_folder->path());
+    QVERIFY(run.finished);
+    QVERIFY2(run.exitCode == 0, run.errors.constData());
+    const QImage sent(folder + "/sent.ppm");
+    const QImage shown(folder + "/shown.ppm");
+    const QImage wide(folder + "/wide.ppm");
+    const QImage twice(folder + "/double.ppm");
+    QCOMPARE(sent.size(), QSize(640, 480));
+    // One to one, every pixel as sent.
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), sent.convertToFormat(QImage::Format_RGB32));
+    // A wider window: the frame in the middle at its own size, black bars left and right.
+    QCOMPARE(wide.size(), QSize(960, 480));
+    QCOMPARE(wide.copy(160, 0, 640, 480).convertToFormat(QImage::Format_RGB32), sent.convertToFormat(QImage::Format_RGB32));
+    for (int y = 0; y < 480; y += 7)
+        for (const int x : {0, 159, 800, 959})
+            QCOMPARE(qGray(wide.pixel(x, y)), 0);
+    // Twice the size: smooth scaling keeps each block's colour inside it.
+    QCOMPARE(twice.size(), QSize(1280, 960));
+    for (int y = 30; y < 480; y += 60)
+        for (int x = 40; x < 640; x += 80)
+            QVERIFY2(ChannelGap(twice.pixel(2 * x, 2 * y), sent.pixel(x, y)) <= 2, qPrintable(QString("%1,%2").arg(x).arg(y)));
+    const QStringList speed = LinesOf(folder + "/window.txt");
+    QCOMPARE(speed.size(), 1);
+    qInfo("the window shows %s", qPrintable(speed.front()));
+    QVERIFY2(speed.front().section(QLatin1Char(' '), 1).toInt() >= 60, qPrintable(speed.front()));
+}
+
+void TestWindowsPlatform::windowHandsOnKeysAndClicks()
+{
+    const QString report = QStringLiteral("события.txt");
+    const auto run = m_wine->run(kProbe, {"events", report}, m_folder->path());
+    QVERIFY2(run.exitCode == 0, run.errors.constData());
+    // W pressed, then repeating; Alt and Left held together; both let go; a click in the middle of
+    // the frame and one on its last pixel, in a window twice as wide as the frame's shape.
+    const QStringList expected{"press 87 0", "press 87 1", "press 18 0", "press 37 0", "release 18", "release 87",
+                               "click 320 240", "click 639 479"};
+    QCOMPARE(LinesOf(m_folder->filePath(report)), expected);
+}
+
+void TestWindowsPlatform::soundThroughTheMediaInterface()
+{
+    // A Cyrillic sound file name, as a project's "Звуки" holds them.
+    const QString sound = QStringLiteral("Сирена.wav");
+    QFile file(m_folder->filePath(sound));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(test::SineWave(440, 1500));
+    file.close();
+    const QString report = QStringLiteral("звук.txt");
+    const auto run = m_wine->run(kProbe, {"media", sound, report}, m_folder->path());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = LinesOf(m_folder->filePath(report));
+    // Wine has no sound device here: the media interface opens the file, knows its length and
+    // says what it is doing.
+    QCOMPARE(lines.value(0), QStringLiteral("opened yes"));
+    QCOMPARE(lines.value(1), QStringLiteral("length 1500"));
+    QCOMPARE(lines.value(2), QStringLiteral("mode stopped"));
+    QVERIFY2(lines.value(3).startsWith(QStringLiteral("playing ")), qPrintable(lines.join(" | ")));
+}
+
+QTEST_MAIN(TestWindowsPlatform)
+#include "tst_windows_platform.moc"
