@@ -66,14 +66,6 @@ QString invalidBitmap()
     return QStringLiteral("Bitmap image is not valid");
 }
 
-QString pictureTooLarge(const QString &path, QSize frameSize, qint64 frames, int largestSide, qint64 largestMegabytes)
-{
-    return QStringLiteral("Картинка \"%1\" слишком велика: кадр %2 × %3 точек, кадров %4. Можно не больше "
-                          "%5 × %5 точек в кадре и не больше %6 МБ на все кадры вместе.")
-        .arg(path, QString::number(frameSize.width()), QString::number(frameSize.height()), QString::number(frames),
-             QString::number(largestSide), QString::number(largestMegabytes));
-}
-
 QString cannotOpenSound(const QString &path, const QString &reason)
 {
     return QStringLiteral("Не удалось открыть звуковой файл: %1\n%2").arg(path, reason);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -24,9 +23,6 @@ QString cannotFindFiles(const QStringList &paths);
 QString mapLineUnread(const QString &mapName, qint64 lineNumber, const QString &lineText, const QString &reason);
 // The previous version of the map's file could not be kept as a backup; the map was saved all the same.
 QString mapBackupFailed(const QString &mapName, const QString &reason);
-// A picture refused for what it would cost decoded: its frame size and the frames counted, with
-// the limits (the largest side in points, the largest total in megabytes).
-QString pictureTooLarge(const QString &path, QSize frameSize, qint64 frames, int largestSide, qint64 largestMegabytes);
 // A sound the media player could not open, with the media layer's reason.
 QString cannotOpenSound(const QString &path, const QString &reason);
 // The files of an object, or of a map, that its window could not read, one failure per line.

@@ -1,6 +1,6 @@
 #include "core/objects/picture_limits.h"
 
-#include "core/error/messages.h"
+#include "engine/core/pictures/picture_limits.h"
 
 #include <QIODevice>
 #include <QImageReader>
@@ -11,11 +11,10 @@ namespace vornik {
 
 namespace {
 
-// Frames are decoded as 32-bit pixels.
-constexpr qint64 kBytesPerPixel = 4;
-// "GIF87a" or "GIF89a", then the logical screen's width and height, low byte first.
+using pictures::kBytesPerPixel;
+using pictures::kLargestPictureSide;
+// The bytes that tell a GIF's logical screen.
 constexpr int kGifHeaderBytes = 10;
-constexpr QByteArrayView kGifSignature = "GIF8";
 
 // Every frame of a GIF is decoded at the size of its logical screen, which may be larger than
 // the first frame that the reader's size tells.
@@ -26,18 +25,17 @@ QSize gifScreenSize(QIODevice *device)
     const qint64 position = device->pos();
     const QByteArray header = device->seek(0) ? device->read(kGifHeaderBytes) : QByteArray();
     device->seek(position);
-    if (header.size() < kGifHeaderBytes || !header.startsWith(kGifSignature))
-        return {};
-    const auto word = [&header](int at) { return int(uchar(header[at])) | int(uchar(header[at + 1])) << 8; };
-    return QSize(word(6), word(8));
+    const std::optional<pictures::FrameSize> screen = pictures::GifScreenSize(
+        std::span(reinterpret_cast<const std::uint8_t *>(header.constData()), std::size_t(header.size())));
+    return screen ? QSize(screen->width, screen->height) : QSize();
 }
 
 void weigh(const QString &path, QSize frameSize, qint64 frames, qint64 bytes)
 {
-    if (frameSize.width() > kLargestPictureSide || frameSize.height() > kLargestPictureSide
-        || bytes > kLargestDecodedBytes)
-        throw PictureTooLarge(messages::pictureTooLarge(path, frameSize, frames, kLargestPictureSide,
-                                                        kLargestDecodedBytes >> 20));
+    const std::optional<std::string> refusal = pictures::RefusalBeyondLimits(
+        path.toStdString(), {frameSize.width(), frameSize.height()}, frames, bytes);
+    if (refusal)
+        throw PictureTooLarge(QString::fromStdString(*refusal));
 }
 
 } // namespace
