@@ -1,6 +1,8 @@
 // The Windows platform layer under wine, on its own: the command line and file names in Cyrillic,
 // the clock, the window showing a frame as the Linux window does (one to one, with black bars,
-// scaled), the keys and clicks it hands on, and a sound opened through the system's media interface.
+// scaled) in a frame the pictures library draws the same on both targets, the keys and clicks it
+// hands on, and a sound opened through the system's media interface.
+#include "probe/probe_frame.h"
 #include "support/sine_wave.h"
 #include "support/wine_session.h"
 
@@ -10,6 +12,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using namespace vornik;
 
@@ -115,14 +118,26 @@ void TestWindowsPlatform::windowShowsTheFrame()
 {
     const QString folder = m_folder->filePath(QStringLiteral("окно"));
     QVERIFY(QDir().mkpath(folder));
+    // The game's font, where the build put it, draws a line of text into the frame.
+    const QString fontName = QString::fromUtf8(pictures::kGameFontFile.data(), qsizetype(pictures::kGameFontFile.size()));
+    const QString builtFont = QStringLiteral(VORNIK_BUILT_SYSTEM_DIR "/") + fontName;
+    QFile::remove(folder + "/" + fontName);
+    const bool withText = QFile::copy(builtFont, folder + "/" + fontName);
+    if (!withText)
+        qInfo("no game font in the built template folder: the frame has no text");
+    const std::optional<pictures::Font> font = pictures::Font::Load(builtFont.toStdString());
+    QCOMPARE(font.has_value(), withText);
     const auto run = m_wine->run(kProbe, {"window", QStringLiteral("окно")}, m_folder->path());
     QVERIFY(run.finished);
     QVERIFY2(run.exitCode == 0, run.errors.constData());
-    const QImage sent(folder + "/sent.ppm");
-    const QImage shown(folder + "/shown.ppm");
-    const QImage wide(folder + "/wide.ppm");
-    const QImage twice(folder + "/double.ppm");
-    QCOMPARE(sent.size(), QSize(640, 480));
+    const QImage sent(folder + "/sent.png");
+    const QImage shown(folder + "/shown.png");
+    const QImage wide(folder + "/wide.png");
+    const QImage twice(folder + "/double.png");
+    // The Windows build drew the frame as this one does, text and all.
+    const pictures::Picture here = test::ProbeFrame(font ? &*font : nullptr);
+    QCOMPARE(sent.convertToFormat(QImage::Format_ARGB32),
+             QImage(reinterpret_cast<const uchar *>(here.pixels.data()), here.width, here.height, QImage::Format_ARGB32));
     // One to one, every pixel as sent.
     QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), sent.convertToFormat(QImage::Format_RGB32));
     // A wider window: the frame in the middle at its own size, black bars left and right.

@@ -2,20 +2,26 @@
 // saw into the report file it is given (a UTF-8 name, so a Cyrillic one shows the wide file names):
 //   arguments REPORT ARG...  the arguments as the program reads them, one a line
 //   clock REPORT             milliseconds the game's clock counted over a 250 ms sleep
-//   window FOLDER            the frame sent ("sent.ppm") and what the window shows of it, at its own
-//                            size ("shown.ppm"), in a wider window ("wide.ppm") and at double size
-//                            ("double.ppm"); "window.txt" the frames shown a second
+//   window FOLDER            the frame sent ("sent.png", with the text when the folder holds the
+//                            game's font) and what the window shows of it, at its own size
+//                            ("shown.png"), in a wider window ("wide.png") and at double size
+//                            ("double.png"); "window.txt" the frames shown a second
 //   events REPORT            keys and a click sent to the window, as the window hands them on
 //   media FILE REPORT        the media interface's own view of the file: opened, length, mode
+#include "probe_frame.h"
+
+#include "engine/core/pictures/png_writer.h"
 #include "engine/platform/win32/command_line.h"
 #include "engine/platform/win32/frame_window.h"
 #include "engine/platform/win32/game_clock.h"
 #include "engine/platform/win32/media_file.h"
 #include "engine/platform/win32/wide_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,36 +37,13 @@ std::filesystem::path PathOf(const std::string &utf8)
     return std::filesystem::path(WideOf(utf8));
 }
 
-// Blocks of 80 by 60 pixels, each of its own colour.
-std::vector<std::uint32_t> Blocks()
-{
-    std::vector<std::uint32_t> pixels(std::size_t(kWidth) * kHeight);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const unsigned column = unsigned(x / 80), row = unsigned(y / 60);
-            pixels[std::size_t(y) * kWidth + std::size_t(x)] =
-                0xff000000u | (column * 32u) << 16 | (row * 32u) << 8 | ((column + row) % 2 ? 0xe0u : 0x20u);
-        }
-    return pixels;
-}
-
-void WritePpm(const std::filesystem::path &file, const std::vector<std::uint32_t> &pixels, int width, int height)
-{
-    std::ofstream out(file, std::ios::binary);
-    out << "P6\n" << width << ' ' << height << "\n255\n";
-    for (std::uint32_t pixel : pixels) {
-        const char rgb[] = {char(pixel >> 16 & 0xff), char(pixel >> 8 & 0xff), char(pixel & 0xff)};
-        out.write(rgb, 3);
-    }
-}
-
 // The window's client area as the screen shows it.
-std::vector<std::uint32_t> ReadBack(const FrameWindow &window, int &width, int &height)
+vornik::pictures::Picture ReadBack(const FrameWindow &window)
 {
     RECT client{};
     GetClientRect(window.handle(), &client);
-    width = client.right;
-    height = client.bottom;
+    const int width = client.right;
+    const int height = client.bottom;
     BITMAPINFO format{};
     format.bmiHeader.biSize = sizeof format.bmiHeader;
     format.bmiHeader.biWidth = width;
@@ -76,7 +59,10 @@ std::vector<std::uint32_t> ReadBack(const FrameWindow &window, int &width, int &
     BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
     GdiFlush();
     const auto *pixels = static_cast<const std::uint32_t *>(bits);
-    std::vector<std::uint32_t> result(pixels, pixels + std::size_t(width) * std::size_t(height));
+    vornik::pictures::Picture result(width, height);
+    // The screen leaves the alpha byte empty; what shows is opaque.
+    std::transform(pixels, pixels + result.pixels.size(), result.pixels.begin(),
+                   [](std::uint32_t pixel) { return pixel | 0xff000000u; });
     SelectObject(memory, before);
     DeleteObject(bitmap);
     DeleteDC(memory);
@@ -93,38 +79,37 @@ void ResizeClient(const FrameWindow &window, int width, int height)
 }
 
 // Shows the frame for a moment, so that the window has been mapped and painted, and reads it back.
-void ShowAndKeep(FrameWindow &window, const std::vector<std::uint32_t> &frame, const std::filesystem::path &file)
+void ShowAndKeep(FrameWindow &window, const vornik::pictures::Picture &frame, const std::filesystem::path &file)
 {
     const GameClock clock;
     while (clock.elapsedMs() < 300) {
         window.handleMessages();
-        window.present(frame.data(), kWidth, kHeight);
+        window.present(frame.pixels.data(), frame.width, frame.height);
         window.waitForMessages(10);
     }
-    int width = 0;
-    int height = 0;
-    const std::vector<std::uint32_t> shown = ReadBack(window, width, height);
-    WritePpm(file, shown, width, height);
+    vornik::pictures::WritePngFile(ReadBack(window), file);
 }
 
 int Window(const std::filesystem::path &folder)
 {
-    const std::vector<std::uint32_t> frame = Blocks();
-    WritePpm(folder / "sent.ppm", frame, kWidth, kHeight);
+    const std::optional<vornik::pictures::Font> font =
+        vornik::pictures::Font::Load(folder / vornik::pictures::kGameFontFile);
+    const vornik::pictures::Picture frame = vornik::test::ProbeFrame(font ? &*font : nullptr);
+    vornik::pictures::WritePngFile(frame, folder / "sent.png");
     FrameWindow window("Проба", kWidth, kHeight, {});
     if (!window.isOpen())
         return 2;
-    ShowAndKeep(window, frame, folder / "shown.ppm");
+    ShowAndKeep(window, frame, folder / "shown.png");
     ResizeClient(window, 960, 480);
-    ShowAndKeep(window, frame, folder / "wide.ppm");
+    ShowAndKeep(window, frame, folder / "wide.png");
     ResizeClient(window, 1280, 960);
-    ShowAndKeep(window, frame, folder / "double.ppm");
+    ShowAndKeep(window, frame, folder / "double.png");
     ResizeClient(window, kWidth, kHeight);
     constexpr int kFrames = 120;
     const GameClock clock;
     for (int shown = 0; shown < kFrames; ++shown) {
         window.handleMessages();
-        window.present(frame.data(), kWidth, kHeight);
+        window.present(frame.pixels.data(), frame.width, frame.height);
     }
     const std::int64_t elapsed = std::max<std::int64_t>(clock.elapsedMs(), 1);
     std::ofstream(folder / "window.txt", std::ios::binary) << "frames_per_second " << kFrames * 1000 / elapsed << "\n";
