@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cwchar>
 
 namespace vornik::engine::win32 {
 
@@ -47,7 +48,12 @@ std::wstring NameForDevices(const std::filesystem::path &file)
 
 MediaFile::MediaFile(const std::filesystem::path &file, HWND videoParent) : m_alias(NewAlias())
 {
-    std::wstring command = L"open \"" + NameForDevices(file) + L"\" alias " + m_alias;
+    std::wstring command = L"open \"" + NameForDevices(file) + L"\"";
+    // A clip goes to the system's media framework, which knows the codecs the machine has; the
+    // older AVI device knows only a few.
+    if (videoParent != nullptr)
+        command += L" type mpegvideo";
+    command += L" alias " + m_alias;
     if (videoParent != nullptr)
         command += L" style child parent " + std::to_wstring(reinterpret_cast<std::uintptr_t>(videoParent));
     const MCIERROR error = mciSendStringW(command.c_str(), nullptr, 0, nullptr);
@@ -107,6 +113,16 @@ void MediaFile::placeVideo(RECT area)
     send(L"put", L"window at " + std::to_wstring(area.left) + L" " + std::to_wstring(area.top) + L" " +
                      std::to_wstring(area.right - area.left) + L" " + std::to_wstring(area.bottom - area.top));
     send(L"window", L"state show");
+}
+
+SIZE MediaFile::videoSize() const
+{
+    // "where ... source" answers "left top width height".
+    const std::wstring place = send(L"where", L"source", false);
+    long left = 0, top = 0, width = 0, height = 0;
+    if (swscanf(place.c_str(), L"%ld %ld %ld %ld", &left, &top, &width, &height) != 4)
+        return SIZE{0, 0};
+    return SIZE{width, height};
 }
 
 std::string MediaFile::mode() const

@@ -28,6 +28,8 @@ public:
     void setVolume(double volume);
     // The clip's window covers the area of its parent, in the parent's client pixels.
     void placeVideo(RECT area);
+    // The clip's own size in pixels; zero for a sound.
+    SIZE videoSize() const;
 
     // The device's own word for its state: "playing", "paused", "stopped", "not ready" and the like.
     std::string mode() const;

@@ -4,6 +4,7 @@
 // hands on, and a sound opened through the system's media interface.
 #include "probe/probe_frame.h"
 #include "support/sine_wave.h"
+#include "support/tiny_avi.h"
 #include "support/wine_session.h"
 
 #include <QDir>
@@ -49,6 +50,8 @@ private slots:
     void windowShowsTheFrame();
     void windowHandsOnKeysAndClicks();
     void soundThroughTheMediaInterface();
+    void soundBoardKeepsItsLoops();
+    void videoOverTheWindow();
 
 private:
     QString m_skip;
@@ -187,6 +190,43 @@ void TestWindowsPlatform::soundThroughTheMediaInterface()
     QCOMPARE(lines.value(1), QStringLiteral("length 1500"));
     QCOMPARE(lines.value(2), QStringLiteral("mode stopped"));
     QVERIFY2(lines.value(3).startsWith(QStringLiteral("playing ")), qPrintable(lines.join(" | ")));
+}
+
+void TestWindowsPlatform::soundBoardKeepsItsLoops()
+{
+    for (const QString &name : {QStringLiteral("Трек.wav"), QStringLiteral("Выстрел.wav")}) {
+        QFile file(m_folder->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(test::SineWave(330, 400));
+    }
+    const QString report = QStringLiteral("звуки.txt");
+    const auto run = m_wine->run(kProbe, {"sounds", "Трек.wav", "Выстрел.wav", report}, m_folder->path());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = LinesOf(m_folder->filePath(report));
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines[0], QStringLiteral("track opened"));
+    // Paused behind the menu, its device kept (with no sound device it has already stopped)...
+    QVERIFY2(lines[1] == "behind the menu paused" || lines[1] == "behind the menu stopped", qPrintable(lines[1]));
+    // ...and the same device goes on when the menu is left; a new map lets it go.
+    QCOMPARE(lines[2], QStringLiteral("taken up again same device"));
+    QCOMPARE(lines[3], QStringLiteral("new map none"));
+    QCOMPARE(lines[4], QStringLiteral("once opened"));
+    // A file that is not there is not told while there is no sound device, as on Linux.
+    QCOMPARE(lines[5], QStringLiteral("failures told 0 with 0 sound devices"));
+}
+
+void TestWindowsPlatform::videoOverTheWindow()
+{
+    const QString clip = QStringLiteral("Видео.avi");
+    QFile file(m_folder->filePath(clip));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(test::TinyAvi(QSize(160, 120), 10, 10, Qt::red));
+    file.close();
+    const QString report = QStringLiteral("видео.txt");
+    const auto run = m_wine->run(kProbe, {"video", clip, report}, m_folder->path());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = LinesOf(m_folder->filePath(report));
+    QCOMPARE(lines.join(" | "), QStringLiteral("opened yes | size 160x120 | ended"));
 }
 
 QTEST_MAIN(TestWindowsPlatform)

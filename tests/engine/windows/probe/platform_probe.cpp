@@ -8,6 +8,9 @@
 //                            ("double.png"); "window.txt" the frames shown a second
 //   events REPORT            keys and a click sent to the window, as the window hands them on
 //   media FILE REPORT        the media interface's own view of the file: opened, length, mode
+//   video CLIP REPORT        the clip played over the window: opened, its size, when it ended
+//   sounds A B REPORT        the sound board looping A as the track, pausing it and taking it up
+//                            again, playing B once and a missing file: each device's mode
 #include "probe_frame.h"
 
 #include "engine/core/pictures/png_writer.h"
@@ -15,7 +18,11 @@
 #include "engine/platform/win32/frame_window.h"
 #include "engine/platform/win32/game_clock.h"
 #include "engine/platform/win32/media_file.h"
+#include "engine/platform/win32/sound_board.h"
+#include "engine/platform/win32/video_player.h"
 #include "engine/platform/win32/wide_text.h"
+
+#include <mmsystem.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -156,6 +163,57 @@ int Media(const std::filesystem::path &file, const std::filesystem::path &report
     return 0;
 }
 
+std::string ModeOf(const SoundBoard &board, const std::string &file)
+{
+    const MediaFile *device = board.device(file);
+    return device == nullptr ? "none" : device->mode();
+}
+
+int Sounds(const std::string &track, const std::string &once, const std::filesystem::path &report)
+{
+    std::ofstream out(report, std::ios::binary);
+    SoundBoard board;
+    board.setTrack(track);
+    const MediaFile *looping = board.device(track);
+    board.keepLooping();
+    out << "track " << (looping != nullptr && looping->isOpen() ? "opened" : "not opened") << '\n';
+    board.setTrack({});
+    out << "behind the menu " << ModeOf(board, track) << '\n';
+    board.setTrack(track);
+    out << "taken up again " << (board.device(track) == looping ? "same device" : "new device") << '\n';
+    board.setTrack({});
+    board.forgetPaused();
+    out << "new map " << ModeOf(board, track) << '\n';
+    board.playOnce(once, 0.5);
+    out << "once " << (board.device(once) != nullptr && board.device(once)->isOpen() ? "opened" : "not opened") << '\n';
+    board.playOnce("нет такого.wav", 1);
+    out << "failures told " << board.takeFailures().size() << " with " << waveOutGetNumDevs() << " sound devices\n";
+    return 0;
+}
+
+int Video(const std::string &clip, const std::filesystem::path &report)
+{
+    std::ofstream out(report, std::ios::binary);
+    FrameWindow window("Проба", kWidth, kHeight, {});
+    if (!window.isOpen())
+        return 2;
+    VideoPlayer player(window);
+    player.setClip(clip);
+    out << "opened " << (player.failure().empty() ? "yes" : player.failure()) << '\n';
+    if (!player.failure().empty())
+        return 0;
+    const SIZE size = player.device()->videoSize();
+    out << "size " << size.cx << 'x' << size.cy << '\n';
+    const GameClock clock;
+    while (!player.ended() && clock.elapsedMs() < 10000) {
+        window.handleMessages();
+        player.follow();
+        window.waitForMessages(10);
+    }
+    out << (player.ended() ? "ended" : "still playing") << '\n';
+    return 0;
+}
+
 } // namespace
 
 int main()
@@ -183,5 +241,9 @@ int main()
         return Events(target);
     if (command == "media" && arguments.size() >= 4)
         return Media(target, PathOf(arguments[3]));
+    if (command == "video" && arguments.size() >= 4)
+        return Video(arguments[2], PathOf(arguments[3]));
+    if (command == "sounds" && arguments.size() >= 5)
+        return Sounds(arguments[2], arguments[3], PathOf(arguments[4]));
     return 1;
 }
