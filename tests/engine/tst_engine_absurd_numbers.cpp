@@ -8,6 +8,7 @@
 #include "engine/core/simulation/tick_events.h"
 #include "engine/core/assets/object_definition.h"
 #include "engine/core/assets/player_setup.h"
+#include "support/engine_geometry.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 
@@ -96,7 +97,7 @@ void TestEngineAbsurdNumbers::mapCoordinates()
     GameSession session(project.folder(), 1);
     QCOMPARE(session.messages(), QStringList());
     QCOMPARE(session.screen(), Screen::Playing);
-    QCOMPARE(session.level()->world.player.position, QPointF(origin) + QPointF(48, 48));
+    QCOMPARE(session.level()->world.player.position, Point(origin.x() + 48, origin.y() + 48));
     const QImage played = PlayedFrame(project.folder());
     int differing = 0;
     for (int y = 0; y < played.height(); ++y)

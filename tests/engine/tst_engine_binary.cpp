@@ -5,6 +5,7 @@
 #include "engine/core/assets/engine_messages.h"
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
+#include "support/engine_geometry.h"
 #include "support/game_project.h"
 
 #include "core/project/names.h"
@@ -121,9 +122,9 @@ void TestEngineBinary::firstFrameFromPointedSpot()
     QVERIFY2(engine.exitStatus() == QProcess::NormalExit && engine.exitCode() == 0,
              engine.readAllStandardError().constData());
 
-    const GameSession fromSpot(project.folder(), 1, pointed);
+    const GameSession fromSpot(project.folder(), 1, GridPoint{pointed.x(), pointed.y()});
     const World &world = fromSpot.level()->world;
-    QCOMPARE(world.player.position, QPointF(80, 112));
+    QCOMPARE(world.player.position, Point(80, 112));
     QCOMPARE(world.player.angle, 0.0);
     QCOMPARE(world.player.stock.health, GameSession(project.folder(), 1).level()->world.player.stock.health);
     QImage expected(kScreenSize, QImage::Format_RGB32);

@@ -3,6 +3,7 @@
 #include "engine/core/session/game_session.h"
 #include "engine/core/simulation/hearing.h"
 #include "engine/platform/qt/sound_board.h"
+#include "support/engine_geometry.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 
@@ -35,30 +36,30 @@ private slots:
 void TestEngineHearing::loudnessByDistanceAndSide_data()
 {
     QTest::addColumn<double>("facing");
-    QTest::addColumn<QPointF>("source");   // the listener stands at (0, 0)
+    QTest::addColumn<Point>("source");   // the listener stands at (0, 0)
     QTest::addColumn<double>("gain");
     QTest::addColumn<double>("pan");
 
     const double quarter = std::numbers::pi / 2;
-    QTest::newRow("at the listener") << 0.0 << QPointF(0, 0) << 1.0 << 0.0;
-    QTest::newRow("two steps ahead") << 0.0 << QPointF(2 * kCell, 0) << 1.0 << 0.0;
-    QTest::newRow("thirteen steps ahead: half") << 0.0 << QPointF(13 * kCell, 0) << 0.5 << 0.0;
-    QTest::newRow("at the range: silent") << 0.0 << QPointF(24 * kCell, 0) << 0.0 << 0.0;
-    QTest::newRow("beyond the range") << 0.0 << QPointF(40 * kCell, 0) << 0.0 << 0.0;
-    QTest::newRow("on the right") << 0.0 << QPointF(0, 13 * kCell) << 0.5 << 1.0;
-    QTest::newRow("on the left") << 0.0 << QPointF(0, -13 * kCell) << 0.5 << -1.0;
-    QTest::newRow("behind") << 0.0 << QPointF(-13 * kCell, 0) << 0.5 << 0.0;
-    QTest::newRow("turned a quarter: ahead is now left") << quarter << QPointF(13 * kCell, 0) << 0.5 << -1.0;
+    QTest::newRow("at the listener") << 0.0 << Point(0, 0) << 1.0 << 0.0;
+    QTest::newRow("two steps ahead") << 0.0 << Point(2 * kCell, 0) << 1.0 << 0.0;
+    QTest::newRow("thirteen steps ahead: half") << 0.0 << Point(13 * kCell, 0) << 0.5 << 0.0;
+    QTest::newRow("at the range: silent") << 0.0 << Point(24 * kCell, 0) << 0.0 << 0.0;
+    QTest::newRow("beyond the range") << 0.0 << Point(40 * kCell, 0) << 0.0 << 0.0;
+    QTest::newRow("on the right") << 0.0 << Point(0, 13 * kCell) << 0.5 << 1.0;
+    QTest::newRow("on the left") << 0.0 << Point(0, -13 * kCell) << 0.5 << -1.0;
+    QTest::newRow("behind") << 0.0 << Point(-13 * kCell, 0) << 0.5 << 0.0;
+    QTest::newRow("turned a quarter: ahead is now left") << quarter << Point(13 * kCell, 0) << 0.5 << -1.0;
 }
 
 void TestEngineHearing::loudnessByDistanceAndSide()
 {
     QFETCH(double, facing);
-    QFETCH(QPointF, source);
+    QFETCH(Point, source);
     QFETCH(double, gain);
     QFETCH(double, pan);
 
-    const Loudness heard = HearingOf(QPointF(0, 0), facing, source);
+    const Loudness heard = HearingOf(Point(0, 0), facing, source);
     QVERIFY2(std::abs(heard.gain - gain) < 1e-9, qPrintable(QString::number(heard.gain)));
     QVERIFY2(std::abs(heard.pan - pan) < 1e-9, qPrintable(QString::number(heard.pan)));
 }

@@ -3,6 +3,7 @@
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
 #include "engine/core/simulation/enemies.h"
+#include "support/engine_geometry.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 
@@ -173,7 +174,7 @@ void TestEngineHunt::shotsHitAsOftenAsTheChanceSays()
     world.player.stock.health = 1000000;
     world.player.stock.armour = 0;
     Enemy &enemy = world.enemies.front();
-    const QPointF standing = enemy.centre;
+    const Point standing = enemy.centre;
     constexpr int kShots = 600;
     int shots = 0;
     for (int tick = 0; shots < kShots && tick < 10 * kShots; ++tick) {

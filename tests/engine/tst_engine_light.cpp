@@ -1,6 +1,7 @@
 // The lamps' light on a level: it goes as far as the lamp's height and stops at walls, so the floor
 // behind a wall stays in the even light of the level.
 #include "engine/core/session/game_session.h"
+#include "support/engine_geometry.h"
 #include "support/game_project.h"
 
 #include <QtTest>
@@ -38,24 +39,24 @@ private slots:
 
 void TestEngineLight::wallsStopTheLight_data()
 {
-    QTest::addColumn<QPointF>("spot");
+    QTest::addColumn<Point>("spot");
     QTest::addColumn<bool>("lit");
 
     // The lamp's centre is (144, 112); the wall runs from x 160 to 192.
-    QTest::newRow("floor beside the lamp") << QPointF(4 * kCell, 3 * kCell + 16) << true;
-    QTest::newRow("floor round the wall's end") << QPointF(6 * kCell + 8, 1 * kCell + 8) << true;
-    QTest::newRow("the wall's face towards the lamp") << QPointF(5 * kCell, 3 * kCell + 16) << true;
-    QTest::newRow("just inside that face") << QPointF(5 * kCell + 1, 3 * kCell + 16) << true;
-    QTest::newRow("the wall's face away from the lamp") << QPointF(6 * kCell, 3 * kCell + 16) << false;
-    QTest::newRow("just inside that face") << QPointF(6 * kCell - 1, 3 * kCell + 16) << false;
-    QTest::newRow("floor behind the wall") << QPointF(6 * kCell + 16, 3 * kCell + 16) << false;
-    QTest::newRow("floor farther behind") << QPointF(7 * kCell + 16, 4 * kCell + 16) << false;
-    QTest::newRow("past the lamp's reach") << QPointF(1 * kCell, 1 * kCell - 100) << false;
+    QTest::newRow("floor beside the lamp") << Point(4 * kCell, 3 * kCell + 16) << true;
+    QTest::newRow("floor round the wall's end") << Point(6 * kCell + 8, 1 * kCell + 8) << true;
+    QTest::newRow("the wall's face towards the lamp") << Point(5 * kCell, 3 * kCell + 16) << true;
+    QTest::newRow("just inside that face") << Point(5 * kCell + 1, 3 * kCell + 16) << true;
+    QTest::newRow("the wall's face away from the lamp") << Point(6 * kCell, 3 * kCell + 16) << false;
+    QTest::newRow("just inside that face") << Point(6 * kCell - 1, 3 * kCell + 16) << false;
+    QTest::newRow("floor behind the wall") << Point(6 * kCell + 16, 3 * kCell + 16) << false;
+    QTest::newRow("floor farther behind") << Point(7 * kCell + 16, 4 * kCell + 16) << false;
+    QTest::newRow("past the lamp's reach") << Point(1 * kCell, 1 * kCell - 100) << false;
 }
 
 void TestEngineLight::wallsStopTheLight()
 {
-    QFETCH(QPointF, spot);
+    QFETCH(Point, spot);
     QFETCH(bool, lit);
 
     test::GameProject project;

@@ -3,6 +3,7 @@
 #include "engine/core/assets/engine_messages.h"
 #include "engine/core/session/game_session.h"
 #include "engine/core/world/bodies.h"
+#include "support/engine_geometry.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 
@@ -98,7 +99,7 @@ void TestEnginePlay::startsAtThePlayerLookingTheOpenWay()
                         "#.P.#",
                         "#####"});
     QCOMPARE(played->session->screen(), GameSession::Screen::Playing);
-    QCOMPARE(played->world().player.position, QPointF(2.5 * kCell, 3.5 * kCell));
+    QCOMPARE(played->world().player.position, Point(2.5 * kCell, 3.5 * kCell));
     // Up the map (-y) is the longest way open.
     QVERIFY(std::abs(std::sin(played->world().player.angle) + 1) < 1e-9);
     QCOMPARE(played->world().player.stock.health, 100);
@@ -109,23 +110,23 @@ void TestEnginePlay::startsAtThePlayerLookingTheOpenWay()
 void TestEnginePlay::wallsStopThePlayer_data()
 {
     QTest::addColumn<int>("strafe");
-    QTest::addColumn<QPointF>("stop");
+    QTest::addColumn<Point>("stop");
 
     // The body is half the 32 by 32 footprint: it stops 8 units short of a wall.
-    QTest::newRow("straight into the wall") << 0 << QPointF(6 * kCell - 8, 1.5 * kCell);
-    QTest::newRow("slides along the wall into the corner") << 1 << QPointF(6 * kCell - 8, 2 * kCell - 8);
+    QTest::newRow("straight into the wall") << 0 << Point(6 * kCell - 8, 1.5 * kCell);
+    QTest::newRow("slides along the wall into the corner") << 1 << Point(6 * kCell - 8, 2 * kCell - 8);
 }
 
 void TestEnginePlay::wallsStopThePlayer()
 {
     QFETCH(int, strafe);
-    QFETCH(QPointF, stop);
+    QFETCH(Point, stop);
 
     auto played = play({"#######",
                         "#P....#",
                         "#######"});
     RunTicks(*played->session, Walking(1, strafe), kWalkTicks);
-    const QPointF at = played->world().player.position;
+    const Point at = played->world().player.position;
     QVERIFY2(std::abs(at.x() - stop.x()) < 2 && std::abs(at.y() - stop.y()) < 2,
              qPrintable(QStringLiteral("stopped at %1, %2").arg(at.x()).arg(at.y())));
     QVERIFY(at.x() <= stop.x() && at.y() <= stop.y());
@@ -348,8 +349,8 @@ void TestEnginePlay::doorNeverClosesOnABody()
     RunTicks(session, usingDoor(), 1);
     RunTicks(session, PlayerInput(), kDoorSlideTicks);
     const Block &door = doorOf(world);
-    QPointF &standing = body == "player" ? world.player.position : world.enemies.front().centre;
-    const QPointF before = standing;
+    Point &standing = body == "player" ? world.player.position : world.enemies.front().centre;
+    const Point before = standing;
     for (int tick = 0; tick < 1000; ++tick) {
         standing = door.area.center();
         session.step(PlayerInput());

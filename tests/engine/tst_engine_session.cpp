@@ -2,6 +2,7 @@
 // end a map or the game, dying, Esc, and saving and loading a game.
 #include "engine/core/session/game_session.h"
 #include "engine/core/world/units.h"
+#include "support/engine_geometry.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 
@@ -137,7 +138,8 @@ void TestEngineSession::menuStartsTheFirstMap()
 
     // A click on a button, where the menu editor lays it out, works as well.
     session.press(ScreenKey::Back);
-    session.click(MenuButtonPosition(MenuButton::Exit) + QPoint(10, 10));
+    const GridPoint exit = MenuButtonPosition(MenuButton::Exit);
+    session.click({exit.x + 10, exit.y + 10});
     QVERIFY(session.wantsToQuit());
 }
 
@@ -214,7 +216,7 @@ void TestEngineSession::escape()
     GameSession game(maps.project.folder(), 0);
     game.press(ScreenKey::Confirm);
     RunTicks(game, Walking(1), 10);
-    const QPointF walked = game.level()->world.player.position;
+    const Point walked = game.level()->world.player.position;
     game.press(ScreenKey::Back);
     QCOMPARE(game.screen(), Screen::Menu);
     // The game waits behind the menu; Esc or "Продолжить" goes back to it.
@@ -342,7 +344,7 @@ void TestEngineSession::savedGameStartsItsMapAgain()
     QCOMPARE(loaded.stock.rounds, (std::array<int, 9>{5, 7, 0, 0, 0, 0, 0, 0, 0}));
     QCOMPARE(loaded.cardLevel, 0);
     // The loaded map plays from the player object again.
-    QCOMPARE(loaded.position, QPointF(48, 48));
+    QCOMPARE(loaded.position, Point(48, 48));
 }
 
 void TestEngineSession::loadingABadSave_data()

@@ -6,6 +6,7 @@
 #include "engine/core/session/game_session.h"
 #include "engine/platform/qt/game_window.h"
 #include "engine/platform/qt/video_player.h"
+#include "support/engine_geometry.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 #include "support/tiny_avi.h"
@@ -74,7 +75,7 @@ void end(GameSession &session, Ending ending)
         session.press(ScreenKey::Back);
         break;
     case Ending::Click:
-        session.click(QPoint(10, 10));
+        session.click({10, 10});
         break;
     case Ending::ClipEnd:
         session.videoEnded();
@@ -184,8 +185,8 @@ void TestEngineVideo::gameWaitsWhileTheClipShows()
     QCOMPARE(session.track(), track);
     QVERIFY(waitForVideo(session, Walking(1), kLongWait) >= 0);
     const World &world = session.level()->world;
-    const QPointF player = world.player.position;
-    const QPointF enemy = world.enemies.front().centre;
+    const Point player = world.player.position;
+    const Point enemy = world.enemies.front().centre;
     const int tick = world.tick;
 
     RunTicks(session, Walking(1), kLongWait);

@@ -8,6 +8,7 @@
 #include "engine/core/session/message_board.h"
 #include "engine/core/simulation/player_actions.h"
 #include "engine/core/simulation/tick_events.h"
+#include "support/engine_geometry.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 
@@ -429,19 +430,19 @@ void TestEngineView::enemyShowsTheTextureItsFlagNames()
 
 void TestEngineView::automapShowsWhatWasSeen_data()
 {
-    QTest::addColumn<QPointF>("cell");     // in grid steps
+    QTest::addColumn<Point>("cell");     // in grid steps
     QTest::addColumn<QColor>("colour");    // invalid: dark, nothing shown there
 
     // The player looks east along the corridor; the wall below it is never in view.
-    QTest::newRow("wall at the corridor's end") << QPointF(8.5, 1.5) << QColor(200, 200, 200);
-    QTest::newRow("door in view") << QPointF(4.5, 2.5) << QColor(230, 150, 40);
-    QTest::newRow("wall never in view") << QPointF(4.5, 4.5) << QColor();
-    QTest::newRow("the player") << QPointF(1.5, 1.5) << QColor(80, 255, 80);
+    QTest::newRow("wall at the corridor's end") << Point(8.5, 1.5) << QColor(200, 200, 200);
+    QTest::newRow("door in view") << Point(4.5, 2.5) << QColor(230, 150, 40);
+    QTest::newRow("wall never in view") << Point(4.5, 4.5) << QColor();
+    QTest::newRow("the player") << Point(1.5, 1.5) << QColor(80, 255, 80);
 }
 
 void TestEngineView::automapShowsWhatWasSeen()
 {
-    QFETCH(QPointF, cell);
+    QFETCH(Point, cell);
     QFETCH(QColor, colour);
 
     Coloured coloured;
@@ -455,8 +456,9 @@ void TestEngineView::automapShowsWhatWasSeen()
     QVERIFY(session.showsAutomap());
     QImage frame(kScreenSize, QImage::Format_RGB32);
     session.render(frame);
-    const QTransform placement = AutomapPlacement(session.level()->world, QRect(QPoint(0, 0), kScreenSize));
-    const QColor shown = frame.pixelColor(placement.map(cell * 32).toPoint());
+    const MapPlacement placement = AutomapPlacement(session.level()->world, Box(0, 0, kScreenSize.width(), kScreenSize.height()));
+    const Point at = placement.map(cell * 32);
+    const QColor shown = frame.pixelColor(QPointF(at.x(), at.y()).toPoint());
     if (colour.isValid())
         QCOMPARE(shown, colour);
     else

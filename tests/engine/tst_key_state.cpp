@@ -1,5 +1,7 @@
-// The game's keys as the window reads them into each tick's input.
-#include "engine/platform/qt/key_state.h"
+// The game's keys as the window reads them into each tick's input: the toolkit's key codes as the
+// Linux window names them, and the key state they go into.
+#include "engine/core/session/key_state.h"
+#include "engine/platform/qt/qt_keys.h"
 
 #include <QtTest>
 
@@ -32,6 +34,8 @@ private slots:
     void releasedAndRepeatedKeys();
     void mouseTurns_data();
     void mouseTurns();
+    void screenKeys_data();
+    void screenKeys();
 };
 
 void TestKeyState::heldKeys_data()
@@ -82,7 +86,7 @@ void TestKeyState::heldKeys()
 
     KeyState state;
     for (int key : keys)
-        state.press(key, false);
+        state.press(GameKeyOf(key), false);
     QCOMPARE(Described(state.takeInput()), input);
 }
 
@@ -91,7 +95,7 @@ void TestKeyState::pressedKeysCountOnce()
 {
     KeyState state;
     for (int key : {Qt::Key_E, Qt::Key_4, Qt::Key_Space, Qt::Key_Up})
-        state.press(key, false);
+        state.press(GameKeyOf(key), false);
     QCOMPARE(Described(state.takeInput()), QString("forward 1, strafe 0, turn 0, fire 1, use 1, weapon 4"));
     QCOMPARE(Described(state.takeInput()), QString("forward 1, strafe 0, turn 0, fire 1, use 0, weapon 0"));
 }
@@ -100,15 +104,15 @@ void TestKeyState::pressedKeysCountOnce()
 void TestKeyState::releasedAndRepeatedKeys()
 {
     KeyState state;
-    state.press(Qt::Key_Alt, false);
-    state.press(Qt::Key_Left, false);
-    state.release(Qt::Key_Left, true);
-    state.press(Qt::Key_Left, true);
-    state.press(Qt::Key_E, true);
+    state.press(GameKeyOf(Qt::Key_Alt), false);
+    state.press(GameKeyOf(Qt::Key_Left), false);
+    state.release(GameKeyOf(Qt::Key_Left), true);
+    state.press(GameKeyOf(Qt::Key_Left), true);
+    state.press(GameKeyOf(Qt::Key_E), true);
     QCOMPARE(Described(state.takeInput()), QString("forward 0, strafe -1, turn 0, fire 0, use 0, weapon 0"));
-    state.release(Qt::Key_Alt, false);
+    state.release(GameKeyOf(Qt::Key_Alt), false);
     QCOMPARE(Described(state.takeInput()), QString("forward 0, strafe 0, turn -1, fire 0, use 0, weapon 0"));
-    state.press(Qt::Key_Control, false);
+    state.press(GameKeyOf(Qt::Key_Control), false);
     state.releaseAll();
     QCOMPARE(Described(state.takeInput()), QString("forward 0, strafe 0, turn 0, fire 0, use 0, weapon 0"));
 }
@@ -141,6 +145,32 @@ void TestKeyState::mouseTurns()
     for (int pixels : moves)
         state.moveMouse(2 * pixels);
     QVERIFY(std::abs(state.takeInput().look - 2 * input.look) < 1e-12);
+}
+
+void TestKeyState::screenKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("screenKey");
+
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(ScreenKey::Confirm);
+    QTest::newRow("Enter of the number pad") << int(Qt::Key_Enter) << int(ScreenKey::Confirm);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(ScreenKey::Confirm);
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(ScreenKey::Back);
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << int(ScreenKey::Map);
+    QTest::newRow("Up") << int(Qt::Key_Up) << int(ScreenKey::Up);
+    QTest::newRow("Ц, where W lies") << 0x0426 << int(ScreenKey::Up);
+    QTest::newRow("Ы, where S lies") << 0x042B << int(ScreenKey::Down);
+    QTest::newRow("E") << int(Qt::Key_E) << int(ScreenKey::Other);
+    QTest::newRow("F1") << int(Qt::Key_F1) << int(ScreenKey::Other);
+}
+
+// The keys the menu, the end screens, a video and the automap answer.
+void TestKeyState::screenKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, screenKey);
+
+    QCOMPARE(int(ScreenKeyOf(GameKeyOf(key))), screenKey);
 }
 
 QTEST_MAIN(TestKeyState)

@@ -1,12 +1,13 @@
 #include "fuzz_input.h"
 
 #include "core/ini/ini_file.h"
-#include "core/ini/ini_lines.h"
 #include "core/text/cp1251.h"
+#include "engine/core/formats/ini_lines.h"
 
 #include <QList>
 
 #include <optional>
+#include <string_view>
 
 using namespace vornik;
 
@@ -26,7 +27,14 @@ struct KeyRead {
 // takes off around it.
 bool readsBackAsWritten(const QString &value)
 {
-    return UnquotedIniValue(value) == value && value.trimmed() == value;
+    const QByteArray bytes = EncodeCp1251(value);
+    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return formats::UnquotedIniValue(view) == view && value.trimmed() == value;
+}
+
+QString textOf(std::string_view bytes)
+{
+    return DecodeCp1251(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 } // namespace
@@ -37,16 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = fuzz::InputBytes(data, size);
     const IniFile ini(fuzz::WriteInput(bytes));
-    const QString text = DecodeCp1251(bytes);
 
     // Keys before the first section belong to none, and only the first section of a name is read.
     QList<KeyRead> reads;
     std::optional<QString> section;
-    for (const IniLine &line : ParseIniLines(text)) {
-        if (line.kind == IniLineKind::Section)
-            section = line.name.toString();
-        else if (line.kind == IniLineKind::Key && section && reads.size() < kMostKeys)
-            reads.append({*section, line.name.toString(), QString()});
+    for (const formats::IniLine &line : formats::ParseIniLines(std::string_view(bytes.constData(), bytes.size()))) {
+        if (line.kind == formats::IniLineKind::Section)
+            section = textOf(line.name);
+        else if (line.kind == formats::IniLineKind::Key && section && reads.size() < kMostKeys)
+            reads.append({*section, textOf(line.name), QString()});
     }
     for (KeyRead &read : reads) {
         read.value = ini.readString(read.section, read.key, kAbsent);

@@ -68,7 +68,7 @@ std::vector<Placement> ReadMapLayout(const QString &projectFolder, const QString
             continue;
         }
         if (QPoint(*x, *y) != kOffMapPosition)
-            placements.push_back({DecodeCp1251(fields.tag.toByteArray()), QPoint(*x, *y)});
+            placements.push_back({DecodeCp1251(fields.tag.toByteArray()), GridPoint{*x, *y}});
     }
     return placements;
 }

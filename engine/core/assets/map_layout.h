@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPoint>
+#include "engine/core/world/geometry.h"
+
 #include <QString>
 
 #include <vector>
@@ -12,7 +13,7 @@ class ProblemLog;
 // One object line of a map file.
 struct Placement {
     QString tag;
-    QPoint position;   // the top-left corner of its footprint, in world units
+    GridPoint position;   // the top-left corner of its footprint, in world units
 };
 
 // The placed objects of a map file in file order, without those parked off the map. A missing file

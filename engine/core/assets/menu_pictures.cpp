@@ -8,9 +8,10 @@
 
 namespace vornik::engine {
 
-QPoint MenuButtonPosition(MenuButton button)
+GridPoint MenuButtonPosition(MenuButton button)
 {
-    return MenuButtonCorner(static_cast<int>(button));
+    const QPoint corner = MenuButtonCorner(static_cast<int>(button));
+    return {corner.x(), corner.y()};
 }
 
 MenuPictures LoadMenuPictures(const QString &projectFolder, ProblemLog &problems)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/core/world/geometry.h"
+
 #include <QImage>
-#include <QPoint>
 
 #include <array>
 
@@ -14,7 +15,7 @@ enum class MenuButton { Continue, NewGame, Save, Load, Exit };
 inline constexpr int kMenuButtonCount = 5;
 
 // Where the menu editor lays a button's top-left corner on the screen.
-QPoint MenuButtonPosition(MenuButton button);
+GridPoint MenuButtonPosition(MenuButton button);
 
 // The pictures of "Ресурсы\Меню": the menu and the end screens. A picture that cannot be read is
 // reported and stays null; the screens then draw a stand-in.

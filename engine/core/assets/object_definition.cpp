@@ -24,8 +24,8 @@ namespace {
 namespace index = setting_index;
 
 // The light editor's colour list: white, red, magenta, green, orange, blue.
-const std::array<QColor, 6> kLightColours = {QColor(255, 255, 255), QColor(255, 0, 0), QColor(255, 0, 255),
-                                             QColor(0, 255, 0),     QColor(255, 160, 0), QColor(0, 64, 255)};
+const std::array<LampColour, 6> kLightColours = {LampColour{255, 255, 255}, LampColour{255, 0, 0}, LampColour{255, 0, 255},
+                                                 LampColour{0, 255, 0},     LampColour{255, 160, 0}, LampColour{0, 64, 255}};
 // The brightness the light editor starts with: full strength.
 constexpr double kFullBrightness = 500;
 constexpr int kSecondsPerMinute = 60;

@@ -2,9 +2,9 @@
 
 #include "engine/core/assets/object_kind.h"
 #include "engine/core/assets/texture.h"
+#include "engine/core/world/geometry.h"
+#include "engine/core/world/light_map.h"
 
-#include <QColor>
-#include <QSizeF>
 #include <QString>
 
 #include <array>
@@ -22,7 +22,7 @@ struct EnemyStats {
 };
 
 struct LampSetup {
-    QColor colour;
+    LampColour colour;
     double reach = 0;         // how far the light spreads, in world units
     double strength = 0;      // 1 adds the whole colour where the lamp stands
     bool blinks = false;
@@ -36,7 +36,7 @@ enum class MediaTrigger { EnemyTouch, PlayerTouch, AtOnce };
 struct ObjectDefinition {
     QString name;
     ObjectKind kind = ObjectKind::Wall;
-    QSizeF footprint;                                // its mask size on the map
+    Size footprint;                                // its mask size on the map
     Texture texture;                                 // walls, doors and pickups
     std::array<std::vector<Texture>, 2> enemyFrames; // walking, shooting
     QString sound;                                   // its "Звук.*"; empty when it has none

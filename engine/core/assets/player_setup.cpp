@@ -30,7 +30,7 @@ const std::array<QString, kScreenIconCount> &ScreenIconFiles()
 }
 
 // The box round the picture's pixels that are not wholly transparent, in shares of its size.
-QRectF opaqueShare(const QImage &picture)
+Box opaqueShare(const QImage &picture)
 {
     if (picture.isNull())
         return {};
@@ -52,7 +52,7 @@ QRectF opaqueShare(const QImage &picture)
     }
     if (right < 0)
         return {};
-    return QRectF(double(left) / pixels.width(), double(top) / pixels.height(),
+    return Box(double(left) / pixels.width(), double(top) / pixels.height(),
                   double(right + 1 - left) / pixels.width(), double(bottom + 1 - top) / pixels.height());
 }
 
@@ -102,7 +102,7 @@ PlayerSetup FallbackPlayerSetup()
 {
     PlayerSetup player;
     player.health = kStartHealth;
-    player.footprint = QSizeF(kGridStep, kGridStep);
+    player.footprint = Size(kGridStep, kGridStep);
     for (ScreenIconSetup &icon : player.icons)
         icon.colour = TextColour(0);
     return player;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/world/geometry.h"
+
 #include "core/project/names.h"
 
 #include <QColor>
 #include <QImage>
-#include <QRectF>
-#include <QSizeF>
 #include <QString>
 
 #include <array>
@@ -23,7 +23,7 @@ struct WeaponSetup {
     QImage firing;
     QString sound;            // its shot; empty without one
     // Where either picture is not transparent, in shares of the screen: the numbers keep clear of it.
-    QRectF covers;
+    Box covers;
 };
 
 // The numbers and pictures beside the screen icons, in the order of their colour keys.
@@ -39,7 +39,7 @@ struct ScreenIconSetup {
 struct PlayerSetup {
     int health = 0;
     int armour = 0;
-    QSizeF footprint;
+    Size footprint;
     std::array<WeaponSetup, names::kWeaponCount> weapons;
     std::array<ScreenIconSetup, kScreenIconCount> icons;
     QImage damageOverlay;

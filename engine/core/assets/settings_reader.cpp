@@ -36,10 +36,10 @@ int SettingsReader::number(const SettingField &field, int fallback) const
     return number(field.section, field.key, older);
 }
 
-QSizeF SettingsReader::footprint() const
+Size SettingsReader::footprint() const
 {
     const MaskMeasure mask = ReadMaskSection(m_file);
-    return QSizeF(mask.width > 0 ? mask.width : kGridStep, mask.height > 0 ? mask.height : kGridStep);
+    return Size(mask.width > 0 ? mask.width : kGridStep, mask.height > 0 ? mask.height : kGridStep);
 }
 
 } // namespace vornik::engine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ini/ini_file.h"
+#include "engine/core/world/geometry.h"
 
-#include <QSizeF>
+#include "core/ini/ini_file.h"
 
 namespace vornik {
 struct SettingField;
@@ -22,7 +22,7 @@ public:
     int number(const QString &section, const QString &key, int fallback) const;
     int number(const SettingField &field, int fallback) const;
     // The "mas" size of the object on the map; a missing or empty size is one grid step.
-    QSizeF footprint() const;
+    Size footprint() const;
     // The file itself, for what the core reads from it by its own rules.
     const IniFile &file() const { return m_file; }
 

@@ -19,8 +19,8 @@ constexpr int kLargestPalette = 256;
 
 enum Compression : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6 };
 
-// One channel of a 16- or 32-bit pixel: where its bits lie and how many, widened to 8 bits by
-// repeating them (5 bits 11111 give 255, not 248).
+// One channel of a 16- or 32-bit pixel: where its bits lie and how many, widened to 8 bits as the
+// editor's reader widens them, by shifting (5 bits 11111 give 248).
 struct Channel {
     std::uint32_t mask = 0;
     int shift = 0;
@@ -36,13 +36,8 @@ struct Channel {
     {
         if (bits == 0)
             return absent;
-        std::uint32_t v = (value & mask) >> shift;
-        if (bits >= 8)
-            return int(v >> (bits - 8));
-        v <<= 8 - bits;
-        for (int filled = bits; filled < 8; filled *= 2)
-            v |= v >> filled;
-        return int(v & 0xff);
+        const std::uint32_t v = (value & mask) >> shift;
+        return int(bits >= 8 ? v >> (bits - 8) : v << (8 - bits));
     }
 };
 

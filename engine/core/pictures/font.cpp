@@ -20,6 +20,8 @@ struct Font::Face {
 namespace {
 
 constexpr char32_t kReplacement = 0xfffd;
+// A TrueType file begins with a table of its tables this long; stb reads it without asking.
+constexpr std::size_t kOffsetTableBytes = 12;
 
 // The characters of UTF-8 text; a byte that starts no whole character is one replacement mark.
 std::vector<char32_t> CodePoints(std::string_view utf8)
@@ -81,7 +83,7 @@ std::optional<Font> Font::Load(const std::filesystem::path &ttf)
         return std::nullopt;
     auto face = std::make_shared<Face>();
     face->bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    if (stream.bad() || face->bytes.empty())
+    if (stream.bad() || face->bytes.size() < kOffsetTableBytes)
         return std::nullopt;
     const int offset = stbtt_GetFontOffsetForIndex(face->bytes.data(), 0);
     if (offset < 0 || stbtt_InitFont(&face->info, face->bytes.data(), offset) == 0)

@@ -38,6 +38,7 @@ struct FrameRecord {
 struct Structure {
     FrameSize screen;
     Palette globalPalette;
+    int backgroundIndex = 0;
     std::vector<FrameRecord> frames;
 };
 
@@ -70,6 +71,7 @@ std::optional<Structure> ReadStructure(const ByteReader &in)
     Structure gif;
     gif.screen = {in.word(6), in.word(8)};
     gif.globalPalette = ReadPalette(in.byte(10), kHeaderBytes);
+    gif.backgroundIndex = in.byte(11);
     std::size_t at = kHeaderBytes + std::size_t(gif.globalPalette.colours) * 3;
     FrameRecord next;
     while (in.has(at, 1)) {
@@ -237,6 +239,30 @@ int StoredRow(int n, int height, bool interlaced)
     return -1;
 }
 
+Pixel ColourOf(const ByteReader &in, const Palette &palette, int index)
+{
+    const std::size_t entry = palette.at + std::size_t(index) * 3;
+    return Rgb(in.byte(entry), in.byte(entry + 1), in.byte(entry + 2));
+}
+
+const Palette &PaletteOf(const Structure &gif, const FrameRecord &frame)
+{
+    return frame.palette.colours > 0 ? frame.palette : gif.globalPalette;
+}
+
+// What a part of the screen that a frame clears shows, as the editor shows it: nothing when the
+// frame has a transparent colour, else the background colour in the palette given, or in a file
+// that gives no background colour (it has no palette of its own) the screen's first pixel.
+Pixel Background(const ByteReader &in, const Structure &gif, const FrameRecord &frame, const Palette &palette,
+                 const Picture &screen)
+{
+    if (frame.transparentIndex >= 0)
+        return kTransparent;
+    if (gif.globalPalette.colours == 0)
+        return screen.pixels.front();
+    return gif.backgroundIndex < palette.colours ? ColourOf(in, palette, gif.backgroundIndex) : kTransparent;
+}
+
 void PaintFrame(Picture &screen, const ByteReader &in, const Palette &palette, const FrameRecord &frame,
                 const std::vector<int> &indices)
 {
@@ -248,10 +274,7 @@ void PaintFrame(Picture &screen, const ByteReader &in, const Palette &palette, c
             const int index = indices[std::size_t(n) * std::size_t(frame.width) + std::size_t(x)];
             if (index < 0 || index == frame.transparentIndex)
                 continue;
-            const std::size_t entry = palette.at + std::size_t(index) * 3;
-            screen.row(y)[frame.left + x] = index < palette.colours
-                                                ? Rgb(in.byte(entry), in.byte(entry + 1), in.byte(entry + 2))
-                                                : Rgb(0, 0, 0);
+            screen.row(y)[frame.left + x] = index < palette.colours ? ColourOf(in, palette, index) : Rgb(0, 0, 0);
         }
     }
 }
@@ -297,18 +320,25 @@ std::optional<Frames> Decode(std::span<const std::uint8_t> bytes)
         return std::nullopt;
     Frames frames;
     Picture screen(gif->screen.width, gif->screen.height, kTransparent);
+    // A first frame that leaves part of the screen uncovered shows the background there, in the
+    // file's own palette.
+    const FrameRecord &first = gif->frames.front();
+    const Area firstArea = AreaOf(first, gif->screen);
+    if (firstArea.left > 0 || firstArea.top > 0 || firstArea.right < screen.width || firstArea.bottom < screen.height)
+        std::fill(screen.pixels.begin(), screen.pixels.end(), Background(in, *gif, first, gif->globalPalette, screen));
     for (const FrameRecord &frame : gif->frames) {
         const Area area = AreaOf(frame, gif->screen);
         Picture before;
         if (frame.disposal == kRestore)
             before = screen;
-        PaintFrame(screen, in, frame.palette.colours > 0 ? frame.palette : gif->globalPalette, frame,
-                   DecodeIndices(in, frame));
+        PaintFrame(screen, in, PaletteOf(*gif, frame), frame, DecodeIndices(in, frame));
         frames.pictures.push_back(screen);
         frames.delaysMs.push_back(frame.delayMs);
         if (frame.disposal == kClear) {
+            // A frame with a palette of its own clears to the background colour in it.
+            const Pixel background = Background(in, *gif, frame, PaletteOf(*gif, frame), screen);
             for (int y = area.top; y < area.bottom; ++y)
-                std::fill(screen.row(y) + area.left, screen.row(y) + area.right, kTransparent);
+                std::fill(screen.row(y) + area.left, screen.row(y) + area.right, background);
         } else if (frame.disposal == kRestore) {
             CopyArea(screen, before, area);
         }

@@ -8,10 +8,12 @@
 #include <span>
 #include <vector>
 
-// GIF pictures, animated or not. Each frame is given whole, as the picture shows at that step:
-// the screen starts transparent (its background colour is not painted, as browsers do), a frame
-// paints its opaque pixels over what shows, and then is disposed of as it asks — left in place,
-// cleared to transparent, or the screen put back as it was before the frame.
+// GIF pictures, animated or not. Each frame is given whole, as the picture shows at that step and
+// as the editor shows it: the screen starts transparent (a first frame that does not cover it
+// leaves the background there), a frame paints its opaque pixels over what shows, and then is
+// disposed of as it asks — left in place, its area cleared to the background, or the screen put
+// back as it was before the frame. The background is transparent for a frame with a transparent
+// colour, the file's background colour for one without.
 namespace vornik::pictures::gif {
 
 bool IsGif(std::span<const std::uint8_t> bytes);

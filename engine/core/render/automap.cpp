@@ -28,7 +28,7 @@ const QColor kPlayerColour(80, 255, 80);
 
 void NoteSeenBlocks(World &world)
 {
-    const Camera camera = CameraOf(world.player, QSize(kSightRays, 1));
+    const Camera camera = CameraOf(world.player, kSightRays, 1);
     for (int ray = 0; ray < kSightRays; ++ray) {
         const RayHit hit = world.grid.cast(world.blocks, camera.position, camera.columnRay(ray), kSightReach);
         if (hit.hit)
@@ -36,28 +36,28 @@ void NoteSeenBlocks(World &world)
     }
 }
 
-QTransform AutomapPlacement(const World &world, const QRect &screen)
+MapPlacement AutomapPlacement(const World &world, const Box &screen)
 {
-    const QRectF level = world.bounds;
+    const Box level = world.bounds;
     if (level.isEmpty())
         return {};
-    const QRectF room = QRectF(screen).adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    const Box room = screen.adjusted(kMargin, kMargin, -kMargin, -kMargin);
     const double scale = std::min(room.width() / level.width(), room.height() / level.height());
-    const QPointF offset = room.center() - level.center() * scale;
-    return QTransform(scale, 0, 0, scale, offset.x(), offset.y());
+    return {scale, room.center() - level.center() * scale};
 }
 
 void DrawAutomap(const World &world, QPainter &painter, const QRect &screen)
 {
     painter.fillRect(screen, kShade);
-    const QTransform placement = AutomapPlacement(world, screen);
+    const MapPlacement placement = AutomapPlacement(world, Box(screen.x(), screen.y(), screen.width(), screen.height()));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     for (const Block &block : world.blocks) {
         if (!block.seen)
             continue;
-        const QRectF shown = placement.mapRect(block.area);
+        const Box placed = placement.mapRect(block.area);
+        const QRectF shown(placed.x(), placed.y(), placed.width(), placed.height());
         if (block.isDoor && !block.isSolid()) {
             // An open door: its outline only.
             painter.setPen(QPen(kDoorColour, 1));
@@ -70,7 +70,8 @@ void DrawAutomap(const World &world, QPainter &painter, const QRect &screen)
         }
     }
     const PlayerState &player = world.player;
-    const QPointF at = placement.map(player.position);
+    const Point placed = placement.map(player.position);
+    const QPointF at(placed.x(), placed.y());
     const QPointF heading(std::cos(player.angle), std::sin(player.angle));
     painter.setPen(QPen(kPlayerColour, 2));
     painter.drawLine(at, at + heading * kHeadingLength);

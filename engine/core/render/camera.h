@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QPointF>
-#include <QSize>
+#include "engine/core/world/geometry.h"
 
 namespace vornik::engine {
 
@@ -9,18 +8,19 @@ struct PlayerState;
 
 // The eye: where it stands, where it looks, and how the world projects onto a frame.
 struct Camera {
-    QPointF position;
-    QPointF ahead;        // unit length
-    QPointF plane;        // to the right, as long as half the view's width at distance 1
+    Point position;
+    Point ahead;        // unit length
+    Point plane;        // to the right, as long as half the view's width at distance 1
     double focal = 0;     // pixels per world unit at distance 1
     int width = 0;
     int height = 0;
     double horizon = 0;   // the row level with the eye
 
     // The ray through a column, scaled so that its length along "ahead" is 1.
-    QPointF columnRay(int column) const;
+    Point columnRay(int column) const;
 };
 
-Camera CameraOf(const PlayerState &player, QSize frame);
+// For a frame of so many pixels.
+Camera CameraOf(const PlayerState &player, int width, int height);
 
 } // namespace vornik::engine

@@ -62,7 +62,7 @@ public:
     {
     }
 
-    std::array<QRgb, 2> at(QPointF spot) const
+    std::array<QRgb, 2> at(Point spot) const
     {
         return {m_floor.texel(m_floorX(spot.x()), m_floorY(spot.y())),
                 m_ceiling.texel(m_ceilingX(spot.x()), m_ceilingY(spot.y()))};
@@ -90,7 +90,7 @@ public:
                 m_pairs[std::size_t(y) * m_width + x] = {floor.texel(x, y), ceiling.texel(x, y)};
     }
 
-    std::array<QRgb, 2> at(QPointF spot) const { return m_pairs[std::size_t(m_y(spot.y())) * m_width + m_x(spot.x())]; }
+    std::array<QRgb, 2> at(Point spot) const { return m_pairs[std::size_t(m_y(spot.y())) * m_width + m_x(spot.x())]; }
 
 private:
     int m_width;
@@ -106,14 +106,14 @@ void drawRows(const World &world, const Camera &camera, const WallColumns &walls
     // The eye is halfway up the walls, so the ceiling row as far above the horizon as a floor row
     // lies below it shows the same spot of the map.
     const bool blinking = BlinkingLightsOn(world);
-    const QPointF leftRay = camera.columnRay(0);
-    const QPointF rightRay = camera.columnRay(camera.width - 1);
+    const Point leftRay = camera.columnRay(0);
+    const Point rightRay = camera.columnRay(camera.width - 1);
     for (int row = int(camera.horizon); row < camera.height; ++row) {
         const double below = row - camera.horizon + 0.5;
         const double distance = kEyeHeight * camera.focal / below;
-        const QPointF step = (rightRay - leftRay) * (distance / std::max(1, camera.width - 1));
+        const Point step = (rightRay - leftRay) * (distance / std::max(1, camera.width - 1));
         const double clearness = ClearnessAt(distance);
-        QPointF spot = camera.position + leftRay * distance;
+        Point spot = camera.position + leftRay * distance;
         QRgb *floorRow = frame.row(row);
         // The wall's edges round apart, so the ceiling may need one row more than its mirrored floor
         // row: each is tested against its own edge, and every row of the view gets painted.

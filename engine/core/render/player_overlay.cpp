@@ -107,7 +107,7 @@ QRect weaponArea(const World &world, const QRect &screen)
     const int weapon = world.player.stock.weapon;
     if (weapon == 0)
         return {};
-    const QRectF share = world.setup->weapon(weapon).covers;
+    const Box share = world.setup->weapon(weapon).covers;
     return QRectF(screen.left() + share.left() * screen.width(), screen.top() + share.top() * screen.height(),
                   share.width() * screen.width(), share.height() * screen.height())
         .toAlignedRect();

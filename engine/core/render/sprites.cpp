@@ -19,7 +19,7 @@ constexpr int kPainRed = 160;
 constexpr int kFrameTicks = 12;
 
 struct Sprite {
-    QPointF centre;
+    Point centre;
     const Texture *texture;
     double width;     // in world units; the height follows the picture
     double heightShare = 1;   // a falling enemy's picture shrinks to the floor
@@ -111,13 +111,13 @@ void DrawSprites(const World &world, const Camera &camera, const WallColumns &wa
         double across;   // to the right of the view's middle, in world units at that depth
     };
     const std::vector<Sprite> sprites = spritesOf(world);
-    const QPointF right = camera.plane / std::hypot(camera.plane.x(), camera.plane.y());
+    const Point right = camera.plane / std::hypot(camera.plane.x(), camera.plane.y());
     std::vector<Placed> placed;
     for (const Sprite &sprite : sprites) {
-        const QPointF offset = sprite.centre - camera.position;
-        const double depth = QPointF::dotProduct(offset, camera.ahead);
+        const Point offset = sprite.centre - camera.position;
+        const double depth = Point::dotProduct(offset, camera.ahead);
         if (depth > 1e-3)
-            placed.push_back({&sprite, depth, QPointF::dotProduct(offset, right)});
+            placed.push_back({&sprite, depth, Point::dotProduct(offset, right)});
     }
     // The farthest first, so nearer ones cover them.
     std::sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) { return a.depth > b.depth; });

@@ -19,7 +19,7 @@ bool BlinkingLightsOn(const World &world)
 
 void DrawView(const World &world, QImage &frame)
 {
-    const Camera camera = CameraOf(world.player, frame.size());
+    const Camera camera = CameraOf(world.player, frame.width(), frame.height());
     const FramePixels pixels(frame);
     const WallColumns walls = DrawWalls(world, camera, pixels);
     DrawFloorAndCeiling(world, camera, walls, pixels);

@@ -52,7 +52,7 @@ WallColumns DrawWalls(const World &world, const Camera &camera, const FramePixel
     walls.bottom.assign(camera.width, int(camera.horizon));
     const bool blinking = BlinkingLightsOn(world);
     for (int column = 0; column < camera.width; ++column) {
-        const QPointF ray = camera.columnRay(column);
+        const Point ray = camera.columnRay(column);
         const RayHit hit = world.grid.cast(world.blocks, camera.position, ray, kFarthest);
         if (!hit.hit)
             continue;

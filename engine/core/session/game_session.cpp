@@ -30,7 +30,7 @@ constexpr int kSightTicks = 4;
 
 } // namespace
 
-GameSession::GameSession(QString projectFolder, int level, std::optional<QPoint> startPoint)
+GameSession::GameSession(QString projectFolder, int level, std::optional<GridPoint> startPoint)
     : m_projectFolder(std::move(projectFolder))
 {
     ProblemLog problems;
@@ -47,7 +47,7 @@ GameSession::GameSession(QString projectFolder, int level, std::optional<QPoint>
         startMap(0, std::nullopt, startPoint);
 }
 
-void GameSession::startMap(int index, const std::optional<PlayerStock> &carried, const std::optional<QPoint> &startPoint)
+void GameSession::startMap(int index, const std::optional<PlayerStock> &carried, const std::optional<GridPoint> &startPoint)
 {
     ProblemLog problems;
     m_level = LoadLevel(m_projectFolder, m_plan.maps.at(index), carried, problems, startPoint);
@@ -123,7 +123,7 @@ void GameSession::press(ScreenKey key)
     }
 }
 
-void GameSession::click(QPoint at)
+void GameSession::click(GridPoint at)
 {
     if (m_screen == Screen::Video)
         endVideo();

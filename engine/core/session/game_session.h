@@ -8,7 +8,6 @@
 #include "engine/core/world/level.h"
 
 #include <QImage>
-#include <QPoint>
 #include <QString>
 
 #include <memory>
@@ -40,11 +39,11 @@ public:
 
     // Level as "Игра.fps" holds it: 0 the whole game, n the n-th map alone. A start point puts the
     // player of a map test at that grid point (the whole game ignores it).
-    GameSession(QString projectFolder, int level, std::optional<QPoint> startPoint = std::nullopt);
+    GameSession(QString projectFolder, int level, std::optional<GridPoint> startPoint = std::nullopt);
 
     void press(ScreenKey key);
     // A click on the frame, in frame pixels: the menu's buttons answer it.
-    void click(QPoint at);
+    void click(GridPoint at);
     // One tick of play, or of the messages on the other screens.
     void step(const PlayerInput &input);
 
@@ -83,7 +82,7 @@ public:
 
 private:
     void startMap(int index, const std::optional<PlayerStock> &carried,
-                  const std::optional<QPoint> &startPoint = std::nullopt);
+                  const std::optional<GridPoint> &startPoint = std::nullopt);
     void finishMap(Outcome outcome);
     void activate(MenuButton button);
     void leaveToMenu();

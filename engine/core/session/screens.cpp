@@ -37,7 +37,8 @@ const std::array<QString, kMenuButtonCount> &ButtonLabels()
 QRect buttonArea(const MenuPictures &pictures, int index)
 {
     const QImage &picture = pictures.buttons[index];
-    return QRect(MenuButtonPosition(static_cast<MenuButton>(index)), picture.isNull() ? kStandInButton : picture.size());
+    const GridPoint corner = MenuButtonPosition(static_cast<MenuButton>(index));
+    return QRect(QPoint(corner.x, corner.y), picture.isNull() ? kStandInButton : picture.size());
 }
 
 void drawCentred(QPainter &painter, const QRect &area, const QString &text, int pixels)
@@ -92,10 +93,10 @@ void DrawMenu(QPainter &painter, const MenuPictures &pictures, int selected)
     drawHelp(painter, screen);
 }
 
-std::optional<MenuButton> MenuButtonAt(const MenuPictures &pictures, QPoint at)
+std::optional<MenuButton> MenuButtonAt(const MenuPictures &pictures, GridPoint at)
 {
     for (int index = 0; index < kMenuButtonCount; ++index)
-        if (buttonArea(pictures, index).contains(at))
+        if (buttonArea(pictures, index).contains(QPoint(at.x, at.y)))
             return static_cast<MenuButton>(index);
     return std::nullopt;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/assets/menu_pictures.h"
+#include "engine/core/world/geometry.h"
 
-#include <QPoint>
 #include <QString>
 
 #include <optional>
@@ -17,7 +17,7 @@ namespace vornik::engine {
 // as a plain panel with its name.
 void DrawMenu(QPainter &painter, const MenuPictures &pictures, int selected);
 // The button a point of the screen falls on.
-std::optional<MenuButton> MenuButtonAt(const MenuPictures &pictures, QPoint at);
+std::optional<MenuButton> MenuButtonAt(const MenuPictures &pictures, GridPoint at);
 
 // A win or lose picture over the whole screen; its title on a dark screen when it is missing.
 void DrawEndScreen(QPainter &painter, const QImage &picture, const QString &title);

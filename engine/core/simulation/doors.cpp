@@ -17,7 +17,7 @@ namespace {
 // How long a door stands open once nobody is in its way.
 constexpr int kOpenTicks = 5 * kTicksPerSecond;
 
-bool someoneIn(const World &world, const QRectF &area)
+bool someoneIn(const World &world, const Box &area)
 {
     if (PlayerBody(world).intersects(area))
         return true;

@@ -34,37 +34,37 @@ constexpr int kPainTicks = 15;
 constexpr double kSureHit = 2 * kGridStep;
 constexpr double kLeastChance = 0.2;
 
-double distanceBetween(QPointF a, QPointF b)
+double distanceBetween(Point a, Point b)
 {
     return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
 
 bool sees(const World &world, const Enemy &enemy)
 {
-    const QPointF toPlayer = world.player.position - enemy.centre;
+    const Point toPlayer = world.player.position - enemy.centre;
     const double distance = std::hypot(toPlayer.x(), toPlayer.y());
     if (distance > kSightRange)
         return false;
     // A woken enemy looks all round; a quiet one only ahead.
-    const QPointF ahead(std::cos(enemy.heading), std::sin(enemy.heading));
-    if (!enemy.alerted && distance > 0 && QPointF::dotProduct(ahead, toPlayer) < kHalfViewCosine * distance)
+    const Point ahead(std::cos(enemy.heading), std::sin(enemy.heading));
+    if (!enemy.alerted && distance > 0 && Point::dotProduct(ahead, toPlayer) < kHalfViewCosine * distance)
         return false;
     return !world.grid.cast(world.blocks, enemy.centre, toPlayer, 1).hit;
 }
 
 // Walls, closed doors, the player and the other enemies stop a walking enemy. Two enemies that
 // already stand in each other may still part.
-bool blocked(const World &world, const Enemy &walker, const QRectF &body)
+bool blocked(const World &world, const Enemy &walker, const Box &body)
 {
     if (world.grid.overlapsSolid(world.blocks, body) || PlayerBody(world).intersects(body))
         return true;
-    const QRectF standing = EnemyBody(walker);
+    const Box standing = EnemyBody(walker);
     bool met = false;
     world.crowd.forEachNear(body, [&](int index) {
         const Enemy &other = world.enemies[index];
         if (met || &other == &walker || other.health <= 0)
             return;
-        const QRectF theirs = EnemyBody(other);
+        const Box theirs = EnemyBody(other);
         met = theirs.intersects(body) && !theirs.intersects(standing);
     });
     return met;
@@ -73,9 +73,9 @@ bool blocked(const World &world, const Enemy &walker, const QRectF &body)
 // Where the enemy heads: along the way round the walls to the player; where there is none (or it
 // stands by the player already), straight at the player it sees or to where it last saw or heard
 // them.
-QPointF target(const World &world, const Enemy &enemy)
+Point target(const World &world, const Enemy &enemy)
 {
-    if (const std::optional<QPointF> step = world.paths.nextStep(enemy.centre))
+    if (const std::optional<Point> step = world.paths.nextStep(enemy.centre))
         return *step;
     return enemy.seesPlayer ? world.player.position : enemy.goal;
 }
@@ -84,28 +84,28 @@ void walk(World &world, Enemy &enemy)
 {
     const bool closeEnough =
         enemy.seesPlayer && distanceBetween(world.player.position, enemy.centre) <= kCloseEnough;
-    const QPointF to = target(world, enemy);
+    const Point to = target(world, enemy);
     const double distance = distanceBetween(to, enemy.centre);
     enemy.walking = !closeEnough && distance > kWalkPerTick;
     if (!enemy.walking)
         return;
-    const QPointF step = (to - enemy.centre) * (kWalkPerTick / distance);
+    const Point step = (to - enemy.centre) * (kWalkPerTick / distance);
     enemy.heading = std::atan2(step.y(), step.x());
-    const auto tryStep = [&](QPointF along) {
+    const auto tryStep = [&](Point along) {
         const bool moves = !blocked(world, enemy, EnemyBody(enemy).translated(along));
         if (moves)
             enemy.centre += along;
         return moves;
     };
-    const bool movesX = tryStep(QPointF(step.x(), 0));
-    const bool movesY = tryStep(QPointF(0, step.y()));
+    const bool movesX = tryStep(Point(step.x(), 0));
+    const bool movesY = tryStep(Point(0, step.y()));
     // Held back along one axis, as at a wall's corner, it goes the whole pace along the other, as
     // far as the target's line: otherwise it would creep towards that line and never come round.
     const auto pace = [](double wanted) { return std::clamp(wanted, -kWalkPerTick, kWalkPerTick); };
     if (movesX && !movesY)
-        tryStep(QPointF(pace(to.x() - enemy.centre.x()), 0));
+        tryStep(Point(pace(to.x() - enemy.centre.x()), 0));
     else if (movesY && !movesX)
-        tryStep(QPointF(0, pace(to.y() - enemy.centre.y())));
+        tryStep(Point(0, pace(to.y() - enemy.centre.y())));
     enemy.walking = movesX || movesY;
     if (enemy.walking)
         ++enemy.walkedTicks;
@@ -167,7 +167,7 @@ void RunEnemies(World &world, TickEvents &events)
         }
         if (enemy.seesPlayer) {
             alert(world, enemy);
-            const QPointF toPlayer = world.player.position - enemy.centre;
+            const Point toPlayer = world.player.position - enemy.centre;
             enemy.heading = std::atan2(toPlayer.y(), toPlayer.x());
         }
         if (!enemy.alerted)

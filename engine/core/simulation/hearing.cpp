@@ -14,9 +14,9 @@ constexpr double kSoundRange = 24 * kGridStep;
 
 } // namespace
 
-Loudness HearingOf(QPointF listener, double facing, QPointF source)
+Loudness HearingOf(Point listener, double facing, Point source)
 {
-    const QPointF offset = source - listener;
+    const Point offset = source - listener;
     const double distance = std::hypot(offset.x(), offset.y());
     if (distance >= kSoundRange)
         return {0, 0};
@@ -24,8 +24,8 @@ Loudness HearingOf(QPointF listener, double facing, QPointF source)
     if (distance == 0)
         return {gain, 0};
     // The listener's right, as the view's columns run.
-    const QPointF right(-std::sin(facing), std::cos(facing));
-    return {gain, QPointF::dotProduct(offset, right) / distance};
+    const Point right(-std::sin(facing), std::cos(facing));
+    return {gain, Point::dotProduct(offset, right) / distance};
 }
 
 } // namespace vornik::engine

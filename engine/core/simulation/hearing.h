@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPointF>
+#include "engine/core/world/geometry.h"
 
 namespace vornik::engine {
 
@@ -12,6 +12,6 @@ struct Loudness {
 
 // A sound from the source as heard by a listener looking along the angle: full up close, fading
 // evenly to nothing at its range, and to the side it comes from.
-Loudness HearingOf(QPointF listener, double facing, QPointF source);
+Loudness HearingOf(Point listener, double facing, Point source);
 
 } // namespace vornik::engine

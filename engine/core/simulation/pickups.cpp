@@ -82,7 +82,7 @@ bool take(World &world, const ObjectDefinition &item)
 
 void TakePickups(World &world, TickEvents &events)
 {
-    const QRectF body = PlayerBody(world);
+    const Box body = PlayerBody(world);
     std::erase_if(world.pickups, [&](const Pickup &pickup) {
         if (!pickup.area.intersects(body) || !take(world, *pickup.object))
             return false;

@@ -15,7 +15,7 @@ namespace {
 constexpr double kWalkPerTick = 4 * kGridStep / kTicksPerSecond;
 constexpr double kTurnPerTick = 2.6 / kTicksPerSecond;
 
-bool blocked(const World &world, const QRectF &body)
+bool blocked(const World &world, const Box &body)
 {
     if (world.grid.overlapsSolid(world.blocks, body))
         return true;
@@ -33,16 +33,16 @@ void MovePlayer(World &world, const PlayerInput &input)
 {
     PlayerState &player = world.player;
     player.angle = std::remainder(player.angle + input.turn * kTurnPerTick + input.look, 2 * std::numbers::pi);
-    const QPointF ahead(std::cos(player.angle), std::sin(player.angle));
-    const QPointF right(-ahead.y(), ahead.x());
-    QPointF step = ahead * input.forward + right * input.strafe;
+    const Point ahead(std::cos(player.angle), std::sin(player.angle));
+    const Point right(-ahead.y(), ahead.x());
+    Point step = ahead * input.forward + right * input.strafe;
     const double length = std::hypot(step.x(), step.y());
     player.walking = length > 0;
     if (!player.walking)
         return;
     step *= kWalkPerTick / length;
-    const QPointF alongX(step.x(), 0);
-    const QPointF alongY(0, step.y());
+    const Point alongX(step.x(), 0);
+    const Point alongY(0, step.y());
     if (!blocked(world, PlayerBody(world).translated(alongX)))
         player.position += alongX;
     if (!blocked(world, PlayerBody(world).translated(alongY)))

@@ -68,7 +68,7 @@ void StartVideo(World &world, TickEvents &events)
 
 void CheckZones(const World &world, TickEvents &events)
 {
-    const QRectF body = PlayerBody(world);
+    const Box body = PlayerBody(world);
     for (const Zone &zone : world.zones)
         if (zone.area.intersects(body))
             events.end(zone.winsGame ? Outcome::GameWon : Outcome::MapFinished);

@@ -52,7 +52,7 @@ void Shoot(World &world, const PlayerInput &input, TickEvents &events)
     events.play(setup.sound);
     HearShot(world);
 
-    const QPointF ahead(std::cos(player.angle), std::sin(player.angle));
+    const Point ahead(std::cos(player.angle), std::sin(player.angle));
     const double reach = std::hypot(world.bounds.width(), world.bounds.height());
     const RayHit wall = world.grid.cast(world.blocks, player.position, ahead, reach);
     Enemy *target = nullptr;
@@ -60,7 +60,7 @@ void Shoot(World &world, const PlayerInput &input, TickEvents &events)
     for (Enemy &enemy : world.enemies) {
         if (enemy.health <= 0)
             continue;
-        const QRectF drawn(enemy.centre - QPointF(enemy.object->footprint.width(), enemy.object->footprint.height()) / 2,
+        const Box drawn(enemy.centre - Point(enemy.object->footprint.width(), enemy.object->footprint.height()) / 2,
                            enemy.object->footprint);
         const std::optional<BoxEntry> hit = RayEntersBox(drawn, player.position, ahead);
         if (hit && hit->distance < nearest) {

@@ -8,13 +8,13 @@ double Block::slidDistance() const
     return share * (slidesAlongX ? area.width() : area.height());
 }
 
-QRectF Block::standing() const
+Box Block::standing() const
 {
     if (slidTicks == 0)
         return area;
     const double left = slidDistance();
-    return slidesAlongX ? QRectF(area.left(), area.top(), area.width() - left, area.height())
-                        : QRectF(area.left(), area.top(), area.width(), area.height() - left);
+    return slidesAlongX ? Box(area.left(), area.top(), area.width() - left, area.height())
+                        : Box(area.left(), area.top(), area.width(), area.height() - left);
 }
 
 } // namespace vornik::engine

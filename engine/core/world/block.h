@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/core/world/geometry.h"
 #include "engine/core/world/units.h"
-
-#include <QRectF>
 
 namespace vornik::engine {
 
@@ -16,7 +15,7 @@ inline constexpr int kDoorSlideTicks = kTicksPerSecond / 2;
 // wholly open lets everything through and is not drawn. Until then nothing passes it, while rays
 // pass its open part.
 struct Block {
-    QRectF area;
+    Box area;
     const ObjectDefinition *object = nullptr;
     bool isDoor = false;
     bool open = false;         // slides open, or stands open, until it is time to shut
@@ -27,7 +26,7 @@ struct Block {
 
     bool isSolid() const { return slidTicks < kDoorSlideTicks; }
     // The part of the doorway the door still covers.
-    QRectF standing() const;
+    Box standing() const;
     // How far the door's picture has moved aside with it, in world units.
     double slidDistance() const;
 };

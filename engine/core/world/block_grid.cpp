@@ -17,7 +17,7 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // A sliding door's picture moves with it: seen from the side where the face's left end is the
 // end that went into the wall, the face begins that much further into the picture.
-double pictureShift(const Block &block, QPointF direction, const BoxEntry &met)
+double pictureShift(const Block &block, Point direction, const BoxEntry &met)
 {
     if (block.slidTicks == 0 || met.throughVerticalFace != !block.slidesAlongX)
         return 0;
@@ -27,7 +27,7 @@ double pictureShift(const Block &block, QPointF direction, const BoxEntry &met)
 
 } // namespace
 
-BlockGrid::BlockGrid(const std::vector<Block> &blocks, const QRectF &bounds) : m_bounds(bounds)
+BlockGrid::BlockGrid(const std::vector<Block> &blocks, const Box &bounds) : m_bounds(bounds)
 {
     if (bounds.isEmpty())
         return;
@@ -35,7 +35,7 @@ BlockGrid::BlockGrid(const std::vector<Block> &blocks, const QRectF &bounds) : m
     m_columns = int(std::ceil(bounds.width() / m_cell));
     m_rows = int(std::ceil(bounds.height() / m_cell));
     std::vector<int> counts(std::size_t(m_columns) * m_rows + 1, 0);
-    const auto eachCell = [&](const QRectF &area, auto action) {
+    const auto eachCell = [&](const Box &area, auto action) {
         for (int r = row(area.top()); r <= row(area.bottom()); ++r)
             for (int c = column(area.left()); c <= column(area.right()); ++c)
                 action(r * m_columns + c);
@@ -71,7 +71,7 @@ const int *BlockGrid::cellEnd(int column, int row) const
     return m_entries.data() + m_cellStart[std::size_t(row) * m_columns + column + 1];
 }
 
-RayHit BlockGrid::cast(const std::vector<Block> &blocks, QPointF origin, QPointF direction, double maxDistance) const
+RayHit BlockGrid::cast(const std::vector<Block> &blocks, Point origin, Point direction, double maxDistance) const
 {
     RayHit best;
     if (m_columns == 0)
@@ -83,7 +83,7 @@ RayHit BlockGrid::cast(const std::vector<Block> &blocks, QPointF origin, QPointF
         return best;
 
     // Walk the cells the ray crosses, nearest first; a hit inside the current cell is final.
-    const QPointF first = origin + direction * start;
+    const Point first = origin + direction * start;
     int c = column(first.x());
     int r = row(first.y());
     const int stepC = direction.x() > 0 ? 1 : -1;
@@ -128,7 +128,7 @@ RayHit BlockGrid::cast(const std::vector<Block> &blocks, QPointF origin, QPointF
     return best;
 }
 
-bool BlockGrid::overlapsSolid(const std::vector<Block> &blocks, const QRectF &box) const
+bool BlockGrid::overlapsSolid(const std::vector<Block> &blocks, const Box &box) const
 {
     if (m_columns == 0 || !box.intersects(m_bounds))
         return false;

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "engine/core/world/block.h"
-
-#include <QPointF>
-#include <QRectF>
+#include "engine/core/world/geometry.h"
 
 #include <vector>
 
@@ -26,13 +24,13 @@ struct RayHit {
 class BlockGrid {
 public:
     BlockGrid() = default;
-    BlockGrid(const std::vector<Block> &blocks, const QRectF &bounds);
+    BlockGrid(const std::vector<Block> &blocks, const Box &bounds);
 
     // The first solid block the ray from the origin meets within the distance. A block that holds
     // the origin is seen out of, not hit.
-    RayHit cast(const std::vector<Block> &blocks, QPointF origin, QPointF direction, double maxDistance) const;
+    RayHit cast(const std::vector<Block> &blocks, Point origin, Point direction, double maxDistance) const;
     // Whether a solid block overlaps the box (touching is not overlapping).
-    bool overlapsSolid(const std::vector<Block> &blocks, const QRectF &box) const;
+    bool overlapsSolid(const std::vector<Block> &blocks, const Box &box) const;
 
 private:
     int column(double x) const;
@@ -40,7 +38,7 @@ private:
     const int *cellBegin(int column, int row) const;
     const int *cellEnd(int column, int row) const;
 
-    QRectF m_bounds;
+    Box m_bounds;
     double m_cell = 0;
     int m_columns = 0;
     int m_rows = 0;

@@ -6,18 +6,18 @@
 
 namespace vornik::engine {
 
-QRectF BodyAround(QPointF centre, QSizeF footprint)
+Box BodyAround(Point centre, Size footprint)
 {
-    const QSizeF body = footprint * kBodyShare;
-    return QRectF(centre - QPointF(body.width() / 2, body.height() / 2), body);
+    const Size body = footprint * kBodyShare;
+    return Box(centre - Point(body.width() / 2, body.height() / 2), body);
 }
 
-QRectF PlayerBody(const World &world)
+Box PlayerBody(const World &world)
 {
     return BodyAround(world.player.position, world.setup->footprint);
 }
 
-QRectF EnemyBody(const Enemy &enemy)
+Box EnemyBody(const Enemy &enemy)
 {
     return BodyAround(enemy.centre, enemy.object->footprint);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QPointF>
-#include <QRectF>
-#include <QSizeF>
+#include "engine/core/world/geometry.h"
 
 namespace vornik::engine {
 
@@ -12,8 +10,8 @@ struct World;
 // A body that moves (the player, an enemy) bumps into things with the middle half of its footprint,
 // so it passes through a gap as wide as its footprint.
 inline constexpr double kBodyShare = 0.5;
-QRectF BodyAround(QPointF centre, QSizeF footprint);
-QRectF PlayerBody(const World &world);
-QRectF EnemyBody(const Enemy &enemy);
+Box BodyAround(Point centre, Size footprint);
+Box PlayerBody(const World &world);
+Box EnemyBody(const Enemy &enemy);
 
 } // namespace vornik::engine

@@ -30,7 +30,7 @@ int CrowdGrid::row(double y) const
     return std::clamp(int(std::floor((y - m_top) / m_cell)), 0, m_rows - 1);
 }
 
-void CrowdGrid::sort(const std::vector<Enemy> &enemies, const QRectF &bounds)
+void CrowdGrid::sort(const std::vector<Enemy> &enemies, const Box &bounds)
 {
     if (bounds.isEmpty() || enemies.empty()) {
         m_columns = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QRectF>
+#include "engine/core/world/geometry.h"
 
 #include <vector>
 
@@ -13,11 +13,11 @@ struct Enemy;
 // move less than the margin it keeps, so none is missed.
 class CrowdGrid {
 public:
-    void sort(const std::vector<Enemy> &enemies, const QRectF &bounds);
+    void sort(const std::vector<Enemy> &enemies, const Box &bounds);
 
     // Calls the action with the index of every enemy whose body may overlap the box (and some more).
     template <typename Action>
-    void forEachNear(const QRectF &box, Action action) const
+    void forEachNear(const Box &box, Action action) const
     {
         if (m_columns == 0)
             return;

@@ -17,7 +17,7 @@ constexpr double kUseReach = 1.5 * kGridStep;
 const Block *DoorAhead(const World &world)
 {
     const PlayerState &player = world.player;
-    const QPointF ahead(std::cos(player.angle), std::sin(player.angle));
+    const Point ahead(std::cos(player.angle), std::sin(player.angle));
     const RayHit hit = world.grid.cast(world.blocks, player.position, ahead, kUseReach);
     if (!hit.hit || !world.blocks[hit.block].isDoor)
         return nullptr;

@@ -33,21 +33,21 @@ public:
 
     void place(const Placement &placement);
     // The player, the bounds and the grids, once every object is placed.
-    void finish(const std::optional<PlayerStock> &carried, const std::optional<QPoint> &startPoint);
+    void finish(const std::optional<PlayerStock> &carried, const std::optional<GridPoint> &startPoint);
 
 private:
     const ObjectDefinition *definition(const QString &tag);
-    void placePlayer(const QString &name, const QRectF &area);
+    void placePlayer(const QString &name, const Box &area);
     void placeDoors();
-    double openestWay(QPointF from) const;
+    double openestWay(Point from) const;
 
     QString m_projectFolder;
     Level &m_level;
     ProblemLog &m_problems;
     QHash<QString, const ObjectDefinition *> m_byTag;
     std::vector<LightSource> m_lights;
-    QRectF m_bounds;
-    std::optional<QPointF> m_playerAt;
+    Box m_bounds;
+    std::optional<Point> m_playerAt;
 };
 
 const ObjectDefinition *LevelBuilder::definition(const QString &tag)
@@ -73,7 +73,7 @@ void LevelBuilder::place(const Placement &placement)
     const ObjectDefinition *object = definition(placement.tag);
     if (object == nullptr)
         return;
-    const QRectF area(placement.position, object->footprint);
+    const Box area(Point(placement.position.x, placement.position.y), object->footprint);
     m_bounds = m_bounds.united(area);
     World &world = m_level.world;
     switch (object->kind) {
@@ -115,7 +115,7 @@ void LevelBuilder::place(const Placement &placement)
     }
 }
 
-void LevelBuilder::placePlayer(const QString &name, const QRectF &area)
+void LevelBuilder::placePlayer(const QString &name, const Box &area)
 {
     if (m_playerAt) {
         m_problems.report(messages::morePlayers(m_level.world.mapName));
@@ -125,7 +125,7 @@ void LevelBuilder::placePlayer(const QString &name, const QRectF &area)
     m_level.player = LoadPlayerSetup(m_projectFolder, name, m_problems);
 }
 
-double LevelBuilder::openestWay(QPointF from) const
+double LevelBuilder::openestWay(Point from) const
 {
     // The player and the enemies first look the way that is open longest.
     const World &world = m_level.world;
@@ -133,7 +133,7 @@ double LevelBuilder::openestWay(QPointF from) const
     double bestDistance = -1;
     for (int quarter = 0; quarter < 4; ++quarter) {
         const double angle = quarter * std::numbers::pi / 2;
-        const RayHit hit = world.grid.cast(world.blocks, from, QPointF(std::cos(angle), std::sin(angle)), kLookAhead);
+        const RayHit hit = world.grid.cast(world.blocks, from, Point(std::cos(angle), std::sin(angle)), kLookAhead);
         const double distance = hit.hit ? hit.distance : kLookAhead;
         if (distance > bestDistance + 1e-9) {
             best = angle;
@@ -152,14 +152,14 @@ void LevelBuilder::placeDoors()
             continue;
         world.doors.push_back(index);
         // A square door slides along x when it stands between blocks on its left or right.
-        const QRectF &area = door.area;
-        const bool besideLeft = world.grid.overlapsSolid(world.blocks, QRectF(area.left() - 1, area.top() + 1, 1, area.height() - 2));
-        const bool besideRight = world.grid.overlapsSolid(world.blocks, QRectF(area.right(), area.top() + 1, 1, area.height() - 2));
+        const Box &area = door.area;
+        const bool besideLeft = world.grid.overlapsSolid(world.blocks, Box(area.left() - 1, area.top() + 1, 1, area.height() - 2));
+        const bool besideRight = world.grid.overlapsSolid(world.blocks, Box(area.right(), area.top() + 1, 1, area.height() - 2));
         door.slidesAlongX = area.width() > area.height() || (area.width() == area.height() && (besideLeft || besideRight));
     }
 }
 
-void LevelBuilder::finish(const std::optional<PlayerStock> &carried, const std::optional<QPoint> &startPoint)
+void LevelBuilder::finish(const std::optional<PlayerStock> &carried, const std::optional<GridPoint> &startPoint)
 {
     World &world = m_level.world;
     if (!m_playerAt) {
@@ -168,10 +168,10 @@ void LevelBuilder::finish(const std::optional<PlayerStock> &carried, const std::
     }
     world.setup = &m_level.player;
     if (startPoint)
-        m_playerAt = QRectF(*startPoint, m_level.player.footprint).center();
+        m_playerAt = Box(Point(startPoint->x, startPoint->y), m_level.player.footprint).center();
     world.player.position = m_playerAt.value_or(m_bounds.center());
     // A margin keeps the player, who may stand at the edge, inside the grids.
-    world.bounds = m_bounds.united(QRectF(world.player.position, QSizeF(1, 1)))
+    world.bounds = m_bounds.united(Box(world.player.position, Size(1, 1)))
                        .adjusted(-kGridStep, -kGridStep, kGridStep, kGridStep);
     world.grid = BlockGrid(world.blocks, world.bounds);
     placeDoors();
@@ -207,7 +207,7 @@ PlayerStock FirstStock(const PlayerSetup &setup)
 
 std::unique_ptr<Level> LoadLevel(const QString &projectFolder, const QString &mapName,
                                  const std::optional<PlayerStock> &carried, ProblemLog &problems,
-                                 const std::optional<QPoint> &startPoint)
+                                 const std::optional<GridPoint> &startPoint)
 {
     auto level = std::make_unique<Level>();
     level->world.mapName = mapName;

@@ -5,7 +5,6 @@
 #include "engine/core/assets/texture.h"
 #include "engine/core/world/world.h"
 
-#include <QPoint>
 #include <QString>
 
 #include <memory>
@@ -33,7 +32,7 @@ struct Level {
 // point would stand, looking east.
 std::unique_ptr<Level> LoadLevel(const QString &projectFolder, const QString &mapName,
                                  const std::optional<PlayerStock> &carried, ProblemLog &problems,
-                                 const std::optional<QPoint> &startPoint = std::nullopt);
+                                 const std::optional<GridPoint> &startPoint = std::nullopt);
 
 // What a player starts the game with: the health and armour of the settings, and the first weapon
 // in use with as many rounds as it holds.

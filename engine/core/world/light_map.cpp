@@ -21,7 +21,7 @@ Shade shadeOf(float red, float green, float blue)
 
 } // namespace
 
-LightMap::LightMap(const QRectF &bounds, const std::vector<LightSource> &lights, const LightPath &path)
+LightMap::LightMap(const Box &bounds, const std::vector<LightSource> &lights, const LightPath &path)
 {
     if (lights.empty() || bounds.isEmpty())
         return;
@@ -82,13 +82,13 @@ void LightMap::lamp(const LightSource &light, const LightPath &path,
         return;
     const auto toColumn = [&](double x) { return std::clamp(int((x - m_left) / kCellSize), 0, m_columns - 1); };
     const auto toRow = [&](double y) { return std::clamp(int((y - m_top) / kCellSize), 0, m_rows - 1); };
-    const float red = float(light.colour.redF() * light.strength);
-    const float green = float(light.colour.greenF() * light.strength);
-    const float blue = float(light.colour.blueF() * light.strength);
+    const float red = float(light.colour.red / 255.0 * light.strength);
+    const float green = float(light.colour.green / 255.0 * light.strength);
+    const float blue = float(light.colour.blue / 255.0 * light.strength);
     for (int r = toRow(light.centre.y() - light.reach); r <= toRow(light.centre.y() + light.reach); ++r) {
         for (int c = toColumn(light.centre.x() - light.reach); c <= toColumn(light.centre.x() + light.reach); ++c) {
-            const QPointF middle(m_left + (c + 0.5) * kCellSize, m_top + (r + 0.5) * kCellSize);
-            const QPointF offset = middle - light.centre;
+            const Point middle(m_left + (c + 0.5) * kCellSize, m_top + (r + 0.5) * kCellSize);
+            const Point offset = middle - light.centre;
             const double distance = std::hypot(offset.x(), offset.y());
             if (distance >= light.reach || !path(light.centre, middle))
                 continue;

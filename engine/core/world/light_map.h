@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QColor>
-#include <QPointF>
-#include <QRectF>
+#include "engine/core/world/geometry.h"
 
 #include <algorithm>
 #include <array>
@@ -19,17 +17,24 @@ struct Shade {
     int blue;
 };
 
+// A lamp's colour, each channel 0 to 255.
+struct LampColour {
+    int red = 255;
+    int green = 255;
+    int blue = 255;
+};
+
 // One lamp of the level.
 struct LightSource {
-    QPointF centre;
-    QColor colour;
+    Point centre;
+    LampColour colour;
     double reach = 0;
     double strength = 0;
     bool blinks = false;
 };
 
 // Whether a lamp's light gets from the lamp to a spot.
-using LightPath = std::function<bool(QPointF lamp, QPointF spot)>;
+using LightPath = std::function<bool(Point lamp, Point spot)>;
 
 // The light on the floor of the level, worked out once per level on a fine grid: an even light
 // everywhere, and each lamp adding its colour to the spots its light gets to, fading to nothing at
@@ -41,14 +46,14 @@ public:
     static constexpr double kCellSize = 8;
 
     LightMap() = default;
-    LightMap(const QRectF &bounds, const std::vector<LightSource> &lights, const LightPath &path);
+    LightMap(const Box &bounds, const std::vector<LightSource> &lights, const LightPath &path);
 
-    Shade at(QPointF point, bool blinkingOn) const { return *lightAt(point, blinkingOn); }
+    Shade at(Point point, bool blinkingOn) const { return *lightAt(point, blinkingOn); }
 
     // The light of the spot where it is kept: spots of one cell give the same address, so a pass
     // that walks across the floor sees when the light changes. Asked at every pixel of the floor,
     // so it stays inline.
-    const Shade *lightAt(QPointF point, bool blinkingOn) const
+    const Shade *lightAt(Point point, bool blinkingOn) const
     {
         const double x = point.x() - m_left;
         const double y = point.y() - m_top;

@@ -26,19 +26,19 @@ Slab slab(double origin, double direction, double low, double high)
 
 } // namespace
 
-RaySpan RaySpanInBox(const QRectF &box, QPointF origin, QPointF direction)
+RaySpan RaySpanInBox(const Box &box, Point origin, Point direction)
 {
     const Slab x = slab(origin.x(), direction.x(), box.left(), box.right());
     const Slab y = slab(origin.y(), direction.y(), box.top(), box.bottom());
     return {std::max(x.enter, y.enter), std::min(x.exit, y.exit), x.enter >= y.enter};
 }
 
-std::optional<BoxEntry> RayEntersBox(const QRectF &box, QPointF origin, QPointF direction)
+std::optional<BoxEntry> RayEntersBox(const Box &box, Point origin, Point direction)
 {
     const RaySpan span = RaySpanInBox(box, origin, direction);
     if (span.enter >= span.exit || span.enter < 0)
         return std::nullopt;
-    const QPointF at = origin + direction * span.enter;
+    const Point at = origin + direction * span.enter;
     // Through a vertical face the viewer's right runs along y, through a horizontal face along x;
     // which end is the left depends on the side the ray comes from.
     if (span.throughVerticalFace)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QPointF>
-#include <QRectF>
+#include "engine/core/world/geometry.h"
 
 #include <optional>
 
@@ -13,7 +12,7 @@ struct RaySpan {
     double exit;
     bool throughVerticalFace;   // whether it enters through the left or right face
 };
-RaySpan RaySpanInBox(const QRectF &box, QPointF origin, QPointF direction);
+RaySpan RaySpanInBox(const Box &box, Point origin, Point direction);
 
 // Where a ray enters a box from outside.
 struct BoxEntry {
@@ -23,6 +22,6 @@ struct BoxEntry {
 };
 
 // Nothing when the ray misses the box, has it behind, or starts inside it.
-std::optional<BoxEntry> RayEntersBox(const QRectF &box, QPointF origin, QPointF direction);
+std::optional<BoxEntry> RayEntersBox(const Box &box, Point origin, Point direction);
 
 } // namespace vornik::engine

@@ -27,7 +27,7 @@ void WalkField::follow(const World &world)
         doorsSolid.push_back(world.blocks[std::size_t(door)].isSolid() ? 1 : 0);
     // Cells half a cell off the level's grid have their middles where objects placed on the grid
     // have theirs, so an enemy walks down the middle of a corridor one grid step wide.
-    m_gridCorner = world.bounds.topLeft() + QPointF(kCellSize / 2, kCellSize / 2);
+    m_gridCorner = world.bounds.topLeft() + Point(kCellSize / 2, kCellSize / 2);
     const Cell player{int(std::floor((world.player.position.x() - m_gridCorner.x()) / kCellSize)),
                       int(std::floor((world.player.position.y() - m_gridCorner.y()) / kCellSize))};
     if (m_playerCell && m_playerCell->column == player.column && m_playerCell->row == player.row
@@ -36,11 +36,11 @@ void WalkField::follow(const World &world)
     m_playerCell = player;
     m_doorsSolid = std::move(doorsSolid);
     m_side = 2 * kReach + 1;
-    m_origin = m_gridCorner + QPointF(player.column - kReach, player.row - kReach) * kCellSize;
+    m_origin = m_gridCorner + Point(player.column - kReach, player.row - kReach) * kCellSize;
     spread(world);
 }
 
-std::optional<WalkField::Cell> WalkField::cellOf(QPointF point) const
+std::optional<WalkField::Cell> WalkField::cellOf(Point point) const
 {
     if (m_side == 0)
         return std::nullopt;
@@ -51,9 +51,9 @@ std::optional<WalkField::Cell> WalkField::cellOf(QPointF point) const
     return cell;
 }
 
-QPointF WalkField::middleOf(Cell cell) const
+Point WalkField::middleOf(Cell cell) const
 {
-    return m_origin + QPointF(cell.column + 0.5, cell.row + 0.5) * kCellSize;
+    return m_origin + Point(cell.column + 0.5, cell.row + 0.5) * kCellSize;
 }
 
 std::size_t WalkField::indexOf(Cell cell) const
@@ -69,7 +69,7 @@ void WalkField::spread(const World &world)
     const auto isOpen = [&](Cell cell) {
         char &known = open[indexOf(cell)];
         if (known < 0) {
-            const QRectF area(m_origin + QPointF(cell.column, cell.row) * kCellSize, QSizeF(kCellSize, kCellSize));
+            const Box area(m_origin + Point(cell.column, cell.row) * kCellSize, Size(kCellSize, kCellSize));
             known = world.bounds.contains(area) && !world.grid.overlapsSolid(world.blocks, area) ? 1 : 0;
         }
         return known == 1;
@@ -97,7 +97,7 @@ void WalkField::spread(const World &world)
     }
 }
 
-std::optional<QPointF> WalkField::nextStep(QPointF from) const
+std::optional<Point> WalkField::nextStep(Point from) const
 {
     const std::optional<Cell> cell = cellOf(from);
     if (!cell)
@@ -120,7 +120,7 @@ std::optional<QPointF> WalkField::nextStep(QPointF from) const
         best = to;
         bestSteps = m_steps[indexOf(to)];
     }
-    return best ? std::optional<QPointF>(middleOf(*best)) : std::nullopt;
+    return best ? std::optional<Point>(middleOf(*best)) : std::nullopt;
 }
 
 } // namespace vornik::engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPointF>
+#include "engine/core/world/geometry.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,21 +23,21 @@ public:
     void follow(const World &world);
     // Where to walk from the spot to come one cell nearer the player: the middle of the next cell.
     // Nothing when no way from there is known, or the spot is in the player's cell already.
-    std::optional<QPointF> nextStep(QPointF from) const;
+    std::optional<Point> nextStep(Point from) const;
 
 private:
     struct Cell {
         int column;
         int row;
     };
-    std::optional<Cell> cellOf(QPointF point) const;
-    QPointF middleOf(Cell cell) const;
+    std::optional<Cell> cellOf(Point point) const;
+    Point middleOf(Cell cell) const;
     std::size_t indexOf(Cell cell) const;
     void spread(const World &world);
 
-    QPointF m_origin;                  // the corner of the square's first cell
+    Point m_origin;                  // the corner of the square's first cell
     int m_side = 0;                    // cells along each side of the square
-    QPointF m_gridCorner;              // where the level's cells begin
+    Point m_gridCorner;              // where the level's cells begin
     std::optional<Cell> m_playerCell;  // in the level's cells
     std::vector<char> m_doorsSolid;
     std::vector<std::uint16_t> m_steps;

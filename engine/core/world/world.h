@@ -4,13 +4,12 @@
 #include "engine/core/world/block_grid.h"
 #include "engine/core/world/chance.h"
 #include "engine/core/world/crowd_grid.h"
+#include "engine/core/world/geometry.h"
 #include "engine/core/world/light_map.h"
 #include "engine/core/world/walk_field.h"
 
 #include "core/project/names.h"
 
-#include <QPointF>
-#include <QRectF>
 #include <QString>
 
 #include <array>
@@ -24,18 +23,18 @@ class Texture;
 
 // An item on the floor, until the player takes it.
 struct Pickup {
-    QRectF area;
+    Box area;
     const ObjectDefinition *object = nullptr;
 };
 
 struct Enemy {
-    QPointF centre;
+    Point centre;
     const ObjectDefinition *object = nullptr;
     int health = 0;
     double heading = 0;        // where it looks, as the player's angle: it sees only ahead
     bool alerted = false;      // has seen or heard the player, or was shot, and hunts them
     bool seesPlayer = false;
-    QPointF goal;              // where the player was last seen or heard
+    Point goal;              // where the player was last seen or heard
     bool walking = false;
     int walkedTicks = 0;       // paces the walking animation
     int reloadTicks = 0;
@@ -50,13 +49,13 @@ inline constexpr double kBodyHeightShare = 0.25;
 
 // A zone the player walks into to end the map.
 struct Zone {
-    QRectF area;
+    Box area;
     bool winsGame = false;
 };
 
 // An audio or video object: its sound or clip starts when its trigger comes, once a map visit.
 struct MediaSpot {
-    QRectF area;
+    Box area;
     const ObjectDefinition *object = nullptr;
     bool started = false;
 };
@@ -75,7 +74,7 @@ struct PlayerStock {
 };
 
 struct PlayerState {
-    QPointF position;          // the middle of the player's footprint
+    Point position;          // the middle of the player's footprint
     double angle = 0;          // radians; 0 looks along +x, a quarter turn along +y (down the map)
     PlayerStock stock;
     int maxHealth = 0;         // health packs fill up to the health the player started with
@@ -91,7 +90,7 @@ struct PlayerState {
 // setup it points to belong to the level and outlive it.
 struct World {
     QString mapName;
-    QRectF bounds;             // around every object of the map
+    Box bounds;             // around every object of the map
     std::vector<Block> blocks;
     std::vector<int> doors;    // the indices of the blocks that are doors
     BlockGrid grid;

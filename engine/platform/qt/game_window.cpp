@@ -3,6 +3,7 @@
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
 #include "engine/core/world/units.h"
+#include "engine/platform/qt/qt_keys.h"
 
 #include "core/project/names.h"
 
@@ -84,16 +85,17 @@ void GameWindow::paintEvent(QPaintEvent *)
 
 void GameWindow::keyPressEvent(QKeyEvent *event)
 {
-    m_keys.press(event->key(), event->isAutoRepeat());
+    const Key key = GameKeyOf(event->key());
+    m_keys.press(key, event->isAutoRepeat());
     if (event->isAutoRepeat())
         return;
-    m_session.press(ScreenKeyOf(event->key()));
+    m_session.press(ScreenKeyOf(key));
     followVideo();
 }
 
 void GameWindow::keyReleaseEvent(QKeyEvent *event)
 {
-    m_keys.release(event->key(), event->isAutoRepeat());
+    m_keys.release(GameKeyOf(event->key()), event->isAutoRepeat());
 }
 
 void GameWindow::mousePressEvent(QMouseEvent *event)
@@ -102,7 +104,8 @@ void GameWindow::mousePressEvent(QMouseEvent *event)
     if (area.isEmpty())
         return;
     const QPointF inFrame = (event->position() - area.topLeft()) * (double(kScreenSize.width()) / area.width());
-    m_session.click(inFrame.toPoint());
+    const QPoint pixel = inFrame.toPoint();
+    m_session.click({pixel.x(), pixel.y()});
     followVideo();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/qt/key_state.h"
+#include "engine/core/session/key_state.h"
 #include "engine/platform/qt/pointer_capture.h"
 #include "engine/platform/qt/sound_board.h"
 #include "engine/platform/qt/video_player.h"

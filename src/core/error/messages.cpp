@@ -1,40 +1,43 @@
 #include "core/error/messages.h"
 
+#include "core/text/formats_bridge.h"
+#include "engine/core/formats/messages.h"
+
 namespace vornik::messages {
 
 QString notValidInteger(const QString &text)
 {
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+    return TextOfUtf8(formats::messages::notValidInteger(Utf8OfText(text)));
 }
 
 QString unableToWrite(const QString &path)
 {
-    return QStringLiteral("Unable to write to %1").arg(path);
+    return TextOfUtf8(formats::messages::unableToWrite(Utf8OfText(path)));
 }
 
 QString cannotOpenFile(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason);
+    return TextOfUtf8(formats::messages::cannotOpenFile(Utf8OfText(path), Utf8OfText(reason)));
 }
 
 QString cannotCreateFile(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason);
+    return TextOfUtf8(formats::messages::cannotCreateFile(Utf8OfText(path), Utf8OfText(reason)));
 }
 
 QString lineTooLong()
 {
-    return QStringLiteral("Line too long");
+    return TextOfUtf8(formats::messages::lineTooLong());
 }
 
 QString fileLoadError()
 {
-    return QStringLiteral("File load error");
+    return TextOfUtf8(formats::messages::fileLoadError());
 }
 
 QString invalidOutlineIndex()
 {
-    return QStringLiteral("Invalid outline index");
+    return TextOfUtf8(formats::messages::invalidOutlineIndex());
 }
 
 QString cannotFindFile(const QString &path)
@@ -113,10 +116,7 @@ QString notInCodePage(QChar character)
 
 QString notInCodePage(char32_t codePoint)
 {
-    const QString code = QString::number(codePoint, 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    return QStringLiteral("Символ «%1» (U+%2) нельзя записать в кодировке Windows-1251.")
-        .arg(QString::fromUcs4(&codePoint, 1))
-        .arg(code);
+    return TextOfUtf8(formats::messages::notInCodePage(codePoint));
 }
 
 QString maskSizeOutOfRange(int size, int largest)

@@ -4,9 +4,9 @@
 
 namespace vornik {
 
-// An INI file read and written by the Windows private-profile rules: names compared without
-// regard to case, the first matching section and key win, a write replaces one value in place and
-// keeps every other byte of the file. Every call goes to the file itself; nothing is cached.
+// An INI file read and written by the Windows private-profile rules of formats::IniFile: names
+// compared without regard to case, the first matching section and key win, a write replaces one
+// value in place and keeps every other byte of the file. Every call goes to the file itself.
 class IniFile {
 public:
     explicit IniFile(QString path);

@@ -1,13 +1,33 @@
 #include "core/text/replacing_write.h"
 
-#include "core/error/messages.h"
-#include "core/error/vornik_error.h"
+#include "core/text/formats_bridge.h"
+#include "engine/core/formats/path_text.h"
+
+#include <algorithm>
 
 namespace vornik {
 
 namespace {
 
 WriteFault *g_fault = nullptr;
+
+// Hands the file rules' questions to the installed fault in Qt's terms.
+class InstalledFault final : public formats::WriteFault {
+public:
+    std::string refusal(const std::filesystem::path &file) override
+    {
+        return Utf8OfText(g_fault->refusal(pathText(file)));
+    }
+    std::uint64_t accepted(const std::filesystem::path &file, std::uint64_t written, std::uint64_t count) override
+    {
+        return static_cast<std::uint64_t>(std::max<qint64>(0, g_fault->accepted(pathText(file), qint64(written), qint64(count))));
+    }
+
+private:
+    static QString pathText(const std::filesystem::path &file) { return TextOfUtf8(formats::Utf8Of(file)); }
+};
+
+InstalledFault g_installedFault;
 
 } // namespace
 
@@ -16,44 +36,24 @@ void SetWriteFault(WriteFault *fault)
     g_fault = fault;
 }
 
-ReplacingWrite::ReplacingWrite(const QString &path) : m_path(path), m_file(path)
+formats::WriteFault *InstalledWriteFault()
 {
-    if (g_fault != nullptr) {
-        const QString refusal = g_fault->refusal(path);
-        if (!refusal.isEmpty())
-            throw VornikError(messages::cannotCreateFile(path, refusal));
-    }
-    if (!m_file.open(QIODevice::WriteOnly))
-        throw VornikError(messages::cannotCreateFile(path, m_file.errorString()));
+    return g_fault != nullptr ? &g_installedFault : nullptr;
+}
+
+ReplacingWrite::ReplacingWrite(const QString &path)
+{
+    CallFormats([&] { m_write.emplace(FormatsPath(path), InstalledWriteFault()); });
 }
 
 void ReplacingWrite::write(QByteArrayView bytes)
 {
-    qint64 taken = bytes.size();
-    if (g_fault != nullptr)
-        taken = qBound<qint64>(0, g_fault->accepted(m_path, m_written, bytes.size()), bytes.size());
-    if (taken > 0 && m_file.write(bytes.data(), taken) != taken)
-        fail();
-    m_written += taken;
-    if (taken < bytes.size())
-        fail();
+    CallFormats([&] { m_write->write(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size()))); });
 }
 
 void ReplacingWrite::commit()
 {
-    // The file keeps small writes in memory, and its commit does not notice when writing them
-    // out fails: flush and check here, while the write can still be given up.
-    if (!m_file.flush() || m_file.error() != QFileDevice::NoError)
-        fail();
-    if (!m_file.commit())
-        throw VornikError(messages::unableToWrite(m_path));
-}
-
-void ReplacingWrite::fail()
-{
-    // The temporary file goes when this write ends uncommitted.
-    m_file.cancelWriting();
-    throw VornikError(messages::unableToWrite(m_path));
+    CallFormats([&] { m_write->commit(); });
 }
 
 } // namespace vornik

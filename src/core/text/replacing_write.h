@@ -1,13 +1,17 @@
 #pragma once
 
+#include "engine/core/formats/replacing_write.h"
+
 #include <QByteArrayView>
-#include <QSaveFile>
 #include <QString>
 
-// The one way a file of a project or of the installation is replaced: the bytes go to a temporary
-// file beside the target, are flushed and checked, and only then take the target's place. A write
-// that fails anywhere (no space, a read-only file or folder, an error past some bytes) removes the
-// temporary file, leaves the old target byte for byte, and raises an error naming the target.
+#include <optional>
+
+// The one way a file of a project or of the installation is replaced, as formats::ReplacingWrite
+// does it: the bytes go to a temporary file beside the target, are flushed and checked, and only
+// then take the target's place. A write that fails anywhere (no space, a read-only file or folder,
+// an error past some bytes) removes the temporary file, leaves the old target byte for byte, and
+// raises an error naming the target.
 namespace vornik {
 
 class ReplacingWrite {
@@ -26,11 +30,7 @@ public:
     void commit();
 
 private:
-    [[noreturn]] void fail();
-
-    QString m_path;
-    QSaveFile m_file;
-    qint64 m_written = 0;
+    std::optional<formats::ReplacingWrite> m_write;
 };
 
 // A stand-in for the disk's faults, for tests. While one is installed every replacing write asks
@@ -46,5 +46,7 @@ public:
 
 // Installs the fault for every later write of this process; nullptr removes it.
 void SetWriteFault(WriteFault *fault);
+// The installed fault as the file rules take it; nullptr while none is installed.
+formats::WriteFault *InstalledWriteFault();
 
 } // namespace vornik

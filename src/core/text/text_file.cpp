@@ -1,98 +1,55 @@
 #include "core/text/text_file.h"
 
-#include "core/error/messages.h"
-#include "core/error/vornik_error.h"
-#include "core/text/line_spans.h"
+#include "core/text/formats_bridge.h"
 #include "core/text/replacing_write.h"
-
-#include <QFile>
+#include "engine/core/formats/file_bytes.h"
+#include "engine/core/formats/text_file.h"
 
 namespace vornik {
 
-namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
-
-// Reads the whole file; on failure gives nothing and the system's reason.
-std::optional<QByteArray> readAll(const QString &path, QString &reason)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        return std::nullopt;
-    }
-    return bytes;
-}
-
-// The text with each of its line ends replaced by the given one.
-QString withLineEnds(QStringView text, QStringView lineEnd)
-{
-    QString result;
-    result.reserve(text.size());
-    for (const LineSpan &span : SplitLineSpans(text)) {
-        result += text.sliced(span.start, span.length);
-        if (span.endLength > 0)
-            result += lineEnd;
-    }
-    return result;
-}
-
-} // namespace
-
 QByteArray ReadFileBytes(const QString &path)
 {
-    QString reason;
-    std::optional<QByteArray> bytes = readAll(path, reason);
-    if (!bytes)
-        throw VornikError(messages::cannotOpenFile(path, reason));
-    return *bytes;
+    return CallFormats([&] { return ByteArrayOf(formats::ReadFileBytes(FormatsPath(path))); });
 }
 
 std::optional<QByteArray> TryReadFileBytes(const QString &path)
 {
-    QString reason;
-    return readAll(path, reason);
+    const std::optional<std::string> bytes = formats::TryReadFileBytes(FormatsPath(path));
+    return bytes ? std::optional<QByteArray>(ByteArrayOf(*bytes)) : std::nullopt;
 }
 
 void WriteFileBytes(const QString &path, const QByteArray &bytes)
 {
-    ReplacingWrite file(path);
-    file.write(bytes);
-    file.commit();
+    CallFormats([&] { formats::WriteFileBytes(FormatsPath(path), BytesView(bytes), InstalledWriteFault()); });
 }
 
 QString ReadTextFile(const QString &path)
 {
-    return withLineEnds(DecodeCp1251(ReadFileBytes(path)), u"\n");
+    return CallFormats([&] { return TextOfUtf8(formats::ReadTextFile(FormatsPath(path))); });
 }
 
 void WriteTextFile(const QString &path, const QString &text)
 {
-    WriteFileBytes(path, EncodeCp1251(withLineEnds(text, kCrLf)));
+    CallFormats([&] { formats::WriteTextFile(FormatsPath(path), Utf8OfText(text), InstalledWriteFault()); });
 }
 
 QStringList ReadTextLines(const QString &path)
 {
-    const QString data = DecodeCp1251(ReadFileBytes(path));
-    QStringList lines;
-    for (const LineSpan &span : SplitLineSpans(data))
-        lines.append(data.sliced(span.start, span.length));
-    return lines;
+    const std::vector<std::string> lines = CallFormats([&] { return formats::ReadTextLines(FormatsPath(path)); });
+    QStringList result;
+    result.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string &line : lines)
+        result.append(TextOfUtf8(line));
+    return result;
 }
 
 void WriteTextLines(const QString &path, const QStringList &lines)
 {
-    QString data;
-    for (const QString &line : lines) {
-        data += line;
-        data += kCrLf;
-    }
-    WriteFileBytes(path, EncodeCp1251(data));
+    std::vector<std::string> utf8;
+    utf8.reserve(static_cast<std::size_t>(lines.size()));
+    for (const QString &line : lines)
+        utf8.push_back(Utf8OfText(line));
+    CallFormats([&] { formats::WriteTextLines(FormatsPath(path), utf8, InstalledWriteFault()); });
 }
 
 } // namespace vornik

@@ -8,8 +8,9 @@
 
 #include <optional>
 
-// Text files of the project: Windows-1251, lines ended by CR LF. Every write replaces the file
-// through one ReplacingWrite, so a failed write leaves the previous file whole.
+// Text files of the project: Windows-1251, lines ended by CR LF, as formats' text files read and
+// write them. Every write replaces the file through one ReplacingWrite, so a failed write leaves
+// the previous file whole.
 namespace vornik {
 
 // Whole-file access. Reading a missing or unreadable file throws "Cannot open file ..."; a write
