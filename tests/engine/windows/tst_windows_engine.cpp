@@ -64,7 +64,7 @@ void TestWindowsEngine::initTestCase()
 {
     m_skip = test::WineSession::missing();
     if (m_skip.isEmpty() && !QFile::exists(JoinPath(kWindowsEngineDir, names::kEngine)))
-        m_skip = QStringLiteral("the Windows engine is not built (VORNIK_WINDOWS_ENGINE)");
+        m_skip = QStringLiteral("no Windows engine in Система/Windows: it is built once the engine core is free of Qt");
     if (!m_skip.isEmpty())
         return;
     m_wine = std::make_unique<test::WineSession>();
