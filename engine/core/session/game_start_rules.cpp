@@ -20,6 +20,7 @@ namespace vornik::engine {
 namespace {
 
 constexpr std::string_view kFrameOption = "--frame";
+constexpr std::string_view kScriptOption = "--script";
 
 std::optional<int> wholeNumberOf(std::string_view text)
 {
@@ -67,6 +68,7 @@ CommandLine ReadCommandLine(std::string_view programFileName, const std::vector<
         commandLine.firstFrameOnly = true;
         commandLine.frameFile = *file;
     }
+    commandLine.scriptFile = valueOf(arguments, kScriptOption);
     return commandLine;
 }
 

@@ -16,7 +16,8 @@ class GameSession;
 //   1. EnterProjectFolder with its own folder, before anything reads the project;
 //   2. ReadCommandLine with its file name and its arguments (UTF-8, without the program itself);
 //   3. with "--frame" (FirstFrameFile), make the session of StartLevel and StartPoint and
-//      WriteFirstFrame, without a window, and end with what it returns;
+//      WriteFirstFrame, without a window, and end with what it returns; with "--script", the same
+//      with PlayScriptFile (engine/core/session/play_script.h);
 //   4. otherwise open the window on that session: each tick hands it the KeyState's input
 //      (engine/core/session/key_state.h) against the clock, each key its ScreenKeyOf, each click
 //      its frame pixel, and it plays the sounds and the clip the session asks for and presents
@@ -36,6 +37,12 @@ struct CommandLine {
     // "--frame FILE": only the first frame, written as PNG; an empty file when the option names none.
     bool firstFrameOnly = false;
     std::string frameFile;
+    // "--script FILE": plays the script's keys (engine/core/session/play_script.h) without a window
+    // and writes the game's state at its end.
+    std::optional<std::string> scriptFile;
+
+    // Whether the program runs without a window (and without a display).
+    bool windowless() const { return firstFrameOnly || scriptFile.has_value(); }
 };
 
 CommandLine ReadCommandLine(std::string_view programFileName, const std::vector<std::string> &arguments);

@@ -2,6 +2,7 @@
 
 #include "engine/core/session/game_session.h"
 #include "engine/core/session/game_start_rules.h"
+#include "engine/core/session/play_script.h"
 #include "engine/platform/qt/game_window.h"
 #include "engine/platform/qt/toolkit_start.h"
 
@@ -32,9 +33,10 @@ int StartGame(int argc, char **argv)
 {
     KeepStandardStreamsOpen();
     const std::vector<std::string> arguments = argumentsOf(argc, argv);
-    // The first frame needs no window, so it is drawn without a display too; whether it is asked
-    // for does not hang on the program's name, which the toolkit finds once it has started.
-    if (ReadCommandLine({}, arguments).firstFrameOnly)
+    // The first frame and a script need no window, so they run without a display too; whether
+    // they are asked for does not hang on the program's name, which the toolkit finds once it has
+    // started.
+    if (ReadCommandLine({}, arguments).windowless())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const auto application = [&] {
         const ToolkitStartGuard guard(kStartFailed);
@@ -46,6 +48,8 @@ int StartGame(int argc, char **argv)
     GameSession session(QString::fromUtf8(kStartedProjectFolder), StartLevel(commandLine), StartPoint(commandLine));
     if (commandLine.firstFrameOnly)
         return WriteFirstFrame(session, commandLine.frameFile);
+    if (commandLine.scriptFile)
+        return PlayScriptFile(session, *commandLine.scriptFile);
     GameWindow window(session);
     // The game opens in the middle of the screen, wherever the editor's windows are.
     CentreOnScreen(&window);

@@ -1,0 +1,248 @@
+// The Windows platform layer under wine, on its own: the command line and file names in Cyrillic,
+// the clock, the window showing a frame as the Linux window does (one to one, with black bars,
+// scaled) in a frame the pictures library draws the same on both targets, the keys and clicks it
+// hands on, the pointer held while playing, and sounds and a clip through the system's media
+// interface.
+#include "probe/probe_frame.h"
+#include "support/sine_wave.h"
+#include "support/tiny_avi.h"
+#include "support/wine_session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+using namespace vornik;
+
+namespace {
+
+const QString kProbe = QStringLiteral(VORNIK_WINDOWS_BUILD_DIR "/vornik_win32_probe.exe");
+
+QStringList LinesOf(const QString &file)
+{
+    QFile report(file);
+    if (!report.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(report.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The most any channel of two pixels differs by.
+int ChannelGap(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+} // namespace
+
+class TestWindowsPlatform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void commandLineAndFileNames_data();
+    void commandLineAndFileNames();
+    void clock();
+    void windowShowsTheFrame();
+    void windowHandsOnKeysAndClicks();
+    void pointerHeldWhilePlaying();
+    void soundThroughTheMediaInterface();
+    void soundBoardKeepsItsLoops();
+    void videoOverTheWindow();
+
+private:
+    QString m_skip;
+    std::unique_ptr<test::WineSession> m_wine;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void TestWindowsPlatform::initTestCase()
+{
+    m_skip = test::WineSession::missing();
+    if (m_skip.isEmpty() && !QFile::exists(kProbe))
+        m_skip = QStringLiteral("the Windows build is off (VORNIK_WINDOWS_ENGINE)");
+    if (!m_skip.isEmpty())
+        return;
+    m_wine = std::make_unique<test::WineSession>();
+    QVERIFY2(m_wine->failure().isEmpty(), qPrintable(m_wine->failure()));
+    qInfo("wine prefix made in %lld ms", m_wine->prefixMilliseconds());
+    // Everything happens in a Cyrillic folder, as a project of a Russian user lies.
+    m_folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/Проба Windows-XXXXXX"));
+    QVERIFY(m_folder->isValid());
+}
+
+void TestWindowsPlatform::cleanupTestCase()
+{
+    m_wine.reset();
+}
+
+void TestWindowsPlatform::init()
+{
+    if (!m_skip.isEmpty())
+        QSKIP(qPrintable(m_skip));
+}
+
+void TestWindowsPlatform::commandLineAndFileNames_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("Cyrillic") << QStringList{"Карта1", "--frame", "кадр.png"};
+    QTest::newRow("spaces and quotes") << QStringList{"Моя игра", "\"в кавычках\"", "a\\b c\\"};
+    QTest::newRow("none") << QStringList{};
+}
+
+void TestWindowsPlatform::commandLineAndFileNames()
+{
+    QFETCH(QStringList, arguments);
+    const QString report = QStringLiteral("аргументы.txt");
+    QFile::remove(m_folder->filePath(report));
+    const auto run = m_wine->run(kProbe, QStringList{"arguments", report} + arguments, m_folder->path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(QFile::exists(m_folder->filePath(report)));
+    QCOMPARE(LinesOf(m_folder->filePath(report)), arguments);
+}
+
+void TestWindowsPlatform::clock()
+{
+    const QString report = QStringLiteral("часы.txt");
+    const auto run = m_wine->run(kProbe, {"clock", report}, m_folder->path());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = LinesOf(m_folder->filePath(report));
+    QCOMPARE(lines.size(), 1);
+    const int elapsed = lines.front().section(QLatin1Char(' '), 1).toInt();
+    // A sleep of 250 ms is never shorter, and a busy machine makes it longer only by so much.
+    QVERIFY2(elapsed >= 249 && elapsed < 1000, qPrintable(lines.front()));
+}
+
+void TestWindowsPlatform::windowShowsTheFrame()
+{
+    const QString folder = m_folder->filePath(QStringLiteral("окно"));
+    QVERIFY(QDir().mkpath(folder));
+    // The game's font, where the build put it, draws a line of text into the frame.
+    const QString fontName = QString::fromUtf8(pictures::kGameFontFile.data(), qsizetype(pictures::kGameFontFile.size()));
+    const QString builtFont = QStringLiteral(VORNIK_BUILT_SYSTEM_DIR "/") + fontName;
+    QFile::remove(folder + "/" + fontName);
+    const bool withText = QFile::copy(builtFont, folder + "/" + fontName);
+    if (!withText)
+        qInfo("no game font in the built template folder: the frame has no text");
+    const std::optional<pictures::Font> font = pictures::Font::Load(builtFont.toStdString());
+    QCOMPARE(font.has_value(), withText);
+    const auto run = m_wine->run(kProbe, {"window", QStringLiteral("окно")}, m_folder->path());
+    QVERIFY(run.finished);
+    QVERIFY2(run.exitCode == 0, run.errors.constData());
+    const QImage sent(folder + "/sent.png");
+    const QImage shown(folder + "/shown.png");
+    const QImage wide(folder + "/wide.png");
+    const QImage twice(folder + "/double.png");
+    // The Windows build drew the frame as this one does, text and all.
+    const pictures::Picture here = test::ProbeFrame(font ? &*font : nullptr);
+    QCOMPARE(sent.convertToFormat(QImage::Format_ARGB32),
+             QImage(reinterpret_cast<const uchar *>(here.pixels.data()), here.width, here.height, QImage::Format_ARGB32));
+    // One to one, every pixel as sent.
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), sent.convertToFormat(QImage::Format_RGB32));
+    // A wider window: the frame in the middle at its own size, black bars left and right.
+    QCOMPARE(wide.size(), QSize(960, 480));
+    QCOMPARE(wide.copy(160, 0, 640, 480).convertToFormat(QImage::Format_RGB32), sent.convertToFormat(QImage::Format_RGB32));
+    for (int y = 0; y < 480; y += 7)
+        for (const int x : {0, 159, 800, 959})
+            QCOMPARE(qGray(wide.pixel(x, y)), 0);
+    // Twice the size: smooth scaling keeps each block's colour inside it.
+    QCOMPARE(twice.size(), QSize(1280, 960));
+    for (int y = 30; y < 480; y += 60)
+        for (int x = 40; x < 640; x += 80)
+            QVERIFY2(ChannelGap(twice.pixel(2 * x, 2 * y), sent.pixel(x, y)) <= 2, qPrintable(QString("%1,%2").arg(x).arg(y)));
+    const QStringList speed = LinesOf(folder + "/window.txt");
+    QCOMPARE(speed.size(), 1);
+    qInfo("the window shows %s", qPrintable(speed.front()));
+    QVERIFY2(speed.front().section(QLatin1Char(' '), 1).toInt() >= 60, qPrintable(speed.front()));
+}
+
+void TestWindowsPlatform::windowHandsOnKeysAndClicks()
+{
+    const QString report = QStringLiteral("события.txt");
+    const auto run = m_wine->run(kProbe, {"events", report}, m_folder->path());
+    QVERIFY2(run.exitCode == 0, run.errors.constData());
+    // W pressed, then repeating; Alt and Left held together; both let go; a click in the middle of
+    // the frame, one on its last pixel and one with the right button on its first, in a window
+    // twice as wide as the frame's shape.
+    const QStringList expected{"press 87 0", "press 87 1", "press 18 0", "press 37 0", "release 18", "release 87",
+                               "click 320 240", "click 639 479", "click 0 0"};
+    QCOMPARE(LinesOf(m_folder->filePath(report)), expected);
+}
+
+void TestWindowsPlatform::pointerHeldWhilePlaying()
+{
+    const QString report = QStringLiteral("указатель.txt");
+    const auto run = m_wine->run(kProbe, {"pointer", report}, m_folder->path());
+    QVERIFY2(run.exitCode == 0, run.errors.constData());
+    // Free on the menu; while playing kept inside the window and hidden, a move sideways reported
+    // and the pointer brought back to the middle; free and shown again after play.
+    const QStringList expected{"on the menu free", "playing held inside hidden", "moved 25", "brought back yes",
+                               "after play free anywhere shown"};
+    QCOMPARE(LinesOf(m_folder->filePath(report)), expected);
+}
+
+void TestWindowsPlatform::soundThroughTheMediaInterface()
+{
+    // A Cyrillic sound file name, as a project's "Звуки" holds them.
+    const QString sound = QStringLiteral("Сирена.wav");
+    QFile file(m_folder->filePath(sound));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(test::SineWave(440, 1500));
+    file.close();
+    const QString report = QStringLiteral("звук.txt");
+    const auto run = m_wine->run(kProbe, {"media", sound, report}, m_folder->path());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = LinesOf(m_folder->filePath(report));
+    // Wine has no sound device here: the media interface opens the file, knows its length and
+    // says what it is doing.
+    QCOMPARE(lines.value(0), QStringLiteral("opened yes"));
+    QCOMPARE(lines.value(1), QStringLiteral("length 1500"));
+    QCOMPARE(lines.value(2), QStringLiteral("mode stopped"));
+    QVERIFY2(lines.value(3).startsWith(QStringLiteral("playing ")), qPrintable(lines.join(" | ")));
+}
+
+void TestWindowsPlatform::soundBoardKeepsItsLoops()
+{
+    for (const QString &name : {QStringLiteral("Трек.wav"), QStringLiteral("Выстрел.wav")}) {
+        QFile file(m_folder->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(test::SineWave(330, 400));
+    }
+    const QString report = QStringLiteral("звуки.txt");
+    const auto run = m_wine->run(kProbe, {"sounds", "Трек.wav", "Выстрел.wav", report}, m_folder->path());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = LinesOf(m_folder->filePath(report));
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines[0], QStringLiteral("track opened"));
+    // Paused behind the menu, its device kept (with no sound device it has already stopped)...
+    QVERIFY2(lines[1] == "behind the menu paused" || lines[1] == "behind the menu stopped", qPrintable(lines[1]));
+    // ...and the same device goes on when the menu is left; a new map lets it go.
+    QCOMPARE(lines[2], QStringLiteral("taken up again same device"));
+    QCOMPARE(lines[3], QStringLiteral("new map none"));
+    QCOMPARE(lines[4], QStringLiteral("once opened"));
+    // A file that is not there is not told while there is no sound device, as on Linux.
+    QCOMPARE(lines[5], QStringLiteral("failures told 0 with 0 sound devices"));
+}
+
+void TestWindowsPlatform::videoOverTheWindow()
+{
+    const QString clip = QStringLiteral("Видео.avi");
+    QFile file(m_folder->filePath(clip));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(test::TinyAvi(QSize(160, 120), 10, 10, Qt::red));
+    file.close();
+    const QString report = QStringLiteral("видео.txt");
+    const auto run = m_wine->run(kProbe, {"video", clip, report}, m_folder->path());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = LinesOf(m_folder->filePath(report));
+    QCOMPARE(lines.join(" | "), QStringLiteral("opened yes | size 160x120 | ended"));
+}
+
+QTEST_MAIN(TestWindowsPlatform)
+#include "tst_windows_platform.moc"
