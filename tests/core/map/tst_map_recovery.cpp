@@ -55,9 +55,10 @@ int autosaveLoop(const QString &projectFolder)
     for (int generation = 1;; ++generation) {
         fillGeneration(map, generation);
         WriteMapRecovery(projectFolder, kLoopMap, map);
-        // The parent's random wait starts from here, however slowly this program started.
-        if (generation == 1) {
-            std::fputs("writing\n", stdout);
+        // The parent's random wait starts after the first or the second write, however slowly
+        // this program runs.
+        if (generation <= 2) {
+            std::fputs("written\n", stdout);
             std::fflush(stdout);
         }
     }
@@ -245,7 +246,14 @@ void TestMapRecovery::killedAutosaveLeavesAWholeFile()
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kAutosaveLoop), folder});
         QVERIFY(child.waitForStarted());
-        QVERIFY(child.waitForReadyRead(60000));
+        // Every other round lets the loop get past its first write, so that a slow machine
+        // still kills it in the middle of later ones.
+        const qsizetype writesAwaited = round % 2 == 0 ? 1 : 2;
+        QByteArray told;
+        while (told.count('\n') < writesAwaited) {
+            QVERIFY(child.waitForReadyRead(60000));
+            told += child.readAllStandardOutput();
+        }
         QTest::qSleep(QRandomGenerator::global()->bounded(20, 250));
         child.kill();
         QVERIFY(child.waitForFinished());
