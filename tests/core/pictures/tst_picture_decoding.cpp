@@ -87,13 +87,13 @@ quint32 Rgb555(int x, int y)
     return quint32((x * 3 % 32) << 10 | (y * 5 % 32) << 5 | ((x + y) % 32));
 }
 
-// Runs of one index, a copied stretch of odd length, a jump over pixels, then the end. (Qt leaves
-// the rows after an early end as its memory held them, so none is compared.)
+// Runs of one index, a copied stretch of odd length, then the end. (Qt leaves pixels jumped over
+// and the rows after an early end as its memory held them, so no jump is compared with it.)
 QByteArray Rle8Pixels()
 {
     return QByteArray::fromHex("0401" "0003020304" "00" "0205" "0000"
                                "0906" "0000"
-                               "0307" "00020200" "0408" "0000"
+                               "0307" "0200" "0408" "0000"
                                "0909" "0001");
 }
 
