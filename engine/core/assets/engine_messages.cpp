@@ -1,159 +1,186 @@
 #include "engine/core/assets/engine_messages.h"
 
-#include "core/error/messages.h"
-#include "core/media/sound_files.h"
+#include "engine/core/formats/messages.h"
+#include "engine/core/formats/sound_files.h"
 
 namespace vornik::engine::messages {
 
-QString missingFile(const QString &path)
+namespace {
+
+// The text with each "%" replaced by the next of the parts, in order.
+std::string formed(std::string_view text, std::initializer_list<std::string_view> parts)
 {
-    return vornik::messages::cannotFindFile(path);
+    std::string result;
+    auto part = parts.begin();
+    for (const char c : text) {
+        if (c == '%' && part != parts.end())
+            result += *part++;
+        else
+            result += c;
+    }
+    return result;
 }
 
-QString missingSound(const QString &basePath)
+std::string number(int value)
 {
-    return QStringLiteral("Не могу найти звук %1 (%2)").arg(basePath, SoundExtensionOrder().join(QStringLiteral(", ")));
+    return std::to_string(value);
 }
 
-QString unreadableFile(const QString &path)
+} // namespace
+
+std::string missingFile(std::string_view path)
 {
-    return QStringLiteral("Не могу прочитать файл: %1").arg(path);
+    return formats::messages::cannotFindFile(path);
 }
 
-QString badMapLine(const QString &path, int line)
+std::string missingSound(std::string_view basePath)
 {
-    return QStringLiteral("Ошибка в файле карты %1, строка %2: объект пропущен").arg(path).arg(line);
+    std::string extensions;
+    for (const std::string_view extension : formats::SoundExtensionOrder())
+        extensions += (extensions.empty() ? "" : ", ") + std::string(extension);
+    return formed("Не могу найти звук % (%)", {basePath, extensions});
 }
 
-QString mapFileCutShort(const QString &path)
+std::string unreadableFile(std::string_view path)
 {
-    return QStringLiteral("Файл карты %1 короче, чем сказано в его третьей строке").arg(path);
+    return formed("Не могу прочитать файл: %", {path});
 }
 
-QString badObjectCount(const QString &path)
+std::string badMapLine(std::string_view path, int line)
 {
-    return QStringLiteral("В файле карты %1 третья строка не число: прочитаны все строки после неё").arg(path);
+    return formed("Ошибка в файле карты %, строка %: объект пропущен", {path, number(line)});
 }
 
-QString notANumber(const QString &path, const QString &key, const QString &text)
+std::string mapFileCutShort(std::string_view path)
 {
-    return QStringLiteral("В файле %1 значение %2=%3 не число: взято значение по умолчанию").arg(path, key, text);
+    return formed("Файл карты % короче, чем сказано в его третьей строке", {path});
 }
 
-QString unknownObject(const QString &tag)
+std::string badObjectCount(std::string_view path)
 {
-    return QStringLiteral("Неизвестный объект на карте: %1").arg(tag);
+    return formed("В файле карты % третья строка не число: прочитаны все строки после неё", {path});
 }
 
-QString noMaps(const QString &mapListPath)
+std::string notANumber(std::string_view path, std::string_view key, std::string_view text)
 {
-    return QStringLiteral("В списке карт %1 нет ни одной карты").arg(mapListPath);
+    return formed("В файле % значение %=% не число: взято значение по умолчанию", {path, key, text});
 }
 
-QString levelNotInList(int level, int mapCount)
+std::string unknownObject(std::string_view tag)
 {
-    return QStringLiteral("Карты номер %1 нет в списке карт (карт в нём: %2): запущена вся игра").arg(level).arg(mapCount);
+    return formed("Неизвестный объект на карте: %", {tag});
 }
 
-QString badMapName(const QString &fault)
+std::string noMaps(std::string_view mapListPath)
 {
-    return QStringLiteral("Карта из списка не читается: ") + fault;
+    return formed("В списке карт % нет ни одной карты", {mapListPath});
 }
 
-QString noPlayer(const QString &mapName)
+std::string levelNotInList(int level, int mapCount)
 {
-    return QStringLiteral("На карте \"%1\" нет игрока: игра начата в середине карты").arg(mapName);
+    return formed("Карты номер % нет в списке карт (карт в нём: %): запущена вся игра", {number(level), number(mapCount)});
 }
 
-QString morePlayers(const QString &mapName)
+std::string badMapName(std::string_view fault)
 {
-    return QStringLiteral("На карте \"%1\" несколько игроков: игра начата у первого").arg(mapName);
+    return formed("Карта из списка не читается: %", {fault});
 }
 
-QString doorNeedsCard(int level)
+std::string noPlayer(std::string_view mapName)
 {
-    return QStringLiteral("Нужна карта доступа уровня %1").arg(level);
+    return formed("На карте \"%\" нет игрока: игра начата в середине карты", {mapName});
 }
 
-QString doorHint()
+std::string morePlayers(std::string_view mapName)
 {
-    return QStringLiteral("E — открыть дверь");
+    return formed("На карте \"%\" несколько игроков: игра начата у первого", {mapName});
 }
 
-QString mapFinished()
+std::string doorNeedsCard(int level)
 {
-    return QStringLiteral("Уровень пройден");
+    return formed("Нужна карта доступа уровня %", {number(level)});
 }
 
-QString enemiesKilled(int killed, int enemies)
+std::string doorHint()
 {
-    return QStringLiteral("Враги убиты: %1 из %2").arg(killed).arg(enemies);
+    return "E — открыть дверь";
 }
 
-QString itemsTaken(int taken, int items)
+std::string mapFinished()
 {
-    return QStringLiteral("Предметы взяты: %1 из %2").arg(taken).arg(items);
+    return "Уровень пройден";
 }
 
-QString timeOnMap(int minutes, int seconds)
+std::string enemiesKilled(int killed, int enemies)
 {
-    return QStringLiteral("Время: %1:%2").arg(minutes).arg(seconds, 2, 10, QLatin1Char('0'));
+    return formed("Враги убиты: % из %", {number(killed), number(enemies)});
 }
 
-QString goOn()
+std::string itemsTaken(int taken, int items)
 {
-    return QStringLiteral("Enter — дальше");
+    return formed("Предметы взяты: % из %", {number(taken), number(items)});
 }
 
-QStringList controlsHelp()
+std::string timeOnMap(int minutes, int seconds)
 {
-    return {QStringLiteral("W/S, ↑/↓ — вперёд, назад   A/D, Alt+←/→ — шаг вбок   ←/→, мышь — поворот"),
-            QStringLiteral("Ctrl, Пробел — огонь   E — дверь   1–9 — оружие   Tab — карта   Esc — меню")};
+    const std::string twoDigits = (seconds < 10 ? "0" : "") + number(seconds);
+    return formed("Время: %:%", {number(minutes), twoDigits});
 }
 
-QString noGameWindow(const QString &reason)
+std::string goOn()
 {
-    return QStringLiteral("Игра не может открыть окно: нет связи с экраном. %1").arg(reason);
+    return "Enter — дальше";
 }
 
-QString noRounds()
+std::vector<std::string> controlsHelp()
 {
-    return QStringLiteral("Нет патронов");
+    return {"W/S, ↑/↓ — вперёд, назад   A/D, Alt+←/→ — шаг вбок   ←/→, мышь — поворот",
+            "Ctrl, Пробел — огонь   E — дверь   1–9 — оружие   Tab — карта   Esc — меню"};
 }
 
-QString videoNotPlayable(const QString &path, const QString &reason)
+std::string noGameWindow(std::string_view reason)
 {
-    return QStringLiteral("Не могу проиграть видео %1: %2").arg(path, reason);
+    return formed("Игра не может открыть окно: нет связи с экраном. %", {reason});
 }
 
-QString soundNotPlayable(const QString &path, const QString &reason)
+std::string noRounds()
 {
-    return QStringLiteral("Не могу проиграть звук %1: %2").arg(path, reason);
+    return "Нет патронов";
 }
 
-QString gameSaved()
+std::string videoNotPlayable(std::string_view path, std::string_view reason)
 {
-    return QStringLiteral("Игра сохранена");
+    return formed("Не могу проиграть видео %: %", {path, reason});
 }
 
-QString noSavedGame()
+std::string soundNotPlayable(std::string_view path, std::string_view reason)
 {
-    return QStringLiteral("Сохранённой игры нет");
+    return formed("Не могу проиграть звук %: %", {path, reason});
 }
 
-QString savedGameUnusable(const QString &path)
+std::string gameSaved()
 {
-    return QStringLiteral("Сохранённая игра %1 не подходит к этому проекту").arg(path);
+    return "Игра сохранена";
 }
 
-QString nothingToContinue()
+std::string noSavedGame()
 {
-    return QStringLiteral("Игра ещё не начата");
+    return "Сохранённой игры нет";
 }
 
-QString nothingToSave()
+std::string savedGameUnusable(std::string_view path)
 {
-    return QStringLiteral("Сохранять нечего: игра не начата");
+    return formed("Сохранённая игра % не подходит к этому проекту", {path});
+}
+
+std::string nothingToContinue()
+{
+    return "Игра ещё не начата";
+}
+
+std::string nothingToSave()
+{
+    return "Сохранять нечего: игра не начата";
 }
 
 } // namespace vornik::engine::messages

@@ -1,45 +1,46 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <string_view>
+#include <vector>
 
-// The engine's own texts, as the player reads them on the screen.
+// The engine's own texts, as the player reads them on the screen, in UTF-8.
 namespace vornik::engine::messages {
 
-QString missingFile(const QString &path);
+std::string missingFile(std::string_view path);
 // A sound found by its base name, whatever its extension.
-QString missingSound(const QString &basePath);
-QString unreadableFile(const QString &path);
-QString badMapLine(const QString &path, int line);
-QString mapFileCutShort(const QString &path);
-QString badObjectCount(const QString &path);
-QString notANumber(const QString &path, const QString &key, const QString &text);
-QString unknownObject(const QString &tag);
-QString noMaps(const QString &mapListPath);
-QString levelNotInList(int level, int mapCount);
-QString badMapName(const QString &fault);
-QString noPlayer(const QString &mapName);
-QString morePlayers(const QString &mapName);
-QString doorNeedsCard(int level);
+std::string missingSound(std::string_view basePath);
+std::string unreadableFile(std::string_view path);
+std::string badMapLine(std::string_view path, int line);
+std::string mapFileCutShort(std::string_view path);
+std::string badObjectCount(std::string_view path);
+std::string notANumber(std::string_view path, std::string_view key, std::string_view text);
+std::string unknownObject(std::string_view tag);
+std::string noMaps(std::string_view mapListPath);
+std::string levelNotInList(int level, int mapCount);
+std::string badMapName(std::string_view fault);
+std::string noPlayer(std::string_view mapName);
+std::string morePlayers(std::string_view mapName);
+std::string doorNeedsCard(int level);
 // The hint while the player faces a shut door within reach.
-QString doorHint();
+std::string doorHint();
 // The figures between two maps.
-QString mapFinished();
-QString enemiesKilled(int killed, int enemies);
-QString itemsTaken(int taken, int items);
-QString timeOnMap(int minutes, int seconds);
-QString goOn();
+std::string mapFinished();
+std::string enemiesKilled(int killed, int enemies);
+std::string itemsTaken(int taken, int items);
+std::string timeOnMap(int minutes, int seconds);
+std::string goOn();
 // The game's keys, in lines for the bottom of the menu.
-QStringList controlsHelp();
+std::vector<std::string> controlsHelp();
 // The game could not open its window; the reason is the toolkit's own.
-QString noGameWindow(const QString &reason);
-QString noRounds();
-QString videoNotPlayable(const QString &path, const QString &reason);
-QString soundNotPlayable(const QString &path, const QString &reason);
-QString gameSaved();
-QString noSavedGame();
-QString savedGameUnusable(const QString &path);
-QString nothingToContinue();
-QString nothingToSave();
+std::string noGameWindow(std::string_view reason);
+std::string noRounds();
+std::string videoNotPlayable(std::string_view path, std::string_view reason);
+std::string soundNotPlayable(std::string_view path, std::string_view reason);
+std::string gameSaved();
+std::string noSavedGame();
+std::string savedGameUnusable(std::string_view path);
+std::string nothingToContinue();
+std::string nothingToSave();
 
 } // namespace vornik::engine::messages

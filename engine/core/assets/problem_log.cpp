@@ -1,11 +1,13 @@
 #include "engine/core/assets/problem_log.h"
 
+#include <algorithm>
+
 namespace vornik::engine {
 
-void ProblemLog::report(const QString &message)
+void ProblemLog::report(const std::string &message)
 {
-    if (!m_messages.contains(message))
-        m_messages << message;
+    if (std::find(m_messages.begin(), m_messages.end(), message) == m_messages.end())
+        m_messages.push_back(message);
 }
 
 } // namespace vornik::engine

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 namespace vornik::engine {
 
@@ -9,11 +9,11 @@ namespace vornik::engine {
 // A file missing from several objects is still named once.
 class ProblemLog {
 public:
-    void report(const QString &message);
-    const QStringList &messages() const { return m_messages; }
+    void report(const std::string &message);
+    const std::vector<std::string> &messages() const { return m_messages; }
 
 private:
-    QStringList m_messages;
+    std::vector<std::string> m_messages;
 };
 
 } // namespace vornik::engine
