@@ -25,7 +25,7 @@ const QColor kTitleColour(255, 210, 0);
 void drawCentred(QPainter &painter, int baseline, const QString &text, const QColor &colour, int pixels)
 {
     const int width = QFontMetrics(ScreenFont(painter.font(), pixels)).horizontalAdvance(text);
-    DrawScreenText(painter, QPoint((kScreenSize.width() - width) / 2, baseline), text, colour, pixels);
+    DrawScreenText(painter, QPoint((kScreenWidth - width) / 2, baseline), text, colour, pixels);
 }
 
 } // namespace
@@ -46,7 +46,7 @@ void DrawSummary(Canvas &canvas, const MapSummary &summary)
 {
     pictures::Fill(canvas.frame, ScreenArea(canvas.frame), kBackground);
     QPainter &painter = canvas.painter;
-    int baseline = kScreenSize.height() / 4;
+    int baseline = kScreenHeight / 4;
     drawCentred(painter, baseline, messages::mapFinished(), kTitleColour, kTitlePixels);
     baseline += 2 * kLineHeight;
     const int seconds = summary.ticks / kTicksPerSecond;
@@ -56,7 +56,7 @@ void DrawSummary(Canvas &canvas, const MapSummary &summary)
         drawCentred(painter, baseline, line, Qt::white, kLinePixels);
         baseline += kLineHeight;
     }
-    drawCentred(painter, kScreenSize.height() - kLineHeight, messages::goOn(), Qt::lightGray, kLinePixels);
+    drawCentred(painter, kScreenHeight - kLineHeight, messages::goOn(), Qt::lightGray, kLinePixels);
 }
 
 } // namespace vornik::engine

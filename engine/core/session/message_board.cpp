@@ -29,7 +29,7 @@ QStringList screenLines(const QString &text, const QFont &font)
     QStringList lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(kScreenSize.width() - 2 * kMargin);
+        line.setLineWidth(kScreenWidth - 2 * kMargin);
         lines << text.mid(line.textStart(), line.textLength());
     }
     layout.endLayout();

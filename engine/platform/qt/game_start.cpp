@@ -45,7 +45,7 @@ int StartGame(int argc, char **argv)
     EnterProjectFolder(QCoreApplication::applicationDirPath().toStdU16String());
     const CommandLine commandLine =
         ReadCommandLine(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(), arguments);
-    GameSession session(QString::fromUtf8(kStartedProjectFolder), StartLevel(commandLine), StartPoint(commandLine));
+    GameSession session(kStartedProjectFolder, StartLevel(commandLine), StartPoint(commandLine));
     if (commandLine.firstFrameOnly)
         return WriteFirstFrame(session, commandLine.frameFile);
     if (commandLine.scriptFile)
