@@ -9,6 +9,7 @@
 #include "engine/core/session/game_session.h"
 #include "engine/core/simulation/player_input.h"
 
+#include "support/game_font.h"
 #include "support/game_project.h"
 
 #include <QApplication>
@@ -130,7 +131,7 @@ Figures measure(const Scene &scene)
     const QStringList rows = generatedMap(scene);
     test::GameProject project;
     furnish(project, rows);
-    engine::GameSession session(project.folder(), 1);
+    engine::GameSession session(project.folder().toStdString(), 1, test::GameFont());
     engine::World &world = session.level()->world;
     for (engine::Enemy &enemy : world.enemies)
         enemy.alerted = true;

@@ -85,13 +85,15 @@ GameBundle WriteGameBundle(EditorContext &context, const QString &folder)
 {
     const QString engine = SystemPath(context.installFolder, names::kEngine);
     const QString library = SystemPath(context.installFolder, names::kEngineLibrary);
-    for (const QString &needed : {engine, library})
+    const QString font = SystemPath(context.installFolder, names::kGameFont);
+    for (const QString &needed : {engine, library, font})
         if (!QFileInfo::exists(needed))
             throw VornikError(messages::cannotFindFile(needed));
 
     std::vector<CarriedFile> files = projectFiles(context.project.projectFolder);
     files.push_back({engine, names::kExportedEngine});
     files.push_back({library, names::kEngineLibrary});
+    files.push_back({font, names::kGameFont});
     const std::vector<CarriedFile> runtime = FindRuntimeFiles(library);
     files.insert(files.end(), runtime.begin(), runtime.end());
 

@@ -51,7 +51,9 @@ void ExportGameExe(EditorContext &context)
     const struct {
         QString source;
         QString target;
-    } copies[] = {{names::kEngine, names::kExportedEngine}, {names::kEngineLibrary, names::kEngineLibrary}};
+    } copies[] = {{names::kEngine, names::kExportedEngine},
+                  {names::kEngineLibrary, names::kEngineLibrary},
+                  {names::kGameFont, names::kGameFont}};
     QStringList report{kExeHeading, QDir::toNativeSeparators(folder), QString()};
     QStringList written;
     QStringList kept;

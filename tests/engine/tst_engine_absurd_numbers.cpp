@@ -11,6 +11,7 @@
 #include "support/engine_frames.h"
 #include "support/engine_geometry.h"
 #include "support/engine_ticks.h"
+#include "support/game_font.h"
 #include "support/game_project.h"
 
 #include "core/project/paths.h"
@@ -36,7 +37,7 @@ const QStringList kRoom = {"#######", "#P..H.#", "#.....#", "#######"};
 // The frame of the first map after the player walked and turned a while.
 QImage PlayedFrame(const QString &projectFolder)
 {
-    GameSession session(projectFolder, 1);
+    GameSession session(projectFolder.toStdString(), 1, test::GameFont());
     PlayerInput input = test::Walking(1);
     input.turn = 1;
     test::RunTicks(session, input, 40);
@@ -95,7 +96,7 @@ void TestEngineAbsurdNumbers::mapCoordinates()
     project.drawMap("Карта1", kRoom, legend, origin);
     if (!lonelyWall.isNull())
         AddObjectLine(MapFilePath(project.folder(), "Карта1"), legend.value('#'), lonelyWall);
-    GameSession session(project.folder(), 1);
+    GameSession session(project.folder().toStdString(), 1, test::GameFont());
     QCOMPARE(session.messages(), QStringList());
     QCOMPARE(session.screen(), Screen::Playing);
     QCOMPARE(session.level()->world.player.position, Point(origin.x() + 48, origin.y() + 48));

@@ -7,6 +7,7 @@
 #include "engine/core/session/game_session.h"
 #include "support/engine_frames.h"
 #include "support/engine_geometry.h"
+#include "support/game_font.h"
 #include "support/game_project.h"
 
 #include "core/project/names.h"
@@ -93,7 +94,7 @@ void TestEngineBinary::firstFrame()
     QVERIFY2(engine.exitStatus() == QProcess::NormalExit && engine.exitCode() == 0,
              engine.readAllStandardError().constData());
 
-    const GameSession session(project.folder(), level);
+    const GameSession session(project.folder().toStdString(), level, test::GameFont());
     QImage expected(kScreenSize, QImage::Format_RGB32);
     test::Render(session, expected);
     QCOMPARE(QImage(shot).convertToFormat(QImage::Format_RGB32), expected);
@@ -123,15 +124,17 @@ void TestEngineBinary::firstFrameFromPointedSpot()
     QVERIFY2(engine.exitStatus() == QProcess::NormalExit && engine.exitCode() == 0,
              engine.readAllStandardError().constData());
 
-    const GameSession fromSpot(project.folder(), 1, GridPoint{pointed.x(), pointed.y()});
+    const GameSession fromSpot(project.folder().toStdString(), 1, test::GameFont(),
+                               GridPoint{pointed.x(), pointed.y()});
     const World &world = fromSpot.level()->world;
     QCOMPARE(world.player.position, Point(80, 112));
     QCOMPARE(world.player.angle, 0.0);
-    QCOMPARE(world.player.stock.health, GameSession(project.folder(), 1).level()->world.player.stock.health);
+    QCOMPARE(world.player.stock.health,
+             GameSession(project.folder().toStdString(), 1, test::GameFont()).level()->world.player.stock.health);
     QImage expected(kScreenSize, QImage::Format_RGB32);
     test::Render(fromSpot, expected);
     QImage usual(kScreenSize, QImage::Format_RGB32);
-    test::Render(GameSession(project.folder(), 1), usual);
+    test::Render(GameSession(project.folder().toStdString(), 1, test::GameFont()), usual);
     const QImage drawn = QImage(shot).convertToFormat(QImage::Format_RGB32);
     QVERIFY(drawn != usual);
     QCOMPARE(drawn, expected);

@@ -3,6 +3,7 @@
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
 #include "support/engine_frames.h"
+#include "support/game_font.h"
 #include "support/game_project.h"
 
 #include "core/project/names.h"
@@ -91,11 +92,14 @@ void TestEngineBundle::folderHoldsWhatTheGameNeeds()
     QStringList resources;
     for (const QString &file : filesUnder(ResourcesPath(m_project->folder())))
         resources << "Ресурсы/" + file;
-    QCOMPARE(game, QStringList({"Engine_files.dll", "Запуск.exe", "Запуск.sh", "Игра.fps"}) + resources);
+    QCOMPARE(game, QStringList({"DejaVuSans-Bold.ttf", "Engine_files.dll", "Запуск.exe", "Запуск.sh", "Игра.fps"}) +
+                       resources);
     for (const QString &file : resources + QStringList{"Игра.fps"})
         QCOMPARE(ReadFileBytes(JoinPath(m_folder, file)), ReadFileBytes(JoinPath(m_project->folder(), file)));
     QCOMPARE(ReadFileBytes(JoinPath(m_folder, "Запуск.exe")),
              ReadFileBytes(JoinPath(QStringLiteral(VORNIK_BUILT_SYSTEM_DIR), "3d.exe")));
+    QCOMPARE(ReadFileBytes(JoinPath(m_folder, "DejaVuSans-Bold.ttf")),
+             ReadFileBytes(JoinPath(QStringLiteral(VORNIK_BUILT_SYSTEM_DIR), "DejaVuSans-Bold.ttf")));
     for (const char *program : {"Запуск.exe", "Запуск.sh", "lib/gst-plugin-scanner"})
         QVERIFY2(QFileInfo(JoinPath(m_folder, program)).isExecutable(), program);
 
@@ -192,7 +196,7 @@ void TestEngineBundle::runsWithTheSystemLibrariesHidden()
     const QString shot = JoinPath(QFileInfo(m_folder).path(), "кадр.png");
     const auto [exit, output] = run(JoinPath(m_folder, "Запуск.sh"), shot);
     QVERIFY2(exit == 0, qPrintable(output));
-    const GameSession session(m_folder, 0);
+    const GameSession session(m_folder.toStdString(), 0, test::GameFont());
     QImage expected(kScreenSize, QImage::Format_RGB32);
     test::Render(session, expected);
     QCOMPARE(QImage(shot).convertToFormat(QImage::Format_RGB32), expected);

@@ -2,6 +2,7 @@
 // map is played, and is free on the menu; Tab shows the automap.
 #include "engine/core/session/game_session.h"
 #include "engine/platform/qt/game_window.h"
+#include "support/game_font.h"
 #include "support/game_project.h"
 
 #include <QtTest>
@@ -21,7 +22,7 @@ void TestEngineControls::mouseTurnsWhilePlaying()
 {
     test::GameProject project;
     project.drawMap("Карта1", {"#######", "#.....#", "#..P..#", "#.....#", "#######"}, project.addObjectsOfEveryKind());
-    GameSession session(project.folder(), 0);
+    GameSession session(project.folder().toStdString(), 0, test::GameFont());
     GameWindow window(session);
     window.show();
     window.activateWindow();
@@ -56,7 +57,7 @@ void TestEngineControls::tabShowsTheAutomap()
 {
     test::GameProject project;
     project.drawMap("Карта1", {"#####", "#.P.#", "#####"}, project.addObjectsOfEveryKind());
-    GameSession session(project.folder(), 1);
+    GameSession session(project.folder().toStdString(), 1, test::GameFont());
     GameWindow window(session);
     window.show();
     window.activateWindow();

@@ -5,6 +5,7 @@
 #include "engine/platform/qt/sound_board.h"
 #include "support/engine_geometry.h"
 #include "support/engine_ticks.h"
+#include "support/game_font.h"
 #include "support/game_project.h"
 
 #include "core/text/text_file.h"
@@ -88,7 +89,7 @@ void TestEngineHearing::soundObjectsFadeWithDistance()
     const QString row = "#P" + QString(cells - 1, QLatin1Char('.')) + "S#";
     const QString wall(row.size(), QLatin1Char('#'));
     project.drawMap("Карта1", {wall, row, wall}, legend);
-    GameSession session(project.folder(), 1);
+    GameSession session(project.folder().toStdString(), 1, test::GameFont());
     session.step(PlayerInput());
     const TickEvents events = session.takeEvents();
     const QString sound = project.objectFile("Сирена", "Звук.wav");

@@ -2,6 +2,7 @@
 // the engine names the bad entry on the screen and reads nothing outside the project folder.
 #include "engine/core/session/game_session.h"
 #include "support/engine_ticks.h"
+#include "support/game_font.h"
 #include "support/game_project.h"
 #include "support/hostile_names.h"
 
@@ -56,7 +57,7 @@ void TestEngineHostileMaps::badEntryIsNamedNotRead()
     const QByteArray entry = HostileNames(canaries.folder()).at(row).bytes;
     WriteFileBytes(MapListPath(project.folder()), entry + "\r\n" + EncodeCp1251(QStringLiteral("Карта1")) + "\r\n");
 
-    GameSession session(project.folder(), level);
+    GameSession session(project.folder().toStdString(), level, test::GameFont());
     if (session.screen() == Screen::Menu)
         session.press(ScreenKey::Confirm);
     QCOMPARE(session.screen(), Screen::Playing);

@@ -6,6 +6,7 @@
 #include "support/engine_frames.h"
 #include "support/engine_geometry.h"
 #include "support/engine_ticks.h"
+#include "support/game_font.h"
 #include "support/game_project.h"
 
 #include "core/objects/picture_file.h"
@@ -39,7 +40,7 @@ std::unique_ptr<Played> play(const QStringList &rows, const QList<QPair<QString,
     for (const auto &[key, value] : enemySettings)
         played->project.setSetting("Солдат", "hel", key, value);
     played->project.drawMap("Карта1", rows, legend);
-    played->session = std::make_unique<GameSession>(played->project.folder(), 1);
+    played->session = std::make_unique<GameSession>(played->project.folder().toStdString(), 1, test::GameFont());
     return played;
 }
 
@@ -198,7 +199,7 @@ void TestEngineHunt::hitEnemyFlashesThenFallsAndStays()
     still.fill(Qt::blue);
     WritePicture(still, played->project.objectFile("Солдат", names::kEnemyWalkPng), "PNG");
     played->project.setSetting("Солдат", "param", "a1", "0");
-    played->session = std::make_unique<GameSession>(played->project.folder(), 1);
+    played->session = std::make_unique<GameSession>(played->project.folder().toStdString(), 1, test::GameFont());
     GameSession &session = *played->session;
     QImage frame(kScreenSize, QImage::Format_RGB32);
     const QPoint middle(kScreenWidth / 2 + 24, kScreenHeight / 2);

@@ -2,6 +2,7 @@
 // behind a wall stays in the even light of the level.
 #include "engine/core/session/game_session.h"
 #include "support/engine_geometry.h"
+#include "support/game_font.h"
 #include "support/game_project.h"
 
 #include <QtTest>
@@ -61,7 +62,7 @@ void TestEngineLight::wallsStopTheLight()
 
     test::GameProject project;
     project.drawMap("Карта1", kLampBesideAWall, project.addObjectsOfEveryKind());
-    GameSession session(project.folder(), 1);
+    GameSession session(project.folder().toStdString(), 1, test::GameFont());
     const LightMap &light = session.level()->world.light;
     // Blinking or not, the light is the same for a steady lamp.
     QCOMPARE(::lit(light.at(spot, true)), lit);

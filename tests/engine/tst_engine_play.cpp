@@ -5,6 +5,7 @@
 #include "engine/core/world/bodies.h"
 #include "support/engine_geometry.h"
 #include "support/engine_ticks.h"
+#include "support/game_font.h"
 #include "support/game_project.h"
 
 #include "core/text/text_file.h"
@@ -39,7 +40,7 @@ std::unique_ptr<Played> play(const QStringList &rows,
     if (adjust)
         adjust(played->project);
     played->project.drawMap(QStringLiteral("Карта1"), rows, played->legend);
-    played->session = std::make_unique<GameSession>(played->project.folder(), 1);
+    played->session = std::make_unique<GameSession>(played->project.folder().toStdString(), 1, test::GameFont());
     return played;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/session/game_session.h"
 #include "support/engine_frames.h"
 #include "support/engine_ticks.h"
+#include "support/game_font.h"
 #include "support/game_project.h"
 #include "support/solid_frames_gif.h"
 
@@ -122,7 +123,7 @@ void TestEngineProblems::reported()
     else
         WriteFileBytes(path, content);
 
-    GameSession session(project.folder(), level);
+    GameSession session(project.folder().toStdString(), level, test::GameFont());
     QCOMPARE(session.screen(), screen);
     for (QString &message : expected)
         message.replace(kFolder, project.folder());
@@ -144,7 +145,7 @@ void TestEngineProblems::nothingToPlay()
     test::GameProject project;
     const QString list = JoinPath(project.folder(), "Ресурсы/Карты.list");
     QVERIFY(QFile::remove(list));
-    GameSession session(project.folder(), 0);
+    GameSession session(project.folder().toStdString(), 0, test::GameFont());
     QCOMPARE(session.screen(), Screen::Nothing);
     const QStringList reason{"Не могу найти файл:" + list};
     QCOMPARE(session.messages(), reason);

@@ -4,6 +4,7 @@
 #include "engine/core/world/units.h"
 #include "support/engine_geometry.h"
 #include "support/engine_ticks.h"
+#include "support/game_font.h"
 #include "support/game_project.h"
 
 #include "core/project/paths.h"
@@ -115,7 +116,7 @@ void TestEngineSession::testLevel()
     QFETCH(QStringList, messages);
 
     ThreeMaps maps;
-    const GameSession session(maps.project.folder(), level);
+    const GameSession session(maps.project.folder().toStdString(), level, test::GameFont());
     QCOMPARE(session.screen(), screen);
     QCOMPARE(mapOf(session), map);
     QCOMPARE(session.messages(), messages);
@@ -124,7 +125,7 @@ void TestEngineSession::testLevel()
 void TestEngineSession::menuStartsTheFirstMap()
 {
     ThreeMaps maps;
-    GameSession session(maps.project.folder(), 0);
+    GameSession session(maps.project.folder().toStdString(), 0, test::GameFont());
     // "Новая игра" is chosen at first; the keys move the choice round.
     QCOMPARE(session.selectedButton(), int(MenuButton::NewGame));
     session.press(ScreenKey::Up);
@@ -164,7 +165,7 @@ void TestEngineSession::zones()
 
     ThreeMaps maps;
     maps.project.setSetting("Выход", "param", "1", winsGame);
-    GameSession session(maps.project.folder(), level);
+    GameSession session(maps.project.folder().toStdString(), level, test::GameFont());
     if (level == 0)
         session.press(ScreenKey::Confirm);
     session.level()->world.player.stock.health = 60;
@@ -194,7 +195,7 @@ void TestEngineSession::deathShowsTheLoseScreen()
     ThreeMaps maps;
     maps.project.setSetting("Солдат", "hel", "yro", "1000");
     maps.project.drawMap("Карта1", {"#######", "#P...E#", "#######"}, maps.legend);
-    GameSession session(maps.project.folder(), level);
+    GameSession session(maps.project.folder().toStdString(), level, test::GameFont());
     if (level == 0)
         session.press(ScreenKey::Confirm);
     for (int tick = 0; tick < 500 && session.screen() == Screen::Playing; ++tick)
@@ -213,7 +214,7 @@ void TestEngineSession::deathShowsTheLoseScreen()
 void TestEngineSession::escape()
 {
     ThreeMaps maps;
-    GameSession game(maps.project.folder(), 0);
+    GameSession game(maps.project.folder().toStdString(), 0, test::GameFont());
     game.press(ScreenKey::Confirm);
     RunTicks(game, Walking(1), 10);
     const Point walked = game.level()->world.player.position;
@@ -229,7 +230,7 @@ void TestEngineSession::escape()
     QCOMPARE(game.screen(), Screen::Playing);
     QVERIFY(!game.wantsToQuit());
 
-    GameSession mapTest(maps.project.folder(), 2);
+    GameSession mapTest(maps.project.folder().toStdString(), 2, test::GameFont());
     mapTest.press(ScreenKey::Back);
     QVERIFY(mapTest.wantsToQuit());
 }
@@ -242,7 +243,7 @@ void TestEngineSession::loopingSoundsGoOnAfterTheMenu()
     const QString siren = maps.project.objectFile("Сирена", "Звук.wav");
     WriteFileBytes(siren, "RIFF");
     maps.project.drawMap("Карта1", {"#######", "#PS.Z.#", "#######"}, maps.legend);
-    GameSession session(maps.project.folder(), 0);
+    GameSession session(maps.project.folder().toStdString(), 0, test::GameFont());
     session.press(ScreenKey::Confirm);
     RunTicks(session, PlayerInput(), 1);
     QCOMPARE(session.loopingSounds(), QStringList{siren});
@@ -278,7 +279,7 @@ void TestEngineSession::figuresBeforeTheNextMap()
     ThreeMaps maps;
     // The enemies stand behind a wall, the armour out of the way.
     maps.project.drawMap("Карта1", {"#########", "#PHA..Z.#", "#########", "#E.E..C.#", "#########"}, maps.legend);
-    GameSession session(maps.project.folder(), 0);
+    GameSession session(maps.project.folder().toStdString(), 0, test::GameFont());
     session.press(ScreenKey::Confirm);
     World &world = session.level()->world;
     for (int enemy = 0; enemy < killed; ++enemy)
@@ -308,7 +309,7 @@ void TestEngineSession::figuresBeforeTheNextMap()
 void TestEngineSession::savedGameStartsItsMapAgain()
 {
     ThreeMaps maps;
-    GameSession first(maps.project.folder(), 0);
+    GameSession first(maps.project.folder().toStdString(), 0, test::GameFont());
     first.press(ScreenKey::Confirm);
     // The player reaches the second map with a stock unlike the one the game starts with
     // (health 100, no armour, weapon 1 alone with 32 rounds) and a card, which no map carries.
@@ -332,7 +333,7 @@ void TestEngineSession::savedGameStartsItsMapAgain()
     QCOMPARE(first.messages(), QStringList{"Игра сохранена"});
     QCOMPARE(ReadFileBytes(JoinPath(maps.project.folder(), "Сохранение.ini")), kSavedOnTheSecondMap);
 
-    GameSession second(maps.project.folder(), 0);
+    GameSession second(maps.project.folder().toStdString(), 0, test::GameFont());
     second.click(MenuButtonPosition(MenuButton::Load));
     QCOMPARE(second.screen(), Screen::Playing);
     QCOMPARE(mapOf(second), QString("Карта2"));
@@ -384,7 +385,7 @@ void TestEngineSession::loadingABadSave()
     const QString path = JoinPath(maps.project.folder(), "Сохранение.ini");
     if (!file.isNull())
         WriteFileBytes(path, file);
-    GameSession session(maps.project.folder(), 0);
+    GameSession session(maps.project.folder().toStdString(), 0, test::GameFont());
     session.click(MenuButtonPosition(MenuButton::Load));
     QCOMPARE(session.screen(), Screen::Menu);
     QVERIFY(session.level() == nullptr);
@@ -400,7 +401,7 @@ void TestEngineSession::loadingABadSave()
 void TestEngineSession::savingAndLoadingWithNothingThere()
 {
     ThreeMaps maps;
-    GameSession session(maps.project.folder(), 0);
+    GameSession session(maps.project.folder().toStdString(), 0, test::GameFont());
     session.click(MenuButtonPosition(MenuButton::Continue));
     session.click(MenuButtonPosition(MenuButton::Save));
     session.click(MenuButtonPosition(MenuButton::Load));

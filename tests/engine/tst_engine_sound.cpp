@@ -4,6 +4,7 @@
 #include "engine/core/session/game_session.h"
 #include "engine/platform/qt/game_window.h"
 #include "engine/platform/qt/sound_board.h"
+#include "support/game_font.h"
 #include "support/game_project.h"
 #include "support/sine_wave.h"
 
@@ -37,7 +38,7 @@ void TestEngineSound::brokenSoundIsNamed()
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(project.folder()));
     const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
-    GameSession session(QStringLiteral("."), 1);
+    GameSession session(".", 1, test::GameFont());
     GameWindow window(session);
     window.show();
 

@@ -10,6 +10,7 @@
 #include "support/engine_frames.h"
 #include "support/engine_geometry.h"
 #include "support/engine_ticks.h"
+#include "support/game_font.h"
 #include "support/game_project.h"
 #include "support/tiny_avi.h"
 
@@ -144,7 +145,7 @@ void TestEngineVideo::triggers()
 
     VideoProject video(trigger, Clip());
     video.draw({"#########", row, "#########"});
-    GameSession session(video.project.folder(), 1);
+    GameSession session(video.project.folder().toStdString(), 1, test::GameFont());
     QCOMPARE(session.messages(), QStringList());
     int started = -1;
     for (int tick = 0; tick < kLongWait; ++tick) {
@@ -182,7 +183,7 @@ void TestEngineVideo::gameWaitsWhileTheClipShows()
     video.draw({"##########", "#P.V....E#", "##########"});
     const QString track = JoinPath(TracksFolderPath(video.project.folder()), "Карта1.wav");
     WriteFileBytes(track, "RIFF");
-    GameSession session(video.project.folder(), 0);
+    GameSession session(video.project.folder().toStdString(), 0, test::GameFont());
     session.press(ScreenKey::Confirm);
     QCOMPARE(session.track(), track);
     QVERIFY(waitForVideo(session, Walking(1), kLongWait) >= 0);
@@ -215,7 +216,7 @@ void TestEngineVideo::oncePerMapVisit()
     // Two copies of the object: each shows the clip once.
     VideoProject video("2", Clip());
     video.draw({"#######", "#PVV..#", "#######"});
-    GameSession session(video.project.folder(), 0);
+    GameSession session(video.project.folder().toStdString(), 0, test::GameFont());
     session.press(ScreenKey::Confirm);
     for (int copy = 0; copy < 2; ++copy) {
         QVERIFY(waitForVideo(session, PlayerInput(), 2) >= 0);
@@ -240,7 +241,7 @@ void TestEngineVideo::missingClip()
 {
     VideoProject video("2", QByteArray());
     video.draw({"#######", "#PV...#", "#######"});
-    GameSession session(video.project.folder(), 1);
+    GameSession session(video.project.folder().toStdString(), 1, test::GameFont());
     QCOMPARE(session.messages(), QStringList{messages::missingFile(video.clipFile())});
     // The game goes on without it.
     QCOMPARE(waitForVideo(session, Walking(1), kLongWait), -1);
@@ -265,7 +266,7 @@ void TestEngineVideo::pictureKeepsItsShape()
 
     VideoProject video("2", Clip());
     video.draw({"#####", "#PV.#", "#####"});
-    GameSession session(video.project.folder(), 1);
+    GameSession session(video.project.folder().toStdString(), 1, test::GameFont());
     QVERIFY(waitForVideo(session, PlayerInput(), 2) >= 0);
     QImage clipPicture(picture, QImage::Format_RGB32);
     clipPicture.fill(kClipColour);
@@ -333,7 +334,7 @@ void TestEngineVideo::windowPlaysTheClip()
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(video.project.folder()));
     const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
-    GameSession session(QStringLiteral("."), 1);
+    GameSession session(".", 1, test::GameFont());
     GameWindow window(session);
     window.show();
     if (!playable) {

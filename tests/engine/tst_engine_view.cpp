@@ -11,6 +11,7 @@
 #include "support/engine_frames.h"
 #include "support/engine_geometry.h"
 #include "support/engine_ticks.h"
+#include "support/game_font.h"
 #include "support/game_project.h"
 
 #include "core/catalogue/kinds.h"
@@ -53,7 +54,7 @@ struct Coloured {
     QImage frameOf(const QStringList &rows, const PlayerInput &input = {}, int ticksAfter = 0)
     {
         project.drawMap("Карта1", rows, legend);
-        GameSession session(project.folder(), 1);
+        GameSession session(project.folder().toStdString(), 1, test::GameFont());
         session.step(input);
         test::RunTicks(session, PlayerInput(), ticksAfter);
         QImage frame(kScreenSize, QImage::Format_RGB32);
@@ -148,7 +149,7 @@ void TestEngineView::everyPixelIsPainted()
                                         "#......G.#",
                                         "##########"},
                              coloured.legend);
-    GameSession session(coloured.project.folder(), 1);
+    GameSession session(coloured.project.folder().toStdString(), 1, test::GameFont());
     PlayerInput turning;
     turning.turn = 1;
     for (int tick = 0; tick < turnTicks; ++tick)
@@ -181,7 +182,7 @@ void TestEngineView::damagePictureFadesAfterAHit()
 
     Coloured coloured;
     coloured.project.drawMap("Карта1", {"########", "#P....G#", "########"}, coloured.legend);
-    GameSession session(coloured.project.folder(), 1);
+    GameSession session(coloured.project.folder().toStdString(), 1, test::GameFont());
     session.step({});
     QImage unhurt(kScreenSize, QImage::Format_RGB32);
     test::Render(session, unhurt);
@@ -351,7 +352,7 @@ void TestEngineView::blinkingLampGoesOnAndOff()
                                            "########"})
                              .pixelColor(kMiddle);
     coloured.project.drawMap("Карта1", {"########", "#P...LG#", "########"}, coloured.legend);
-    GameSession session(coloured.project.folder(), 1);
+    GameSession session(coloured.project.folder().toStdString(), 1, test::GameFont());
     QImage frame(kScreenSize, QImage::Format_RGB32);
     QList<bool> seen;
     int played = 0;
@@ -449,7 +450,7 @@ void TestEngineView::automapShowsWhatWasSeen()
     Coloured coloured;
     coloured.project.drawMap("Карта1", {"##########", "#P......G#", "####D#####", "#........#", "#...GG...#", "##########"},
                              coloured.legend);
-    GameSession session(coloured.project.folder(), 1);
+    GameSession session(coloured.project.folder().toStdString(), 1, test::GameFont());
     test::RunTicks(session, PlayerInput(), 8);
     QImage view(kScreenSize, QImage::Format_RGB32);
     test::Render(session, view);
@@ -473,7 +474,7 @@ void TestEngineView::automapShowsWhatWasSeen()
 void TestEngineView::menuAsTheMenuEditorLaysItOut()
 {
     test::GameProject project;
-    GameSession session(project.folder(), 0);
+    GameSession session(project.folder().toStdString(), 0, test::GameFont());
     QImage frame(kScreenSize, QImage::Format_RGB32);
     test::Render(session, frame);
     const QString menu = MenuFolderPath(project.folder());
@@ -492,7 +493,7 @@ void TestEngineView::menuAsTheMenuEditorLaysItOut()
 void TestEngineView::menuShowsTheKeys()
 {
     test::GameProject project;
-    GameSession session(project.folder(), 0);
+    GameSession session(project.folder().toStdString(), 0, test::GameFont());
     QImage frame(kScreenSize, QImage::Format_RGB32);
     test::Render(session, frame);
     const auto lightIn = [&](int top, int bottom, int left, int right) {

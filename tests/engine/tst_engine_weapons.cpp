@@ -4,6 +4,7 @@
 #include "engine/core/simulation/player_input.h"
 #include "engine/core/simulation/simulation.h"
 #include "engine/core/simulation/tick_events.h"
+#include "support/game_font.h"
 #include "support/game_project.h"
 
 #include <QtTest>
@@ -18,7 +19,7 @@ struct Corridor {
     Corridor()
     {
         project.drawMap("Карта1", {"#######", "#P....#", "#######"}, project.addObjectsOfEveryKind());
-        session = std::make_unique<GameSession>(project.folder(), 1);
+        session = std::make_unique<GameSession>(project.folder().toStdString(), 1, test::GameFont());
     }
 
     PlayerStock &stock() { return session->level()->world.player.stock; }

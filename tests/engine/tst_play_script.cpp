@@ -3,6 +3,7 @@
 #include "engine/core/session/game_session.h"
 #include "engine/core/session/game_start_rules.h"
 #include "engine/core/session/play_script.h"
+#include "support/game_font.h"
 #include "support/game_project.h"
 
 #include "core/project/names.h"
@@ -115,7 +116,7 @@ void TestPlayScript::unreadableScriptFails()
 {
     test::GameProject project;
     QVERIFY(project.isValid());
-    GameSession session(project.folder(), 1);
+    GameSession session(project.folder().toStdString(), 1, test::GameFont());
     QCOMPARE(PlayScriptFile(session, JoinPath(project.folder(), "нет такого.txt").toStdString()), kStartFailed);
     QCOMPARE(PlayScriptFile(session, std::string()), kStartFailed);
     QCOMPARE(session.level()->world.tick, 0);
@@ -129,7 +130,7 @@ void TestPlayScript::playsAsTheWindowHandsKeysOn()
     QVERIFY(project.isValid());
     project.drawMap("Карта1", {"##########", "#P.......#", "#........#", "##########"}, project.addObjectsOfEveryKind());
     const auto stateAfter = [&](const char *text) {
-        GameSession session(project.folder(), 1);
+        GameSession session(project.folder().toStdString(), 1, test::GameFont());
         const PlayScript script = ReadPlayScript(text);
         RunPlayScript(session, script.steps);
         return GameStateText(session);
@@ -182,7 +183,7 @@ void TestPlayScript::builtEngineWritesTheSameState()
     QVERIFY2(engine.exitStatus() == QProcess::NormalExit && engine.exitCode() == 0,
              engine.readAllStandardError().constData());
 
-    GameSession session(project.folder(), 1);
+    GameSession session(project.folder().toStdString(), 1, test::GameFont());
     RunPlayScript(session, ReadPlayScript(text).steps);
     QCOMPARE(QString::fromUtf8(engine.readAllStandardOutput()), QString::fromStdString(GameStateText(session)));
 }

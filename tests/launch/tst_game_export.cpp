@@ -26,7 +26,7 @@ private:
     QString projectFile(const QString &name) const { return JoinPath(m_folder, name); }
     // Stands in for the engine files of the template folder.
     void installEngine(const QByteArray &version);
-    QString exeReport(const QString &engineLine, const QString &libraryLine) const;
+    QString exeReport(const QString &engineLine, const QString &libraryLine, const QString &fontLine) const;
 
     std::unique_ptr<test::TestEditor> m_editor;
     QString m_folder;
@@ -42,14 +42,14 @@ void TestGameExport::init()
 
 void TestGameExport::installEngine(const QByteArray &version)
 {
-    for (const char *name : {"3d.exe", "Engine_files.dll", "gm8.gmk"})
+    for (const char *name : {"3d.exe", "Engine_files.dll", "DejaVuSans-Bold.ttf", "gm8.gmk"})
         WriteFileBytes(m_editor->install.systemFile(name), QByteArray(name) + " " + version);
 }
 
-QString TestGameExport::exeReport(const QString &engineLine, const QString &libraryLine) const
+QString TestGameExport::exeReport(const QString &engineLine, const QString &libraryLine, const QString &fontLine) const
 {
     return "message:Создание EXE игры. Папка проекта:\n" + QDir::toNativeSeparators(m_folder) + "\n\n" +
-           engineLine + "\n" + libraryLine;
+           engineLine + "\n" + libraryLine + "\n" + fontLine;
 }
 
 void TestGameExport::exportsAndTellsWhatWasWritten_data()
@@ -59,18 +59,25 @@ void TestGameExport::exportsAndTellsWhatWasWritten_data()
     QTest::addColumn<QStringList>("written");
     QTest::addColumn<QString>("engineLine");
     QTest::addColumn<QString>("libraryLine");
+    QTest::addColumn<QString>("fontLine");
 
-    QTest::newRow("both written") << QString() << false << QStringList{"Engine_files.dll", "Запуск.exe"}
-                                  << "Запуск.exe: записан" << "Engine_files.dll: записан";
-    QTest::newRow("engine missing") << "3d.exe" << false << QStringList{"Engine_files.dll"}
+    const QString fontWritten = "DejaVuSans-Bold.ttf: записан";
+    QTest::newRow("all written") << QString() << false
+                                 << QStringList{"DejaVuSans-Bold.ttf", "Engine_files.dll", "Запуск.exe"}
+                                 << "Запуск.exe: записан" << "Engine_files.dll: записан" << fontWritten;
+    QTest::newRow("engine missing") << "3d.exe" << false << QStringList{"DejaVuSans-Bold.ttf", "Engine_files.dll"}
                                     << "Запуск.exe: не записан, в папке «Система» нет файла 3d.exe"
-                                    << "Engine_files.dll: записан";
-    QTest::newRow("library missing") << "Engine_files.dll" << false << QStringList{"Запуск.exe"}
+                                    << "Engine_files.dll: записан" << fontWritten;
+    QTest::newRow("library missing") << "Engine_files.dll" << false << QStringList{"DejaVuSans-Bold.ttf", "Запуск.exe"}
                                      << "Запуск.exe: записан"
-                                     << "Engine_files.dll: не записан, в папке «Система» нет файла Engine_files.dll";
-    QTest::newRow("engine unreadable") << "3d.exe" << true << QStringList{"Engine_files.dll"}
+                                     << "Engine_files.dll: не записан, в папке «Система» нет файла Engine_files.dll"
+                                     << fontWritten;
+    QTest::newRow("font missing") << "DejaVuSans-Bold.ttf" << false << QStringList{"Engine_files.dll", "Запуск.exe"}
+                                  << "Запуск.exe: записан" << "Engine_files.dll: записан"
+                                  << "DejaVuSans-Bold.ttf: не записан, в папке «Система» нет файла DejaVuSans-Bold.ttf";
+    QTest::newRow("engine unreadable") << "3d.exe" << true << QStringList{"DejaVuSans-Bold.ttf", "Engine_files.dll"}
                                        << "Запуск.exe: не записан, система не дала скопировать файл"
-                                       << "Engine_files.dll: записан";
+                                       << "Engine_files.dll: записан" << fontWritten;
 }
 
 void TestGameExport::exportsAndTellsWhatWasWritten()
@@ -80,6 +87,7 @@ void TestGameExport::exportsAndTellsWhatWasWritten()
     QFETCH(QStringList, written);
     QFETCH(QString, engineLine);
     QFETCH(QString, libraryLine);
+    QFETCH(QString, fontLine);
 
     if (!spoiltTemplate.isEmpty()) {
         QVERIFY(QFile::remove(m_editor->install.systemFile(spoiltTemplate)));
@@ -90,13 +98,13 @@ void TestGameExport::exportsAndTellsWhatWasWritten()
     const QByteArray settings = ReadFileBytes(ProjectSettingsPath(m_folder));
     ExportGameExe(m_editor->context);
 
-    QCOMPARE(QDir(m_folder).entryList({"*.exe", "*.dll", "*.gmk"}, QDir::Files, QDir::Name), written);
+    QCOMPARE(QDir(m_folder).entryList({"*.exe", "*.dll", "*.ttf", "*.gmk"}, QDir::Files, QDir::Name), written);
     if (written.contains("Запуск.exe"))
         QCOMPARE(ReadFileBytes(projectFile("Запуск.exe")), QByteArray("3d.exe 1"));
     QCOMPARE(ReadFileBytes(ProjectSettingsPath(m_folder)), settings);
     QCOMPARE(m_editor->shell.openedFolders, QStringList({m_folder}));
     QVERIFY(m_editor->shell.started.empty());
-    QCOMPARE(m_editor->dialogs.asked, QStringList{exeReport(engineLine, libraryLine)});
+    QCOMPARE(m_editor->dialogs.asked, QStringList{exeReport(engineLine, libraryLine, fontLine)});
 }
 
 void TestGameExport::keepsFilesAlreadyExported()
@@ -106,10 +114,12 @@ void TestGameExport::keepsFilesAlreadyExported()
     ExportGameExe(m_editor->context);
     QCOMPARE(ReadFileBytes(projectFile("Запуск.exe")), QByteArray("3d.exe 1"));
     QCOMPARE(ReadFileBytes(projectFile("Engine_files.dll")), QByteArray("Engine_files.dll 1"));
+    QCOMPARE(ReadFileBytes(projectFile("DejaVuSans-Bold.ttf")), QByteArray("DejaVuSans-Bold.ttf 1"));
     QCOMPARE(m_editor->shell.openedFolders, QStringList({m_folder, m_folder}));
     QCOMPARE(m_editor->dialogs.asked.last(),
              exeReport("Запуск.exe: уже был в папке проекта, оставлен как есть",
-                       "Engine_files.dll: уже был в папке проекта, оставлен как есть"));
+                       "Engine_files.dll: уже был в папке проекта, оставлен как есть",
+                       "DejaVuSans-Bold.ttf: уже был в папке проекта, оставлен как есть"));
 }
 
 void TestGameExport::gameMakerMakesNothing()

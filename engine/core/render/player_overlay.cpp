@@ -7,11 +7,9 @@
 #include "engine/core/world/door_ahead.h"
 #include "engine/core/world/world.h"
 
-#include <QFontMetrics>
-#include <QPainter>
-
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace vornik::engine {
@@ -27,7 +25,7 @@ constexpr int kSlotWidth = 120;
 constexpr int kHintPixels = 16;
 // The door hint stands this far below the middle of the screen, under the crosshair.
 constexpr int kHintBelowMiddle = 48;
-const QColor kHintColour(255, 255, 160);
+constexpr pictures::Pixel kHintColour = pictures::Rgb(255, 255, 160);
 // The damage picture fades out over this many ticks.
 constexpr double kHurtFadeTicks = 30;
 
@@ -74,42 +72,35 @@ void drawDoorHint(const World &world, Canvas &canvas)
     const Block *door = DoorAhead(world);
     if (door == nullptr || door->open)
         return;
-    const QString hint = messages::doorHint();
-    const int width = QFontMetrics(ScreenFont(canvas.painter.font(), kHintPixels)).horizontalAdvance(hint);
     const pictures::Rect screen = ScreenArea(canvas.frame);
-    DrawScreenText(canvas.painter, QPoint(middleX(screen) - width / 2, middleY(screen) + kHintBelowMiddle), hint,
-                   kHintColour, kHintPixels);
+    DrawCentredScreenText(canvas, {middleX(screen), middleY(screen) + kHintBelowMiddle}, messages::doorHint(),
+                          kHintColour, kHintPixels);
 }
 
 struct Counter {
     ScreenIcon icon;
-    QString number;
+    std::string number;
 };
 
-int numberWidth(const QPainter &painter, const QString &number)
-{
-    return QFontMetrics(ScreenFont(painter.font(), kNumberPixels)).horizontalAdvance(number);
-}
-
 // From the left of one icon to the right of its number.
-int counterWidth(const QPainter &painter, const Counter &counter)
+int counterWidth(const Canvas &canvas, const Counter &counter)
 {
-    return kIconSize + kNumberGap + numberWidth(painter, counter.number);
+    return kIconSize + kNumberGap + ScreenTextWidth(canvas, counter.number, kNumberPixels);
 }
 
 // From the left of one icon to where the next one begins: a long number pushes the next icon along
 // rather than running under it.
-int slotWidth(const QPainter &painter, const Counter &counter)
+int slotWidth(const Canvas &canvas, const Counter &counter)
 {
-    return std::max(kSlotWidth, counterWidth(painter, counter) + kMargin);
+    return std::max(kSlotWidth, counterWidth(canvas, counter) + kMargin);
 }
 
-int groupWidth(const QPainter &painter, const std::vector<Counter> &group)
+int groupWidth(const Canvas &canvas, const std::vector<Counter> &group)
 {
     int width = 0;
     for (std::size_t i = 0; i + 1 < group.size(); ++i)
-        width += slotWidth(painter, group[i]);
-    return width + counterWidth(painter, group.back());
+        width += slotWidth(canvas, group[i]);
+    return width + counterWidth(canvas, group.back());
 }
 
 void drawCounter(const World &world, Canvas &canvas, int left, int top, const Counter &counter)
@@ -117,7 +108,7 @@ void drawCounter(const World &world, Canvas &canvas, int left, int top, const Co
     const ScreenIconSetup &icon = world.setup->icon(counter.icon);
     if (!icon.picture.isNull())
         pictures::DrawPicture(canvas.frame, {left, top, kIconSize, kIconSize}, icon.picture, pictures::Scaling::Nearest);
-    DrawScreenText(canvas.painter, QPoint(left + kIconSize + kNumberGap, top + kIconSize - (kIconSize - kNumberPixels) / 2),
+    DrawScreenText(canvas, {left + kIconSize + kNumberGap, top + kIconSize - (kIconSize - kNumberPixels) / 2},
                    counter.number, icon.colour, kNumberPixels);
 }
 
@@ -141,13 +132,13 @@ void drawGroup(const World &world, Canvas &canvas, int left, const std::vector<C
 {
     const pictures::Rect screen = ScreenArea(canvas.frame);
     const int screenBottom = screen.y + screen.height - 1;
-    pictures::Rect area{left, screenBottom - kMargin - kIconSize, groupWidth(canvas.painter, group), kIconSize};
+    pictures::Rect area{left, screenBottom - kMargin - kIconSize, groupWidth(canvas, group), kIconSize};
     const pictures::Rect weapon = weaponArea(world, screen);
     if (overlap(area, weapon))
         area.y = std::max(screen.y + kMargin + kIconSize, weapon.y - kMargin) - kIconSize + 1;
     for (const Counter &counter : group) {
         drawCounter(world, canvas, left, area.y, counter);
-        left += slotWidth(canvas.painter, counter);
+        left += slotWidth(canvas, counter);
     }
 }
 
@@ -170,13 +161,13 @@ void DrawPlayerOverlay(const World &world, Canvas &canvas)
     // Health and armour in the bottom left corner, rounds and card in the bottom right, so the
     // weapon in the middle stays clear of them.
     const PlayerStock &stock = world.player.stock;
-    const std::vector<Counter> left = {{ScreenIcon::Health, QString::number(stock.health)},
-                                       {ScreenIcon::Armour, QString::number(stock.armour)}};
+    const std::vector<Counter> left = {{ScreenIcon::Health, std::to_string(stock.health)},
+                                       {ScreenIcon::Armour, std::to_string(stock.armour)}};
     const std::vector<Counter> right = {
-        {ScreenIcon::Ammo, stock.weapon == 0 ? QStringLiteral("-") : QString::number(stock.roundsOf(stock.weapon))},
-        {ScreenIcon::Card, QString::number(world.player.cardLevel)}};
+        {ScreenIcon::Ammo, stock.weapon == 0 ? std::string("-") : std::to_string(stock.roundsOf(stock.weapon))},
+        {ScreenIcon::Card, std::to_string(world.player.cardLevel)}};
     drawGroup(world, canvas, screen.x + kMargin, left);
-    drawGroup(world, canvas, screen.x + screen.width - kMargin - groupWidth(canvas.painter, right), right);
+    drawGroup(world, canvas, screen.x + screen.width - kMargin - groupWidth(canvas, right), right);
 }
 
 } // namespace vornik::engine

@@ -20,8 +20,6 @@
 
 #include <algorithm>
 
-#include <QPainter>
-
 namespace vornik::engine {
 
 namespace {
@@ -35,8 +33,9 @@ constexpr int kSightTicks = 4;
 
 } // namespace
 
-GameSession::GameSession(std::string projectFolder, int level, std::optional<GridPoint> startPoint)
-    : m_projectFolder(std::move(projectFolder))
+GameSession::GameSession(std::string projectFolder, int level, const pictures::Font *font,
+                         std::optional<GridPoint> startPoint)
+    : m_projectFolder(std::move(projectFolder)), m_font(font)
 {
     ProblemLog problems;
     m_plan = PlanLevels(m_projectFolder, level, problems);
@@ -264,11 +263,7 @@ void GameSession::render(pictures::Picture &frame) const
 {
     if (m_screen == Screen::Playing)
         DrawView(m_level->world, frame);
-    // What lies over the view is painted by the toolkit on the same pixels.
-    QImage image(reinterpret_cast<uchar *>(frame.pixels.data()), frame.width, frame.height,
-                 frame.width * int(sizeof(pictures::Pixel)), QImage::Format_RGB32);
-    QPainter painter(&image);
-    Canvas canvas{frame, painter};
+    Canvas canvas{frame, m_font};
     switch (m_screen) {
     case Screen::Playing:
         DrawPlayerOverlay(m_level->world, canvas);
@@ -285,16 +280,16 @@ void GameSession::render(pictures::Picture &frame) const
         DrawSummary(canvas, m_summary);
         break;
     case Screen::Won:
-        DrawEndScreen(canvas, m_pictures.won, QStringLiteral("Игра пройдена"));
+        DrawEndScreen(canvas, m_pictures.won, "Игра пройдена");
         break;
     case Screen::Lost:
-        DrawEndScreen(canvas, m_pictures.lost, QStringLiteral("Вы проиграли"));
+        DrawEndScreen(canvas, m_pictures.lost, "Вы проиграли");
         break;
     case Screen::Nothing:
         pictures::Fill(frame, ScreenArea(frame), pictures::Rgb(0, 0, 0));
         break;
     }
-    m_board.draw(painter);
+    m_board.draw(canvas);
 }
 
 TickEvents GameSession::takeEvents()

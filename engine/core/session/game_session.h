@@ -2,6 +2,7 @@
 
 #include "engine/core/assets/level_plan.h"
 #include "engine/core/assets/menu_pictures.h"
+#include "engine/core/pictures/font.h"
 #include "engine/core/pictures/picture.h"
 #include "engine/core/session/map_summary.h"
 #include "engine/core/session/message_board.h"
@@ -38,8 +39,10 @@ public:
     enum class Screen { Menu, Playing, Video, Summary, Won, Lost, Nothing };
 
     // Level as "Игра.fps" holds it: 0 the whole game, n the n-th map alone. A start point puts the
-    // player of a map test at that grid point (the whole game ignores it).
-    GameSession(std::string projectFolder, int level, std::optional<GridPoint> startPoint = std::nullopt);
+    // player of a map test at that grid point (the whole game ignores it). The font writes the
+    // screens' text; it outlives the session, and without it the screens show no text.
+    GameSession(std::string projectFolder, int level, const pictures::Font *font,
+                std::optional<GridPoint> startPoint = std::nullopt);
 
     void press(ScreenKey key);
     // A click on the frame, in frame pixels: the menu's buttons answer it.
@@ -92,6 +95,7 @@ private:
     void say(const std::string &message);
 
     std::string m_projectFolder;
+    const pictures::Font *m_font;
     LevelPlan m_plan;
     MenuPictures m_pictures;
     MessageBoard m_board;

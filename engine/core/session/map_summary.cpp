@@ -2,15 +2,12 @@
 
 #include "engine/core/assets/engine_messages.h"
 #include "engine/core/pictures/draw.h"
-#include "engine/core/render/screen_size.h"
 #include "engine/core/render/screen_text.h"
 #include "engine/core/world/units.h"
 #include "engine/core/world/world.h"
 
-#include <QFontMetrics>
-#include <QPainter>
-
 #include <algorithm>
+#include <string>
 
 namespace vornik::engine {
 
@@ -20,13 +17,9 @@ constexpr int kTitlePixels = 32;
 constexpr int kLinePixels = 22;
 constexpr int kLineHeight = 40;
 constexpr pictures::Pixel kBackground = pictures::Rgb(16, 16, 24);
-const QColor kTitleColour(255, 210, 0);
-
-void drawCentred(QPainter &painter, int baseline, const QString &text, const QColor &colour, int pixels)
-{
-    const int width = QFontMetrics(ScreenFont(painter.font(), pixels)).horizontalAdvance(text);
-    DrawScreenText(painter, QPoint((kScreenWidth - width) / 2, baseline), text, colour, pixels);
-}
+constexpr pictures::Pixel kTitleColour = pictures::Rgb(255, 210, 0);
+constexpr pictures::Pixel kLineColour = pictures::Rgb(255, 255, 255);
+constexpr pictures::Pixel kKeyColour = pictures::Rgb(192, 192, 192);
 
 } // namespace
 
@@ -44,19 +37,20 @@ MapSummary SummaryOf(const World &world, int itemsAtStart)
 
 void DrawSummary(Canvas &canvas, const MapSummary &summary)
 {
-    pictures::Fill(canvas.frame, ScreenArea(canvas.frame), kBackground);
-    QPainter &painter = canvas.painter;
-    int baseline = kScreenHeight / 4;
-    drawCentred(painter, baseline, messages::mapFinished(), kTitleColour, kTitlePixels);
+    const pictures::Rect screen = ScreenArea(canvas.frame);
+    pictures::Fill(canvas.frame, screen, kBackground);
+    const int middle = screen.width / 2;
+    int baseline = screen.height / 4;
+    DrawCentredScreenText(canvas, {middle, baseline}, messages::mapFinished(), kTitleColour, kTitlePixels);
     baseline += 2 * kLineHeight;
     const int seconds = summary.ticks / kTicksPerSecond;
-    for (const QString &line : {messages::enemiesKilled(summary.enemiesKilled, summary.enemies),
-                                messages::itemsTaken(summary.itemsTaken, summary.items),
-                                messages::timeOnMap(seconds / 60, seconds % 60)}) {
-        drawCentred(painter, baseline, line, Qt::white, kLinePixels);
+    for (const std::string &line : {messages::enemiesKilled(summary.enemiesKilled, summary.enemies),
+                                    messages::itemsTaken(summary.itemsTaken, summary.items),
+                                    messages::timeOnMap(seconds / 60, seconds % 60)}) {
+        DrawCentredScreenText(canvas, {middle, baseline}, line, kLineColour, kLinePixels);
         baseline += kLineHeight;
     }
-    drawCentred(painter, kScreenHeight - kLineHeight, messages::goOn(), Qt::lightGray, kLinePixels);
+    DrawCentredScreenText(canvas, {middle, screen.height - kLineHeight}, messages::goOn(), kKeyColour, kLinePixels);
 }
 
 } // namespace vornik::engine

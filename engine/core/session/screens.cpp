@@ -4,12 +4,12 @@
 #include "engine/core/pictures/draw.h"
 #include "engine/core/render/screen_text.h"
 
-#include <QFontMetrics>
-#include <QPainter>
-
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace vornik::engine {
 
@@ -28,15 +28,13 @@ constexpr pictures::Pixel kBlack = pictures::Rgb(0, 0, 0);
 constexpr int kHelpPixels = 11;
 constexpr int kHelpLineHeight = 13;
 constexpr pictures::Pixel kHelpStrip = pictures::Rgb(0, 0, 0, 160);
-const QColor kHelpColour(230, 230, 230);
+constexpr pictures::Pixel kHelpColour = pictures::Rgb(230, 230, 230);
+constexpr pictures::Pixel kTextColour = pictures::Rgb(255, 255, 255);
+// Capitals rise about four fifths of the font's ascent, so their middle stands at two fifths.
+constexpr int kCapitalsMiddleFifths = 2;
 
-const std::array<QString, kMenuButtonCount> &ButtonLabels()
-{
-    static const std::array<QString, kMenuButtonCount> labels = {
-        QStringLiteral("Продолжить"), QStringLiteral("Новая игра"), QStringLiteral("Сохранить"),
-        QStringLiteral("Загрузить"), QStringLiteral("Выход")};
-    return labels;
-}
+constexpr std::array<std::string_view, kMenuButtonCount> kButtonLabels = {"Продолжить", "Новая игра", "Сохранить",
+                                                                          "Загрузить", "Выход"};
 
 pictures::Rect buttonArea(const MenuPictures &pictures, int index)
 {
@@ -46,29 +44,23 @@ pictures::Rect buttonArea(const MenuPictures &pictures, int index)
                             : pictures::Rect{corner.x, corner.y, picture.width, picture.height};
 }
 
-void drawCentred(QPainter &painter, const pictures::Rect &area, const QString &text, int pixels)
+// White text in the middle of the area, its capitals halfway down.
+void drawCentred(Canvas &canvas, const pictures::Rect &area, std::string_view text, int pixels)
 {
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(pixels);
-    painter.setFont(font);
-    const QFontMetrics metrics(font);
-    const QPoint baseline(area.x + (area.width - 1) / 2 - metrics.horizontalAdvance(text) / 2,
-                          area.y + (area.height - 1) / 2 + (metrics.ascent() - metrics.descent()) / 2);
-    DrawScreenText(painter, baseline, text, Qt::white, pixels);
+    const int baseline =
+        area.y + (area.height - 1) / 2 + ScreenTextAscent(canvas, pixels) * kCapitalsMiddleFifths / 5;
+    DrawCentredScreenText(canvas, {area.x + (area.width - 1) / 2, baseline}, text, kTextColour, pixels);
 }
 
 void drawHelp(Canvas &canvas)
 {
     const pictures::Rect screen = ScreenArea(canvas.frame);
-    const QStringList lines = messages::controlsHelp();
-    const QFontMetrics metrics(ScreenFont(canvas.painter.font(), kHelpPixels));
+    const std::vector<std::string> lines = messages::controlsHelp();
     const int top = screen.height - int(lines.size()) * kHelpLineHeight - 2;
     pictures::Fill(canvas.frame, {0, top, screen.width, screen.height - top}, kHelpStrip);
-    int baseline = top + metrics.ascent();
-    for (const QString &line : lines) {
-        DrawScreenText(canvas.painter, QPoint((screen.width - 1) / 2 - metrics.horizontalAdvance(line) / 2, baseline),
-                       line, kHelpColour, kHelpPixels);
+    int baseline = top + ScreenTextAscent(canvas, kHelpPixels);
+    for (const std::string &line : lines) {
+        DrawCentredScreenText(canvas, {(screen.width - 1) / 2, baseline}, line, kHelpColour, kHelpPixels);
         baseline += kHelpLineHeight;
     }
 }
@@ -97,7 +89,7 @@ void DrawMenu(Canvas &canvas, const MenuPictures &pictures, int selected)
         const pictures::Rect area = buttonArea(pictures, index);
         if (pictures.buttons[index].isNull()) {
             pictures::Fill(canvas.frame, area, kPanelColour);
-            drawCentred(canvas.painter, area, ButtonLabels()[index], kLabelPixels);
+            drawCentred(canvas, area, kButtonLabels[std::size_t(index)], kLabelPixels);
         } else {
             pictures::DrawPicture(canvas.frame, area, pictures.buttons[index], pictures::Scaling::Nearest);
         }
@@ -117,12 +109,12 @@ std::optional<MenuButton> MenuButtonAt(const MenuPictures &pictures, GridPoint a
     return std::nullopt;
 }
 
-void DrawEndScreen(Canvas &canvas, const pictures::Picture &picture, const QString &title)
+void DrawEndScreen(Canvas &canvas, const pictures::Picture &picture, std::string_view title)
 {
     const pictures::Rect screen = ScreenArea(canvas.frame);
     if (picture.isNull()) {
         pictures::Fill(canvas.frame, screen, kBlack);
-        drawCentred(canvas.painter, screen, title, kTitlePixels);
+        drawCentred(canvas, screen, title, kTitlePixels);
     } else {
         pictures::DrawPicture(canvas.frame, screen, picture, pictures::Scaling::Nearest);
     }

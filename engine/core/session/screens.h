@@ -4,9 +4,8 @@
 #include "engine/core/pictures/picture.h"
 #include "engine/core/world/geometry.h"
 
-#include <QString>
-
 #include <optional>
+#include <string_view>
 
 namespace vornik::engine {
 
@@ -20,7 +19,7 @@ void DrawMenu(Canvas &canvas, const MenuPictures &pictures, int selected);
 std::optional<MenuButton> MenuButtonAt(const MenuPictures &pictures, GridPoint at);
 
 // A win or lose picture over the whole screen; its title on a dark screen when it is missing.
-void DrawEndScreen(Canvas &canvas, const pictures::Picture &picture, const QString &title);
+void DrawEndScreen(Canvas &canvas, const pictures::Picture &picture, std::string_view title);
 
 // A video clip's picture as large as the screen allows, keeping its shape, on black.
 void DrawVideoPicture(pictures::Picture &frame, const pictures::Picture &picture);

@@ -1,5 +1,8 @@
 #include "engine/platform/qt/game_start.h"
 
+#include "engine/core/assets/engine_messages.h"
+#include "engine/core/formats/path_text.h"
+#include "engine/core/pictures/font.h"
 #include "engine/core/session/game_session.h"
 #include "engine/core/session/game_start_rules.h"
 #include "engine/core/session/play_script.h"
@@ -11,7 +14,9 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,10 +47,17 @@ int StartGame(int argc, char **argv)
         const ToolkitStartGuard guard(kStartFailed);
         return std::make_unique<QApplication>(argc, argv);
     }();
-    EnterProjectFolder(QCoreApplication::applicationDirPath().toStdU16String());
+    const std::filesystem::path programFolder = formats::PathFromUtf8(QCoreApplication::applicationDirPath().toStdString());
+    EnterProjectFolder(programFolder);
     const CommandLine commandLine =
         ReadCommandLine(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(), arguments);
-    GameSession session(kStartedProjectFolder, StartLevel(commandLine), StartPoint(commandLine));
+    // The game's font lies beside the program; without it the game plays on, its screens without text.
+    const std::filesystem::path fontFile = programFolder / formats::PathFromUtf8(pictures::kGameFontFile);
+    const std::optional<pictures::Font> font = pictures::Font::Load(fontFile);
+    GameSession session(kStartedProjectFolder, StartLevel(commandLine), font ? &*font : nullptr,
+                        StartPoint(commandLine));
+    if (!font)
+        session.tell({messages::missingFile(formats::Utf8Of(fontFile))});
     if (commandLine.firstFrameOnly)
         return WriteFirstFrame(session, commandLine.frameFile);
     if (commandLine.scriptFile)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/formats/names.h"
+#include "engine/core/pictures/font.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,8 @@ inline const QString kNotesTemplate = QString::fromUtf8(formats::names::kNotesTe
 inline const QString kEngine = QString::fromUtf8(formats::names::kEngine);
 inline const QString kEngineLibrary = QString::fromUtf8(formats::names::kEngineLibrary);
 inline const QString kEngineGame = QString::fromUtf8(formats::names::kEngineGame);
+// The game's font, which the engine finds beside itself.
+inline const QString kGameFont = QString::fromUtf8(pictures::kGameFontFile);
 // The engine's option for a test from a pointed spot: "--start X,Y", the grid point in map pixels.
 // Only the editor's test launch gives it; the exported game never does.
 inline const QString kStartPointOption = QString::fromUtf8(formats::names::kStartPointOption);

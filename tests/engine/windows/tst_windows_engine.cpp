@@ -6,6 +6,7 @@
 #include "engine/core/session/game_session.h"
 #include "engine/core/session/play_script.h"
 #include "support/engine_frames.h"
+#include "support/game_font.h"
 #include "support/game_project.h"
 #include "support/wine_session.h"
 
@@ -124,7 +125,7 @@ void TestWindowsEngine::firstFrame()
     QVERIFY2(run.exitCode == 0, run.errors.constData());
     qInfo("--frame under wine took %lld ms", run.milliseconds);
 
-    const GameSession session(project.folder(), level);
+    const GameSession session(project.folder().toStdString(), level, test::GameFont());
     QImage expected;
     test::Render(session, expected);
     const QImage drawn = QImage(shot).convertToFormat(QImage::Format_RGB32);
