@@ -19,6 +19,7 @@
 #include "engine/core/formats/names.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vornik::engine {
 
@@ -70,7 +71,7 @@ void GameSession::finishMap(Outcome outcome)
 {
     m_events.silence = true;
     m_endShownTicks = 0;
-    if (outcome == Outcome::MapFinished && m_mapIndex + 1 < m_plan.maps.size()) {
+    if (outcome == Outcome::MapFinished && m_mapIndex + 1 < int(m_plan.maps.size())) {
         m_summary = SummaryOf(m_level->world, m_itemsAtStart);
         m_screen = Screen::Summary;
         return;
