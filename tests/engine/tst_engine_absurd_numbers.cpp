@@ -10,6 +10,7 @@
 #include "engine/core/assets/player_setup.h"
 #include "support/engine_frames.h"
 #include "support/engine_geometry.h"
+#include "support/engine_texts.h"
 #include "support/engine_ticks.h"
 #include "support/game_font.h"
 #include "support/game_project.h"
@@ -41,7 +42,7 @@ QImage PlayedFrame(const QString &projectFolder)
     PlayerInput input = test::Walking(1);
     input.turn = 1;
     test::RunTicks(session, input, 40);
-    QImage frame(kScreenSize, QImage::Format_RGB32);
+    QImage frame(test::kScreenSize, QImage::Format_RGB32);
     test::Render(session, frame);
     return frame;
 }
@@ -97,7 +98,7 @@ void TestEngineAbsurdNumbers::mapCoordinates()
     if (!lonelyWall.isNull())
         AddObjectLine(MapFilePath(project.folder(), "Карта1"), legend.value('#'), lonelyWall);
     GameSession session(project.folder().toStdString(), 1, test::GameFont());
-    QCOMPARE(session.messages(), QStringList());
+    QCOMPARE(test::Texts(session.messages()), QStringList());
     QCOMPARE(session.screen(), Screen::Playing);
     QCOMPARE(session.level()->world.player.position, Point(origin.x() + 48, origin.y() + 48));
     const QImage played = PlayedFrame(project.folder());

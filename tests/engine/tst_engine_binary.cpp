@@ -7,6 +7,7 @@
 #include "engine/core/session/game_session.h"
 #include "support/engine_frames.h"
 #include "support/engine_geometry.h"
+#include "support/engine_texts.h"
 #include "support/game_font.h"
 #include "support/game_project.h"
 
@@ -95,7 +96,7 @@ void TestEngineBinary::firstFrame()
              engine.readAllStandardError().constData());
 
     const GameSession session(project.folder().toStdString(), level, test::GameFont());
-    QImage expected(kScreenSize, QImage::Format_RGB32);
+    QImage expected(test::kScreenSize, QImage::Format_RGB32);
     test::Render(session, expected);
     QCOMPARE(QImage(shot).convertToFormat(QImage::Format_RGB32), expected);
 }
@@ -131,9 +132,9 @@ void TestEngineBinary::firstFrameFromPointedSpot()
     QCOMPARE(world.player.angle, 0.0);
     QCOMPARE(world.player.stock.health,
              GameSession(project.folder().toStdString(), 1, test::GameFont()).level()->world.player.stock.health);
-    QImage expected(kScreenSize, QImage::Format_RGB32);
+    QImage expected(test::kScreenSize, QImage::Format_RGB32);
     test::Render(fromSpot, expected);
-    QImage usual(kScreenSize, QImage::Format_RGB32);
+    QImage usual(test::kScreenSize, QImage::Format_RGB32);
     test::Render(GameSession(project.folder().toStdString(), 1, test::GameFont()), usual);
     const QImage drawn = QImage(shot).convertToFormat(QImage::Format_RGB32);
     QVERIFY(drawn != usual);
@@ -171,7 +172,7 @@ void TestEngineBinary::windowWithoutADisplay()
     QCOMPARE(engine.exitStatus(), QProcess::NormalExit);
     QVERIFY(engine.exitCode() != 0);
     const QString said = QString::fromLocal8Bit(engine.readAllStandardError());
-    QCOMPARE(said.contains(messages::noGameWindow(QString()).trimmed()), !errorOutputClosed);
+    QCOMPARE(said.contains(test::Text(messages::noGameWindow({})).trimmed()), !errorOutputClosed);
 }
 
 QTEST_MAIN(TestEngineBinary)

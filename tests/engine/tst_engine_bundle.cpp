@@ -197,7 +197,7 @@ void TestEngineBundle::runsWithTheSystemLibrariesHidden()
     const auto [exit, output] = run(JoinPath(m_folder, "Запуск.sh"), shot);
     QVERIFY2(exit == 0, qPrintable(output));
     const GameSession session(m_folder.toStdString(), 0, test::GameFont());
-    QImage expected(kScreenSize, QImage::Format_RGB32);
+    QImage expected(test::kScreenSize, QImage::Format_RGB32);
     test::Render(session, expected);
     QCOMPARE(QImage(shot).convertToFormat(QImage::Format_RGB32), expected);
 }

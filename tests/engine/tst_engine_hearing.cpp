@@ -106,9 +106,9 @@ void TestEngineHearing::boardPlaysAsLoudAsHeard()
 {
     SoundBoard board;
     TickEvents events;
-    events.play(QStringLiteral("far.wav"), Loudness{0.25, 1});
-    events.play(QStringLiteral("own.wav"));
-    events.play(QStringLiteral("beyond.wav"), Loudness{0, 0});
+    events.play("far.wav", Loudness{0.25, 1});
+    events.play("own.wav");
+    events.play("beyond.wav", Loudness{0, 0});
     board.play(events);
     QCOMPARE(board.volumeOf(QStringLiteral("far.wav")), 0.25);
     QCOMPARE(board.volumeOf(QStringLiteral("own.wav")), 1.0);

@@ -1,6 +1,7 @@
 // The game played from a project whose "Карты.list" holds a name that must never become a path:
 // the engine names the bad entry on the screen and reads nothing outside the project folder.
 #include "engine/core/session/game_session.h"
+#include "support/engine_texts.h"
 #include "support/engine_ticks.h"
 #include "support/game_font.h"
 #include "support/game_project.h"
@@ -63,7 +64,7 @@ void TestEngineHostileMaps::badEntryIsNamedNotRead()
     QCOMPARE(session.screen(), Screen::Playing);
     test::RunTicks(session, test::Walking(1), kPlayTicks);
 
-    const QStringList messages = session.messages();
+    const QStringList messages = test::Texts(session.messages());
     const auto named = std::count_if(messages.cbegin(), messages.cend(),
                                      [](const QString &message) { return message.startsWith(kBadEntry); });
     QVERIFY2(named == 1, qPrintable(messages.join('\n')));

@@ -201,7 +201,7 @@ void TestEngineHunt::hitEnemyFlashesThenFallsAndStays()
     played->project.setSetting("Солдат", "param", "a1", "0");
     played->session = std::make_unique<GameSession>(played->project.folder().toStdString(), 1, test::GameFont());
     GameSession &session = *played->session;
-    QImage frame(kScreenSize, QImage::Format_RGB32);
+    QImage frame(test::kScreenSize, QImage::Format_RGB32);
     const QPoint middle(kScreenWidth / 2 + 24, kScreenHeight / 2);
     const auto colourAt = [&](QPoint at) {
         test::Render(session, frame);

@@ -4,6 +4,7 @@
 #include "engine/core/session/game_session.h"
 #include "engine/core/world/bodies.h"
 #include "support/engine_geometry.h"
+#include "support/engine_texts.h"
 #include "support/engine_ticks.h"
 #include "support/game_font.h"
 #include "support/game_project.h"
@@ -291,8 +292,8 @@ void TestEnginePlay::doors()
     played->world().player.cardLevel = cardLevel;
     RunTicks(*played->session, usingDoor(), 1);
     QCOMPARE(doorOf(played->world()).open, opens);
-    const QStringList expected = opens ? QStringList() : QStringList{messages::doorNeedsCard(doorLevel.toInt())};
-    QCOMPARE(played->session->messages(), expected);
+    const QStringList expected = opens ? QStringList() : QStringList{test::Text(messages::doorNeedsCard(doorLevel.toInt()))};
+    QCOMPARE(test::Texts(played->session->messages()), expected);
 
     RunTicks(*played->session, Walking(1), kWalkTicks);
     // Through the open door to the wall behind it, or stopped before the closed one.
@@ -466,14 +467,14 @@ void TestEnginePlay::soundObjects()
         project.setSetting("Сирена", "param", "2", repeat);
         WriteFileBytes(project.objectFile("Сирена", "Звук.wav"), "RIFF");
     });
-    const QString sound = played->project.objectFile("Сирена", "Звук.wav");
+    const std::string sound = played->project.objectFile("Сирена", "Звук.wav").toStdString();
     const bool loops = repeat == "1";
     GameSession &session = *played->session;
     int started = -1;
     for (int tick = 0; tick < 300; ++tick) {
         session.step(Walking(walks ? 1 : 0));
         const bool cued = std::ranges::count(session.takeEvents().sounds, sound) > 0;
-        const bool looping = session.loopingSounds().contains(sound);
+        const bool looping = std::ranges::count(session.loopingSounds(), sound) > 0;
         if (loops) {
             // Looping from the tick it started on.
             QVERIFY(!cued);

@@ -3,6 +3,7 @@
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
 #include "support/engine_frames.h"
+#include "support/engine_texts.h"
 #include "support/engine_ticks.h"
 #include "support/game_font.h"
 #include "support/game_project.h"
@@ -127,10 +128,10 @@ void TestEngineProblems::reported()
     QCOMPARE(session.screen(), screen);
     for (QString &message : expected)
         message.replace(kFolder, project.folder());
-    QCOMPARE(session.messages(), expected);
+    QCOMPARE(test::Texts(session.messages()), expected);
 
     // The game goes on: it draws its frames and plays, the menu included.
-    QImage frame(kScreenSize, QImage::Format_RGB32);
+    QImage frame(test::kScreenSize, QImage::Format_RGB32);
     test::Render(session, frame);
     session.press(ScreenKey::Confirm);
     PlayerInput input = test::Walking(1);
@@ -148,10 +149,10 @@ void TestEngineProblems::nothingToPlay()
     GameSession session(project.folder().toStdString(), 0, test::GameFont());
     QCOMPARE(session.screen(), Screen::Nothing);
     const QStringList reason{"Не могу найти файл:" + list};
-    QCOMPARE(session.messages(), reason);
+    QCOMPARE(test::Texts(session.messages()), reason);
     // The reason stays until the player leaves.
     test::RunTicks(session, PlayerInput(), 5000);
-    QCOMPARE(session.messages(), reason);
+    QCOMPARE(test::Texts(session.messages()), reason);
     session.press(ScreenKey::Back);
     QVERIFY(session.wantsToQuit());
 }

@@ -3,6 +3,7 @@
 #include "engine/core/session/game_session.h"
 #include "engine/core/world/units.h"
 #include "support/engine_geometry.h"
+#include "support/engine_texts.h"
 #include "support/engine_ticks.h"
 #include "support/game_font.h"
 #include "support/game_project.h"
@@ -56,7 +57,7 @@ struct ThreeMaps {
 
 QString mapOf(const GameSession &session)
 {
-    return session.level() != nullptr ? session.level()->world.mapName : QString();
+    return session.level() != nullptr ? test::Text(session.level()->world.mapName) : QString();
 }
 
 // Walks ahead until the map being played is over, and goes on past its figures to the next map.
@@ -119,7 +120,7 @@ void TestEngineSession::testLevel()
     const GameSession session(maps.project.folder().toStdString(), level, test::GameFont());
     QCOMPARE(session.screen(), screen);
     QCOMPARE(mapOf(session), map);
-    QCOMPARE(session.messages(), messages);
+    QCOMPARE(test::Texts(session.messages()), messages);
 }
 
 void TestEngineSession::menuStartsTheFirstMap()
@@ -246,15 +247,15 @@ void TestEngineSession::loopingSoundsGoOnAfterTheMenu()
     GameSession session(maps.project.folder().toStdString(), 0, test::GameFont());
     session.press(ScreenKey::Confirm);
     RunTicks(session, PlayerInput(), 1);
-    QCOMPARE(session.loopingSounds(), QStringList{siren});
+    QCOMPARE(test::Texts(session.loopingSounds()), QStringList{siren});
     session.press(ScreenKey::Back);
-    QCOMPARE(session.loopingSounds(), QStringList());
+    QCOMPARE(test::Texts(session.loopingSounds()), QStringList());
     session.click(MenuButtonPosition(MenuButton::Continue));
-    QCOMPARE(session.loopingSounds(), QStringList{siren});
+    QCOMPARE(test::Texts(session.loopingSounds()), QStringList{siren});
     // The next map has its own sounds.
     walkToTheEndOfTheMap(session);
     QCOMPARE(mapOf(session), QString("Карта2"));
-    QCOMPARE(session.loopingSounds(), QStringList());
+    QCOMPARE(test::Texts(session.loopingSounds()), QStringList());
 }
 
 void TestEngineSession::figuresBeforeTheNextMap_data()
@@ -330,7 +331,7 @@ void TestEngineSession::savedGameStartsItsMapAgain()
     onSecond.cardLevel = 3;
     first.press(ScreenKey::Back);
     first.click(MenuButtonPosition(MenuButton::Save));
-    QCOMPARE(first.messages(), QStringList{"Игра сохранена"});
+    QCOMPARE(test::Texts(first.messages()), QStringList{"Игра сохранена"});
     QCOMPARE(ReadFileBytes(JoinPath(maps.project.folder(), "Сохранение.ini")), kSavedOnTheSecondMap);
 
     GameSession second(maps.project.folder().toStdString(), 0, test::GameFont());
@@ -389,7 +390,7 @@ void TestEngineSession::loadingABadSave()
     session.click(MenuButtonPosition(MenuButton::Load));
     QCOMPARE(session.screen(), Screen::Menu);
     QVERIFY(session.level() == nullptr);
-    QCOMPARE(session.messages(), QStringList{message});
+    QCOMPARE(test::Texts(session.messages()), QStringList{message});
     QCOMPARE(QFile::exists(path), !file.isNull());
     if (!file.isNull())
         QCOMPARE(ReadFileBytes(path), file);
@@ -406,7 +407,7 @@ void TestEngineSession::savingAndLoadingWithNothingThere()
     session.click(MenuButtonPosition(MenuButton::Save));
     session.click(MenuButtonPosition(MenuButton::Load));
     QCOMPARE(session.screen(), Screen::Menu);
-    QCOMPARE(session.messages(), QStringList({"Игра ещё не начата", "Сохранять нечего: игра не начата",
+    QCOMPARE(test::Texts(session.messages()), QStringList({"Игра ещё не начата", "Сохранять нечего: игра не начата",
                                               "Сохранённой игры нет"}));
     QVERIFY(!QFile::exists(JoinPath(maps.project.folder(), "Сохранение.ini")));
 }

@@ -4,6 +4,7 @@
 #include "engine/core/session/game_session.h"
 #include "engine/platform/qt/game_window.h"
 #include "engine/platform/qt/sound_board.h"
+#include "support/engine_texts.h"
 #include "support/game_font.h"
 #include "support/game_project.h"
 #include "support/sine_wave.h"
@@ -43,9 +44,9 @@ void TestEngineSound::brokenSoundIsNamed()
     window.show();
 
     const QString soundFromHere = JoinPath(ObjectFolderPath(QStringLiteral("."), "Сирена"), "Звук.wav");
-    const QString opening = messages::soundNotPlayable(soundFromHere, QString());
-    QTRY_COMPARE_WITH_TIMEOUT(session.messages().size(), 1, 10000);
-    const QString said = session.messages().front();
+    const QString opening = test::Text(messages::soundNotPlayable(soundFromHere.toStdString(), {}));
+    QTRY_COMPARE_WITH_TIMEOUT(session.messages().size(), std::size_t(1), 10000);
+    const QString said = test::Text(session.messages().front());
     QVERIFY2(said.startsWith(opening) && said.size() > opening.size(), qPrintable(said));
     QCOMPARE(session.screen(), GameSession::Screen::Playing);
 }

@@ -9,6 +9,7 @@
 #include "engine/platform/qt/video_player.h"
 #include "support/engine_frames.h"
 #include "support/engine_geometry.h"
+#include "support/engine_texts.h"
 #include "support/engine_ticks.h"
 #include "support/game_font.h"
 #include "support/game_project.h"
@@ -84,7 +85,7 @@ void end(GameSession &session, Ending ending)
         session.videoEnded();
         break;
     case Ending::ClipFails:
-        session.videoFailed(QStringLiteral("{причина}"));
+        session.videoFailed("{причина}");
         break;
     }
 }
@@ -146,7 +147,7 @@ void TestEngineVideo::triggers()
     VideoProject video(trigger, Clip());
     video.draw({"#########", row, "#########"});
     GameSession session(video.project.folder().toStdString(), 1, test::GameFont());
-    QCOMPARE(session.messages(), QStringList());
+    QCOMPARE(test::Texts(session.messages()), QStringList());
     int started = -1;
     for (int tick = 0; tick < kLongWait; ++tick) {
         session.step(Walking(walks ? 1 : 0));
@@ -154,7 +155,7 @@ void TestEngineVideo::triggers()
             continue;
         // Once, however long it is touched.
         QCOMPARE(started, -1);
-        QCOMPARE(session.video(), video.clipFile());
+        QCOMPARE(test::Text(session.video()), video.clipFile());
         started = tick;
         session.videoEnded();
     }
@@ -185,7 +186,7 @@ void TestEngineVideo::gameWaitsWhileTheClipShows()
     WriteFileBytes(track, "RIFF");
     GameSession session(video.project.folder().toStdString(), 0, test::GameFont());
     session.press(ScreenKey::Confirm);
-    QCOMPARE(session.track(), track);
+    QCOMPARE(test::Text(session.track()), track);
     QVERIFY(waitForVideo(session, Walking(1), kLongWait) >= 0);
     const World &world = session.level()->world;
     const Point player = world.player.position;
@@ -198,14 +199,14 @@ void TestEngineVideo::gameWaitsWhileTheClipShows()
     QCOMPARE(world.enemies.front().centre, enemy);
     QCOMPARE(world.player.stock.health, 100);
     QCOMPARE(world.tick, tick);
-    QCOMPARE(session.track(), QString());
+    QCOMPARE(test::Text(session.track()), QString());
 
     end(session, ending);
     QCOMPARE(session.screen(), Screen::Playing);
-    QCOMPARE(session.video(), QString());
-    QCOMPARE(session.track(), track);
-    said.replaceInStrings("{clip}", messages::videoNotPlayable(video.clipFile(), QStringLiteral("{причина}")));
-    QCOMPARE(session.messages(), said);
+    QCOMPARE(test::Text(session.video()), QString());
+    QCOMPARE(test::Text(session.track()), track);
+    said.replaceInStrings("{clip}", test::Text(messages::videoNotPlayable(video.clipFile().toStdString(), "{причина}")));
+    QCOMPARE(test::Texts(session.messages()), said);
     RunTicks(session, Walking(1), 10);
     QVERIFY(world.player.position.x() > player.x());
     QVERIFY(world.tick > tick);
@@ -220,7 +221,7 @@ void TestEngineVideo::oncePerMapVisit()
     session.press(ScreenKey::Confirm);
     for (int copy = 0; copy < 2; ++copy) {
         QVERIFY(waitForVideo(session, PlayerInput(), 2) >= 0);
-        QCOMPARE(session.video(), video.clipFile());
+        QCOMPARE(test::Text(session.video()), video.clipFile());
         session.videoEnded();
     }
     QCOMPARE(waitForVideo(session, Walking(1), kLongWait), -1);
@@ -242,7 +243,7 @@ void TestEngineVideo::missingClip()
     VideoProject video("2", QByteArray());
     video.draw({"#######", "#PV...#", "#######"});
     GameSession session(video.project.folder().toStdString(), 1, test::GameFont());
-    QCOMPARE(session.messages(), QStringList{messages::missingFile(video.clipFile())});
+    QCOMPARE(test::Texts(session.messages()), QStringList{test::Text(messages::missingFile(video.clipFile().toStdString()))});
     // The game goes on without it.
     QCOMPARE(waitForVideo(session, Walking(1), kLongWait), -1);
     QVERIFY(session.level()->world.player.position.x() > 3 * 32);
@@ -272,7 +273,7 @@ void TestEngineVideo::pictureKeepsItsShape()
     clipPicture.fill(kClipColour);
     session.showVideoPicture(PictureOfImage(clipPicture));
 
-    QImage frame(kScreenSize, QImage::Format_RGB32);
+    QImage frame(test::kScreenSize, QImage::Format_RGB32);
     frame.fill(Qt::white);
     test::Render(session, frame);
     // Inside the picture's area its colour, black around it; probed a little in from each edge.
@@ -340,9 +341,9 @@ void TestEngineVideo::windowPlaysTheClip()
     if (!playable) {
         // What cannot be played is said with the media layer's reason, and the game goes on.
         const QString clipFromHere = JoinPath(ObjectFolderPath(QStringLiteral("."), kVideo), names::kObjectVideo);
-        const QString opening = messages::videoNotPlayable(clipFromHere, QString());
-        QTRY_COMPARE_WITH_TIMEOUT(session.messages().size(), 1, 10000);
-        const QString said = session.messages().front();
+        const QString opening = test::Text(messages::videoNotPlayable(clipFromHere.toStdString(), {}));
+        QTRY_COMPARE_WITH_TIMEOUT(session.messages().size(), std::size_t(1), 10000);
+        const QString said = test::Text(session.messages().front());
         QVERIFY2(said.startsWith(opening) && said.size() > opening.size(), qPrintable(said));
         QCOMPARE(session.screen(), Screen::Playing);
         return;
@@ -350,14 +351,14 @@ void TestEngineVideo::windowPlaysTheClip()
     QTRY_COMPARE_WITH_TIMEOUT(session.screen(), Screen::Video, 10000);
     if (keyPressed) {
         // The clip's pictures reach the game's frame.
-        QImage frame(kScreenSize, QImage::Format_RGB32);
+        QImage frame(test::kScreenSize, QImage::Format_RGB32);
         QTRY_VERIFY_WITH_TIMEOUT((test::Render(session, frame), Near(frame.pixel(480, 240), kClipColour)), 10000);
         QCOMPARE(session.screen(), Screen::Video);
         QTest::keyClick(&window, Qt::Key_X);
         QCOMPARE(session.screen(), Screen::Playing);
     }
     QTRY_COMPARE_WITH_TIMEOUT(session.screen(), Screen::Playing, 10000);
-    QCOMPARE(session.messages(), QStringList());
+    QCOMPARE(test::Texts(session.messages()), QStringList());
 }
 
 QTEST_MAIN(TestEngineVideo)

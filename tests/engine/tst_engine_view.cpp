@@ -57,7 +57,7 @@ struct Coloured {
         GameSession session(project.folder().toStdString(), 1, test::GameFont());
         session.step(input);
         test::RunTicks(session, PlayerInput(), ticksAfter);
-        QImage frame(kScreenSize, QImage::Format_RGB32);
+        QImage frame(test::kScreenSize, QImage::Format_RGB32);
         test::Render(session, frame);
         return frame;
     }
@@ -155,7 +155,7 @@ void TestEngineView::everyPixelIsPainted()
     for (int tick = 0; tick < turnTicks; ++tick)
         session.step(turning);
     session.step({});
-    QImage frame(kScreenSize, QImage::Format_RGB32);
+    QImage frame(test::kScreenSize, QImage::Format_RGB32);
     frame.fill(unpainted);
     test::Render(session, frame);
     for (int row = 0; row < frame.height(); ++row)
@@ -184,12 +184,12 @@ void TestEngineView::damagePictureFadesAfterAHit()
     coloured.project.drawMap("Карта1", {"########", "#P....G#", "########"}, coloured.legend);
     GameSession session(coloured.project.folder().toStdString(), 1, test::GameFont());
     session.step({});
-    QImage unhurt(kScreenSize, QImage::Format_RGB32);
+    QImage unhurt(test::kScreenSize, QImage::Format_RGB32);
     test::Render(session, unhurt);
     TickEvents events;
     HurtPlayer(session.level()->world, 1, events);
     test::RunTicks(session, PlayerInput(), ticksAfter);
-    QImage frame(kScreenSize, QImage::Format_RGB32);
+    QImage frame(test::kScreenSize, QImage::Format_RGB32);
     test::Render(session, frame);
     // The picture is red towards the edges; the numbers below change with the hit.
     const QRect top(0, 0, kScreenWidth, kScreenHeight / 3);
@@ -215,13 +215,13 @@ void TestEngineView::numbersKeepClearOfTheWeapon()
     Coloured coloured;
     const QString file = coloured.project.objectFile("Игрок", names::weaponPicture(1, 1));
     if (!weapon.isNull()) {
-        QImage picture(kScreenSize, QImage::Format_ARGB32);
+        QImage picture(test::kScreenSize, QImage::Format_ARGB32);
         picture.fill(Qt::transparent);
         QPainter(&picture).fillRect(weapon, QColor(10, 200, 120));
         WritePicture(picture, file, "PNG");
     }
     const QImage picture = ReadPicture(file).convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(picture.size(), kScreenSize);
+    QCOMPARE(picture.size(), test::kScreenSize);
     const QImage frame = coloured.frameOf({"########", "#P....G#", "########"});
     int opaque = 0;
     for (int y = 0; y < picture.height(); ++y)
@@ -353,7 +353,7 @@ void TestEngineView::blinkingLampGoesOnAndOff()
                              .pixelColor(kMiddle);
     coloured.project.drawMap("Карта1", {"########", "#P...LG#", "########"}, coloured.legend);
     GameSession session(coloured.project.folder().toStdString(), 1, test::GameFont());
-    QImage frame(kScreenSize, QImage::Format_RGB32);
+    QImage frame(test::kScreenSize, QImage::Format_RGB32);
     QList<bool> seen;
     int played = 0;
     for (int ticks : {1, 49, 51, 99, 101}) {
@@ -396,12 +396,12 @@ void TestEngineView::counterColoursFromThePlayerSettings()
         project.setSetting("Игрок", "font", "color" + QString::number(number), "0");
     project.setSetting("Игрок", "font", key, value);
     ProblemLog problems;
-    const PlayerSetup setup = LoadPlayerSetup(project.folder(), "Игрок", problems);
-    QCOMPARE(setup.icon(icon).colour, colour);
+    const PlayerSetup setup = LoadPlayerSetup(project.folder().toStdString(), "Игрок", problems);
+    QCOMPARE(QColor::fromRgba(setup.icon(icon).colour), colour);
     // The others stay white.
     for (int other = 0; other < kScreenIconCount; ++other)
         if (other != int(icon))
-            QCOMPARE(setup.icons.at(other).colour, QColor(255, 255, 255));
+            QCOMPARE(QColor::fromRgba(setup.icons.at(other).colour), QColor(255, 255, 255));
 }
 
 void TestEngineView::enemyShowsTheTextureItsFlagNames_data()
@@ -452,11 +452,11 @@ void TestEngineView::automapShowsWhatWasSeen()
                              coloured.legend);
     GameSession session(coloured.project.folder().toStdString(), 1, test::GameFont());
     test::RunTicks(session, PlayerInput(), 8);
-    QImage view(kScreenSize, QImage::Format_RGB32);
+    QImage view(test::kScreenSize, QImage::Format_RGB32);
     test::Render(session, view);
     session.press(ScreenKey::Map);
     QVERIFY(session.showsAutomap());
-    QImage frame(kScreenSize, QImage::Format_RGB32);
+    QImage frame(test::kScreenSize, QImage::Format_RGB32);
     test::Render(session, frame);
     const MapPlacement placement = AutomapPlacement(session.level()->world, Box(0, 0, kScreenWidth, kScreenHeight));
     const Point at = placement.map(cell * 32);
@@ -475,7 +475,7 @@ void TestEngineView::menuAsTheMenuEditorLaysItOut()
 {
     test::GameProject project;
     GameSession session(project.folder().toStdString(), 0, test::GameFont());
-    QImage frame(kScreenSize, QImage::Format_RGB32);
+    QImage frame(test::kScreenSize, QImage::Format_RGB32);
     test::Render(session, frame);
     const QString menu = MenuFolderPath(project.folder());
     const QImage background = ReadPicture(JoinPath(menu, names::kMenuBackground));
@@ -494,7 +494,7 @@ void TestEngineView::menuShowsTheKeys()
 {
     test::GameProject project;
     GameSession session(project.folder().toStdString(), 0, test::GameFont());
-    QImage frame(kScreenSize, QImage::Format_RGB32);
+    QImage frame(test::kScreenSize, QImage::Format_RGB32);
     test::Render(session, frame);
     const auto lightIn = [&](int top, int bottom, int left, int right) {
         int light = 0;
@@ -517,7 +517,7 @@ void TestEngineView::longMessageWrapsOnTheScreen()
     board.show({QStringLiteral("Не могу проиграть видео ./Ресурсы/Объекты/Очень_длинное_имя_ролика_без_пробелов/"
                                "Видео.avi: Internal data stream error.")},
                MessageBoard::kForever);
-    QImage frame(kScreenSize, QImage::Format_RGB32);
+    QImage frame(test::kScreenSize, QImage::Format_RGB32);
     frame.fill(Qt::black);
     QPainter painter(&frame);
     board.draw(painter);

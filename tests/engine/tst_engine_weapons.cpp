@@ -4,6 +4,7 @@
 #include "engine/core/simulation/player_input.h"
 #include "engine/core/simulation/simulation.h"
 #include "engine/core/simulation/tick_events.h"
+#include "support/engine_texts.h"
 #include "support/game_font.h"
 #include "support/game_project.h"
 
@@ -103,8 +104,8 @@ void TestEngineWeapons::emptyWeaponSaysSoEveryHalfSecond()
     for (int tick = 0; tick < 120; ++tick) {
         TickEvents events;
         Step(world, Firing(), events);
-        if (!events.messages.isEmpty()) {
-            QCOMPARE(events.messages, QStringList{"Нет патронов"});
+        if (!events.messages.empty()) {
+            QCOMPARE(test::Texts(events.messages), QStringList{"Нет патронов"});
             saidAt << tick;
         }
     }

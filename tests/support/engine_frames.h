@@ -5,8 +5,12 @@
 #include "engine/core/session/game_session.h"
 
 #include <QImage>
+#include <QSize>
 
 namespace vornik::test {
+
+// The game's frame size, as the toolkit gives sizes.
+inline const QSize kScreenSize(engine::kScreenWidth, engine::kScreenHeight);
 
 // The game's frame as an image of the toolkit, to look at its pixels and compare it whole.
 inline QImage ImageOf(const pictures::Picture &picture)
