@@ -139,7 +139,7 @@ Figures measure(const Scene &scene)
     figures.walls = int(world.blocks.size());
     figures.lightBytes = world.light.bytes();
 
-    pictures::Picture frame(engine::kScreenSize.width(), engine::kScreenSize.height());
+    pictures::Picture frame(engine::kScreenWidth, engine::kScreenHeight);
     engine::PlayerInput turning;
     turning.turn = 1;
     std::vector<double> frameMs;

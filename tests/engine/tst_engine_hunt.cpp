@@ -202,7 +202,7 @@ void TestEngineHunt::hitEnemyFlashesThenFallsAndStays()
     played->session = std::make_unique<GameSession>(played->project.folder().toStdString(), 1, test::GameFont());
     GameSession &session = *played->session;
     QImage frame(kScreenSize, QImage::Format_RGB32);
-    const QPoint middle(kScreenSize.width() / 2 + 24, kScreenSize.height() / 2);
+    const QPoint middle(kScreenWidth / 2 + 24, kScreenHeight / 2);
     const auto colourAt = [&](QPoint at) {
         test::Render(session, frame);
         return frame.pixelColor(at);

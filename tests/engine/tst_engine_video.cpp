@@ -2,7 +2,7 @@
 // after it, once a map visit, a clip that is missing or cannot be played, how the picture fills
 // the screen, and the window playing a real clip through the media layer.
 #include "engine/core/assets/engine_messages.h"
-#include "engine/core/assets/toolkit_picture.h"
+#include "engine/platform/qt/toolkit_picture.h"
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
 #include "engine/platform/qt/game_window.h"
@@ -276,8 +276,8 @@ void TestEngineVideo::pictureKeepsItsShape()
     frame.fill(Qt::white);
     test::Render(session, frame);
     // Inside the picture's area its colour, black around it; probed a little in from each edge.
-    for (int y = 2; y < kScreenSize.height(); y += 6) {
-        for (int x = 2; x < kScreenSize.width(); x += 6) {
+    for (int y = 2; y < kScreenHeight; y += 6) {
+        for (int x = 2; x < kScreenWidth; x += 6) {
             const bool inside = shown.adjusted(2, 2, -2, -2).contains(x, y);
             const bool outside = !shown.adjusted(-2, -2, 2, 2).contains(x, y);
             const QRgb pixel = frame.pixel(x, y);

@@ -30,7 +30,7 @@ Q_DECLARE_METATYPE(vornik::engine::ScreenIcon)
 namespace {
 
 // Level with the eye, just right of the crosshair.
-const QPoint kMiddle(kScreenSize.width() / 2 + 24, kScreenSize.height() / 2);
+const QPoint kMiddle(kScreenWidth / 2 + 24, kScreenHeight / 2);
 
 // A project whose walls 'G' are green, door 'D' blue and health pack 'H' red, all solid.
 struct Coloured {
@@ -123,7 +123,7 @@ void TestEngineView::wallInFrontFillsTheMiddle()
     QVERIFY2(mostly(frame.pixelColor(kMiddle), 0, 1, 0), qPrintable(frame.pixelColor(kMiddle).name()));
     // Four steps away the wall is a band across the middle: the floor and ceiling frame it.
     QVERIFY(!mostly(frame.pixelColor(kMiddle.x(), 20), 0, 1, 0));
-    QVERIFY(!mostly(frame.pixelColor(kMiddle.x(), kScreenSize.height() - 60), 0, 1, 0));
+    QVERIFY(!mostly(frame.pixelColor(kMiddle.x(), kScreenHeight - 60), 0, 1, 0));
 }
 
 void TestEngineView::everyPixelIsPainted_data()
@@ -192,7 +192,7 @@ void TestEngineView::damagePictureFadesAfterAHit()
     QImage frame(kScreenSize, QImage::Format_RGB32);
     test::Render(session, frame);
     // The picture is red towards the edges; the numbers below change with the hit.
-    const QRect top(0, 0, kScreenSize.width(), kScreenSize.height() / 3);
+    const QRect top(0, 0, kScreenWidth, kScreenHeight / 3);
     QCOMPARE(frame.copy(top) != unhurt.copy(top), shown);
 }
 
@@ -259,9 +259,9 @@ void TestEngineView::openDoorShowsWhatIsBehind()
     // Half open, the door has slid up the map, to the view's left: the right half sees past it.
     const QImage half = coloured.frameOf(rows, opening, kDoorSlideTicks / 2);
     const int row = kMiddle.y();
-    QVERIFY(mostly(half.pixelColor(kScreenSize.width() / 8, row), 0, 0, 1));
+    QVERIFY(mostly(half.pixelColor(kScreenWidth / 8, row), 0, 0, 1));
     QVERIFY(mostly(half.pixelColor(kMiddle), 0, 1, 0));
-    QVERIFY(!mostly(half.pixelColor(kScreenSize.width() * 7 / 8, row), 0, 0, 1));
+    QVERIFY(!mostly(half.pixelColor(kScreenWidth * 7 / 8, row), 0, 0, 1));
 }
 
 void TestEngineView::hintWhileAShutDoorIsWithinReach_data()
@@ -289,7 +289,7 @@ void TestEngineView::hintWhileAShutDoorIsWithinReach()
     PlayerInput input;
     input.use = use;
     const QImage frame = coloured.frameOf(rows, input);
-    const QRect below(kScreenSize.width() / 4, kScreenSize.height() / 2 + 30, kScreenSize.width() / 2, 24);
+    const QRect below(kScreenWidth / 4, kScreenHeight / 2 + 30, kScreenWidth / 2, 24);
     bool light = false;
     for (int y = below.top(); y <= below.bottom(); ++y)
         for (int x = below.left(); x <= below.right(); ++x)
@@ -458,7 +458,7 @@ void TestEngineView::automapShowsWhatWasSeen()
     QVERIFY(session.showsAutomap());
     QImage frame(kScreenSize, QImage::Format_RGB32);
     test::Render(session, frame);
-    const MapPlacement placement = AutomapPlacement(session.level()->world, Box(0, 0, kScreenSize.width(), kScreenSize.height()));
+    const MapPlacement placement = AutomapPlacement(session.level()->world, Box(0, 0, kScreenWidth, kScreenHeight));
     const Point at = placement.map(cell * 32);
     const QColor shown = frame.pixelColor(QPointF(at.x(), at.y()).toPoint());
     if (colour.isValid())
@@ -503,8 +503,8 @@ void TestEngineView::menuShowsTheKeys()
                 light += qGray(frame.pixel(x, y)) > 180;
         return light;
     };
-    const int width = kScreenSize.width();
-    const int height = kScreenSize.height();
+    const int width = kScreenWidth;
+    const int height = kScreenHeight;
     // Both lines are written, on a dark strip, and neither runs to the screen's edges.
     QVERIFY(lightIn(height - 28, height - 16, 0, width - 1) > 100);
     QVERIFY(lightIn(height - 14, height - 1, 0, width - 1) > 100);
@@ -530,9 +530,9 @@ void TestEngineView::longMessageWrapsOnTheScreen()
                     return true;
         return false;
     };
-    QVERIFY(!written(QRect(kScreenSize.width() - 6, 0, 6, 60)));
-    QVERIFY(written(QRect(0, 8, kScreenSize.width(), 16)));
-    QVERIFY(written(QRect(0, 26, kScreenSize.width(), 16)));
+    QVERIFY(!written(QRect(kScreenWidth - 6, 0, 6, 60)));
+    QVERIFY(written(QRect(0, 8, kScreenWidth, 16)));
+    QVERIFY(written(QRect(0, 26, kScreenWidth, 16)));
 }
 
 QTEST_MAIN(TestEngineView)

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static Project p;
     fuzz::WriteFile(p.mapPath, fuzz::InputBytes(data, size));
     engine::ProblemLog problems;
-    const std::unique_ptr<engine::Level> level = engine::LoadLevel(p.project.folder(), kMap, std::nullopt, problems);
+    const std::unique_ptr<engine::Level> level = engine::LoadLevel(p.project.folder().toStdString(), kMap.toStdString(), std::nullopt, problems);
     fuzz::Check(level != nullptr, "a level is made of whatever could be read");
     return 0;
 }

@@ -61,10 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } catch (const VornikError &) {
     }
     engine::ProblemLog problems;
-    const engine::Texture texture = engine::LoadTexture(path, problems);
+    const std::string file = path.toStdString();
+    const engine::Texture texture = engine::LoadTexture(file, problems);
     fuzz::Check(!texture.isNull(), "a texture is the picture or the missing texture");
-    for (const engine::Texture &frame : engine::LoadAnimation(path, problems))
+    for (const engine::Texture &frame : engine::LoadAnimation(file, problems))
         fuzz::Check(!frame.isNull(), "every frame of an animation is a texture");
-    engine::LoadPicture(path, problems);
+    engine::LoadPicture(file, problems);
     return 0;
 }

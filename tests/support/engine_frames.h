@@ -19,7 +19,7 @@ inline QImage ImageOf(const pictures::Picture &picture)
 // Draws the session's current screen into the frame, as the window shows it.
 inline void Render(const engine::GameSession &session, QImage &frame)
 {
-    pictures::Picture picture(engine::kScreenSize.width(), engine::kScreenSize.height());
+    pictures::Picture picture(engine::kScreenWidth, engine::kScreenHeight);
     session.render(picture);
     frame = ImageOf(picture);
 }

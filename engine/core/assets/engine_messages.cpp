@@ -2,6 +2,7 @@
 
 #include "engine/core/formats/messages.h"
 #include "engine/core/formats/sound_files.h"
+#include "engine/core/pictures/picture_messages.h"
 
 namespace vornik::engine::messages {
 
@@ -43,7 +44,7 @@ std::string missingSound(std::string_view basePath)
 
 std::string unreadableFile(std::string_view path)
 {
-    return formed("Не могу прочитать файл: %", {path});
+    return pictures::messages::UnreadablePicture(path);
 }
 
 std::string badMapLine(std::string_view path, int line)

@@ -10,6 +10,7 @@ namespace vornik::engine::messages {
 std::string missingFile(std::string_view path);
 // A sound found by its base name, whatever its extension.
 std::string missingSound(std::string_view basePath);
+// The same text as for a picture that cannot be read.
 std::string unreadableFile(std::string_view path);
 std::string badMapLine(std::string_view path, int line);
 std::string mapFileCutShort(std::string_view path);

@@ -2,73 +2,51 @@
 
 #include "engine/core/assets/engine_messages.h"
 #include "engine/core/assets/problem_log.h"
+#include "engine/core/formats/cp1251.h"
+#include "engine/core/formats/file_bytes.h"
+#include "engine/core/formats/map_file.h"
+#include "engine/core/formats/path_text.h"
+#include "engine/core/formats/paths.h"
 
-#include "core/map/map_file.h"
-#include "core/map/placed_object.h"
-#include "core/project/paths.h"
-#include "core/text/cp1251.h"
-#include "core/text/integer_text.h"
-#include "core/text/text_file.h"
-
-#include <QFileInfo>
-
+#include <filesystem>
 #include <limits>
 #include <optional>
-#include <string_view>
 
 namespace vornik::engine {
 
-namespace {
-
-// Lines 1 and 2 hold the canvas size, which the game does not need: the world is where the
-// objects are.
-constexpr int kHeaderLines = 3;
-
-std::optional<int> numberOf(QByteArrayView field)
+std::vector<Placement> ReadMapLayout(const std::string &projectFolder, const std::string &mapName, ProblemLog &problems)
 {
-    return TryParseInteger(std::string_view(field.data(), field.size()));
-}
-
-} // namespace
-
-std::vector<Placement> ReadMapLayout(const QString &projectFolder, const QString &mapName, ProblemLog &problems)
-{
-    const QString path = MapFilePath(projectFolder, mapName);
-    if (!QFileInfo::exists(path)) {
+    const std::string path = formats::MapFilePath(projectFolder, mapName);
+    const std::filesystem::path file = formats::PathFromUtf8(path);
+    if (!std::filesystem::exists(file)) {
         problems.report(messages::missingFile(path));
         return {};
     }
-    const std::optional<QByteArray> bytes = TryReadFileBytes(path);
+    const std::optional<std::string> bytes = formats::TryReadFileBytes(file);
     if (!bytes) {
         problems.report(messages::unreadableFile(path));
         return {};
     }
-    MapFileLines lines(*bytes);
-    lines.next();
-    lines.next();
-    const QByteArrayView countLine = lines.next();
-    // An empty count is a map without objects; one that cannot be read leaves every line after it
-    // to be read.
-    const std::optional<int> count = countLine.isEmpty() ? std::optional<int>(-1) : numberOf(countLine);
-    if (!count)
+    // The canvas size is not needed: the world is where the objects are.
+    formats::MapFileLines lines(*bytes);
+    const std::optional<std::int64_t> announced = formats::ReadMapHeader(lines).objectLines();
+    // A count that cannot be read leaves every line after it to be read.
+    if (!announced)
         problems.report(messages::badObjectCount(path));
-    const qint64 announced = count ? qint64(*count) + 1 : std::numeric_limits<qint64>::max();
     std::vector<Placement> placements;
-    for (qint64 read = 0; read < announced; ++read) {
+    for (std::int64_t read = 0; read < announced.value_or(std::numeric_limits<std::int64_t>::max()); ++read) {
         if (lines.remainingBound() == 0) {
-            if (count)
+            if (announced)
                 problems.report(messages::mapFileCutShort(path));
             break;
         }
-        const MapObjectLine fields = SplitObjectLine(lines.next());
-        const std::optional<int> x = numberOf(fields.x);
-        const std::optional<int> y = numberOf(fields.y);
-        if (fields.tag.isEmpty() || !x || !y) {
-            problems.report(messages::badMapLine(path, int(read) + kHeaderLines + 1));
+        const formats::MapObjectLine line = formats::ParseObjectLine(lines.next());
+        if (!line.isRead()) {
+            problems.report(messages::badMapLine(path, int(read) + formats::kMapHeaderLines + 1));
             continue;
         }
-        if (QPoint(*x, *y) != kOffMapPosition)
-            placements.push_back({DecodeCp1251(fields.tag.toByteArray()), GridPoint{*x, *y}});
+        if (line.position() != formats::kOffMapPosition)
+            placements.push_back({formats::DecodeCp1251(line.fields.tag), GridPoint{*line.x, *line.y}});
     }
     return placements;
 }

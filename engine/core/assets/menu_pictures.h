@@ -3,7 +3,7 @@
 #include "engine/core/pictures/picture.h"
 #include "engine/core/world/geometry.h"
 
-#include <QString>
+#include <string>
 
 #include <array>
 
@@ -27,6 +27,6 @@ struct MenuPictures {
     pictures::Picture lost;
 };
 
-MenuPictures LoadMenuPictures(const QString &projectFolder, ProblemLog &problems);
+MenuPictures LoadMenuPictures(const std::string &projectFolder, ProblemLog &problems);
 
 } // namespace vornik::engine

@@ -5,23 +5,25 @@
 #include "engine/core/assets/settings_reader.h"
 #include "engine/core/world/units.h"
 
-#include "core/media/sound_files.h"
-#include "core/objects/enemy_texture_files.h"
-#include "core/objects/kind_settings.h"
-#include "core/objects/setting_field.h"
-#include "core/objects/whole_number.h"
-#include "core/project/names.h"
-#include "core/project/paths.h"
-
-#include <QFileInfo>
+#include "engine/core/formats/enemy_texture_files.h"
+#include "engine/core/formats/kind_settings.h"
+#include "engine/core/formats/names.h"
+#include "engine/core/formats/path_text.h"
+#include "engine/core/formats/paths.h"
+#include "engine/core/formats/setting_field.h"
+#include "engine/core/formats/sound_files.h"
+#include "engine/core/formats/whole_number.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace vornik::engine {
 
 namespace {
 
-namespace index = setting_index;
+namespace index = formats::setting_index;
+namespace names = formats::names;
+using formats::JoinPath;
 
 // The light editor's colour list: white, red, magenta, green, orange, blue.
 const std::array<LampColour, 6> kLightColours = {LampColour{255, 255, 255}, LampColour{255, 0, 0}, LampColour{255, 0, 255},
@@ -33,11 +35,11 @@ constexpr int kSecondsPerMinute = 60;
 // A value of the kind's settings block; a missing one is what the kind's editor first shows.
 int kindNumber(const SettingsReader &settings, ObjectKind kind, int position)
 {
-    const SettingField &field = KindSettings(WordOfKind(kind))[position];
-    return settings.number(field, WholeNumber(field.designText).value_or(0));
+    const formats::SettingField &field = formats::KindSettings(WordOfKind(kind))[position];
+    return settings.number(field, formats::WholeNumber(field.designText).value_or(0));
 }
 
-void readEnemy(ObjectDefinition &object, const QString &folder, const SettingsReader &settings, ProblemLog &problems)
+void readEnemy(ObjectDefinition &object, const std::string &folder, const SettingsReader &settings, ProblemLog &problems)
 {
     const ObjectKind kind = ObjectKind::Enemy;
     object.enemy.health = kindNumber(settings, kind, index::kEnemyHealth);
@@ -45,9 +47,9 @@ void readEnemy(ObjectDefinition &object, const QString &folder, const SettingsRe
     const int rate = kindNumber(settings, kind, index::kEnemyFireRate);
     object.enemy.shotPauseTicks = rate > 0 ? std::max(1, kSecondsPerMinute * kTicksPerSecond / rate) : 0;
     object.enemy.damage = kindNumber(settings, kind, index::kEnemyDamage);
-    for (int slot = 0; slot < kEnemyTextureCount; ++slot) {
-        const EnemyTextureFiles &files = EnemyTextureFileSets()[slot];
-        object.enemyFrames[slot] = ReadEnemyTextureIsGif(settings.file(), files)
+    for (int slot = 0; slot < formats::kEnemyTextureCount; ++slot) {
+        const formats::EnemyTextureFiles &files = formats::EnemyTextureFileSets()[std::size_t(slot)];
+        object.enemyFrames[slot] = formats::ReadEnemyTextureIsGif(settings.file(), files)
                                        ? LoadAnimation(JoinPath(folder, files.animatedFile), problems)
                                        : std::vector<Texture>{LoadTexture(JoinPath(folder, files.stillFile), problems)};
     }
@@ -70,29 +72,29 @@ void readTrigger(ObjectDefinition &object, const SettingsReader &settings)
     object.trigger = std::clamp(static_cast<MediaTrigger>(trigger), MediaTrigger::EnemyTouch, MediaTrigger::AtOnce);
 }
 
-void readVideo(ObjectDefinition &object, const QString &folder, const SettingsReader &settings, ProblemLog &problems)
+void readVideo(ObjectDefinition &object, const std::string &folder, const SettingsReader &settings, ProblemLog &problems)
 {
     readTrigger(object, settings);
-    const QString clip = JoinPath(folder, names::kObjectVideo);
-    if (QFileInfo::exists(clip))
+    const std::string clip = JoinPath(folder, names::kObjectVideo);
+    if (std::filesystem::exists(formats::PathFromUtf8(clip)))
         object.video = clip;
     else
         problems.report(messages::missingFile(clip));
 }
 
-void readAudio(ObjectDefinition &object, const QString &folder, const SettingsReader &settings, ProblemLog &problems)
+void readAudio(ObjectDefinition &object, const std::string &folder, const SettingsReader &settings, ProblemLog &problems)
 {
     readTrigger(object, settings);
     // The sound is all an audio object does.
-    if (object.sound.isEmpty())
+    if (object.sound.empty())
         problems.report(messages::missingSound(JoinPath(folder, names::kSoundSlot)));
     object.repeats = kindNumber(settings, ObjectKind::Audio, index::kAudioRepeat) == 1;
 }
 
-void readKind(ObjectDefinition &object, const QString &folder, const SettingsReader &settings, ProblemLog &problems)
+void readKind(ObjectDefinition &object, const std::string &folder, const SettingsReader &settings, ProblemLog &problems)
 {
     const ObjectKind kind = object.kind;
-    const QString texture = JoinPath(folder, names::kObjectTexture);
+    const std::string texture = JoinPath(folder, names::kObjectTexture);
     switch (kind) {
     case ObjectKind::Player:
         break;
@@ -144,16 +146,16 @@ void readKind(ObjectDefinition &object, const QString &folder, const SettingsRea
 
 } // namespace
 
-std::unique_ptr<ObjectDefinition> LoadObjectDefinition(const QString &projectFolder, ObjectKind kind,
-                                                       const QString &name, ProblemLog &problems)
+std::unique_ptr<ObjectDefinition> LoadObjectDefinition(const std::string &projectFolder, ObjectKind kind,
+                                                       const std::string &name, ProblemLog &problems)
 {
     auto object = std::make_unique<ObjectDefinition>();
     object->name = name;
     object->kind = kind;
-    const QString folder = ObjectFolderPath(projectFolder, name);
+    const std::string folder = formats::ObjectFolderPath(projectFolder, name);
     const SettingsReader settings(JoinPath(folder, names::kObjectSettings), problems);
     object->footprint = settings.footprint();
-    object->sound = FindSoundFile(JoinPath(folder, names::kSoundSlot));
+    object->sound = formats::FindSoundFile(JoinPath(folder, names::kSoundSlot));
     readKind(*object, folder, settings, problems);
     return object;
 }

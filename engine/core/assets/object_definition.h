@@ -5,7 +5,7 @@
 #include "engine/core/world/geometry.h"
 #include "engine/core/world/light_map.h"
 
-#include <QString>
+#include <string>
 
 #include <array>
 #include <memory>
@@ -34,12 +34,12 @@ enum class MediaTrigger { EnemyTouch, PlayerTouch, AtOnce };
 // One catalogue object as the game uses it, read once from its object folder and shared by all
 // of its copies on the map.
 struct ObjectDefinition {
-    QString name;
+    std::string name;
     ObjectKind kind = ObjectKind::Wall;
     Size footprint;                                // its mask size on the map
     Texture texture;                                 // walls, doors and pickups
     std::array<std::vector<Texture>, 2> enemyFrames; // walking, shooting
-    QString sound;                                   // its "Звук.*"; empty when it has none
+    std::string sound;                                  // its "Звук.*"; empty when it has none
     int amount = 0;   // health and armour: points added; ammunition: rounds added
     int number = 0;   // weapon pickup and ammunition: weapon 1..9; card: level 1..9; door: level needed, 0 none
     EnemyStats enemy;
@@ -47,11 +47,11 @@ struct ObjectDefinition {
     bool winsGame = false;                           // zone: the game is won, not only the map
     MediaTrigger trigger = MediaTrigger::EnemyTouch; // audio and video
     bool repeats = false;                            // audio: the sound plays over and over
-    QString video;                                   // its "Видео.avi"; empty when it has none
+    std::string video;                                  // its "Видео.avi"; empty when it has none
 };
 
 // Reads the object's folder; what is missing is reported and replaced by a default.
-std::unique_ptr<ObjectDefinition> LoadObjectDefinition(const QString &projectFolder, ObjectKind kind,
-                                                       const QString &name, ProblemLog &problems);
+std::unique_ptr<ObjectDefinition> LoadObjectDefinition(const std::string &projectFolder, ObjectKind kind,
+                                                       const std::string &name, ProblemLog &problems);
 
 } // namespace vornik::engine

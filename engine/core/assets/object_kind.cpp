@@ -1,6 +1,6 @@
 #include "engine/core/assets/object_kind.h"
 
-#include "core/catalogue/kinds.h"
+#include "engine/core/formats/kinds.h"
 
 #include <array>
 #include <utility>
@@ -9,10 +9,10 @@ namespace vornik::engine {
 
 namespace {
 
-const std::array<std::pair<ObjectKind, QString>, 13> &KindWords()
+const std::array<std::pair<ObjectKind, std::string_view>, 13> &KindWords()
 {
-    namespace k = kinds;
-    static const std::array<std::pair<ObjectKind, QString>, 13> words = {{
+    namespace k = formats::kinds;
+    static constexpr std::array<std::pair<ObjectKind, std::string_view>, 13> words = {{
         {ObjectKind::Player, k::kPlayer}, {ObjectKind::Health, k::kHealth}, {ObjectKind::Card, k::kCard},
         {ObjectKind::Weapon, k::kWeapon}, {ObjectKind::Ammo, k::kAmmo},     {ObjectKind::Armour, k::kArmour},
         {ObjectKind::Enemy, k::kEnemy},   {ObjectKind::Wall, k::kWall},     {ObjectKind::Door, k::kDoor},
@@ -24,7 +24,7 @@ const std::array<std::pair<ObjectKind, QString>, 13> &KindWords()
 
 } // namespace
 
-std::optional<ObjectKind> KindOfWord(const QString &kindWord)
+std::optional<ObjectKind> KindOfWord(std::string_view kindWord)
 {
     for (const auto &[kind, word] : KindWords())
         if (word == kindWord)
@@ -32,7 +32,7 @@ std::optional<ObjectKind> KindOfWord(const QString &kindWord)
     return std::nullopt;
 }
 
-const QString &WordOfKind(ObjectKind kind)
+std::string_view WordOfKind(ObjectKind kind)
 {
     return KindWords().at(static_cast<std::size_t>(kind)).second;
 }

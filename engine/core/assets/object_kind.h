@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string_view>
 
 #include <optional>
 
@@ -10,8 +10,8 @@ namespace vornik::engine {
 enum class ObjectKind { Player, Health, Card, Weapon, Ammo, Armour, Enemy, Wall, Door, Light, Zone, Video, Audio };
 
 // The kind of a kind word of a tag; none for any other text.
-std::optional<ObjectKind> KindOfWord(const QString &kindWord);
+std::optional<ObjectKind> KindOfWord(std::string_view kindWord);
 // The kind word again, for the settings table of the kind.
-const QString &WordOfKind(ObjectKind kind);
+std::string_view WordOfKind(ObjectKind kind);
 
 } // namespace vornik::engine

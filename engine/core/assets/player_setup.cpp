@@ -2,14 +2,12 @@
 
 #include "engine/core/assets/settings_reader.h"
 #include "engine/core/assets/texture.h"
-#include "engine/core/assets/toolkit_picture.h"
+#include "engine/core/formats/paths.h"
+#include "engine/core/formats/player_keys.h"
+#include "engine/core/formats/sound_files.h"
+#include "engine/core/formats/text_colours.h"
+#include "engine/core/pictures/key_colour.h"
 #include "engine/core/world/units.h"
-
-#include "core/map/transparent_icon.h"
-#include "core/media/sound_files.h"
-#include "core/objects/player_keys.h"
-#include "core/objects/text_colours.h"
-#include "core/project/paths.h"
 
 #include <algorithm>
 
@@ -17,18 +15,19 @@ namespace vornik::engine {
 
 namespace {
 
+namespace names = formats::names;
+using formats::FindSoundFile;
+using formats::JoinPath;
+using formats::TextColour;
+
 constexpr int kStartHealth = 100;
 constexpr int kIdlePicture = 1;
 constexpr int kFiringPicture = 2;
 
 // The screen icon files, in the order of the colour keys.
-const std::array<QString, kScreenIconCount> &ScreenIconFiles()
-{
-    static const std::array<QString, kScreenIconCount> files = {names::kPlayerHealthIcon, names::kPlayerAmmoIcon,
+constexpr std::array<std::string_view, kScreenIconCount> kScreenIconFiles = {names::kPlayerHealthIcon, names::kPlayerAmmoIcon,
                                                                 names::kPlayerCardIcon, names::kPlayerCrosshairIcon,
                                                                 names::kPlayerArmourIcon};
-    return files;
-}
 
 // The box round the picture's pixels that are not wholly transparent, in shares of its size.
 Box opaqueShare(const pictures::Picture &pixels)
@@ -56,14 +55,14 @@ Box opaqueShare(const pictures::Picture &pixels)
                double(bottom + 1 - top) / pixels.height);
 }
 
-WeaponSetup readWeapon(const QString &folder, const SettingsReader &settings, int number, ProblemLog &problems)
+WeaponSetup readWeapon(const std::string &folder, const SettingsReader &settings, int number, ProblemLog &problems)
 {
-    namespace k = player_keys;
+    namespace k = formats::player_keys;
     WeaponSetup weapon;
-    weapon.used = settings.number(k::kWeaponFlags, QString::number(number), 0) == 1;
+    weapon.used = settings.number(k::kWeaponFlags, std::to_string(number), 0) == 1;
     if (!weapon.used)
         return weapon;
-    const QString section = k::weaponSection(number);
+    const std::string section = k::weaponSection(number);
     weapon.damage = settings.number(section, k::kDamage, 0);
     weapon.maxRounds = settings.number(section, k::kRounds, 0);
     weapon.pauseTicks = settings.number(section, k::kPause, 0);
@@ -76,10 +75,10 @@ WeaponSetup readWeapon(const QString &folder, const SettingsReader &settings, in
 
 } // namespace
 
-PlayerSetup LoadPlayerSetup(const QString &projectFolder, const QString &playerName, ProblemLog &problems)
+PlayerSetup LoadPlayerSetup(const std::string &projectFolder, const std::string &playerName, ProblemLog &problems)
 {
-    namespace k = player_keys;
-    const QString folder = ObjectFolderPath(projectFolder, playerName);
+    namespace k = formats::player_keys;
+    const std::string folder = formats::ObjectFolderPath(projectFolder, playerName);
     const SettingsReader settings(JoinPath(folder, names::kObjectSettings), problems);
     PlayerSetup player;
     player.health = settings.number(k::kSection, k::kHealth, kStartHealth);
@@ -88,7 +87,8 @@ PlayerSetup LoadPlayerSetup(const QString &projectFolder, const QString &playerN
     for (int number = 1; number <= names::kWeaponCount; ++number)
         player.weapons[number - 1] = readWeapon(folder, settings, number, problems);
     for (int i = 0; i < kScreenIconCount; ++i) {
-        player.icons[i].picture = PictureOfImage(TransparentIcon(LoadImage(JoinPath(folder, ScreenIconFiles()[i]), problems)));
+        player.icons[i].picture = LoadPicture(JoinPath(folder, kScreenIconFiles[std::size_t(i)]), problems);
+        pictures::ClearKeyColour(player.icons[i].picture);
         player.icons[i].colour = TextColour(settings.number(k::kColours, k::colourKey(i + 1), 0));
     }
     player.damageOverlay = LoadPicture(JoinPath(folder, names::kDamageOverlay), problems);

@@ -3,10 +3,9 @@
 #include "engine/core/pictures/picture.h"
 #include "engine/core/world/geometry.h"
 
-#include "core/project/names.h"
+#include "engine/core/formats/names.h"
 
-#include <QColor>
-#include <QString>
+#include <string>
 
 #include <array>
 
@@ -21,7 +20,7 @@ struct WeaponSetup {
     int pauseTicks = 0;       // between two shots
     pictures::Picture idle;   // the full-screen pictures, drawn over the view
     pictures::Picture firing;
-    QString sound;            // its shot; empty without one
+    std::string sound;        // its shot; empty without one
     // Where either picture is not transparent, in shares of the screen: the numbers keep clear of it.
     Box covers;
 };
@@ -32,7 +31,7 @@ inline constexpr int kScreenIconCount = 5;
 
 struct ScreenIconSetup {
     pictures::Picture picture;   // its transparent colour already cleared
-    QColor colour;            // of the number beside it
+    pictures::Pixel colour = 0;   // of the number beside it
 };
 
 // Everything the player's object folder says about the player.
@@ -40,11 +39,11 @@ struct PlayerSetup {
     int health = 0;
     int armour = 0;
     Size footprint;
-    std::array<WeaponSetup, names::kWeaponCount> weapons;
+    std::array<WeaponSetup, formats::names::kWeaponCount> weapons;
     std::array<ScreenIconSetup, kScreenIconCount> icons;
     pictures::Picture damageOverlay;
-    QString walkSound;
-    QString damageSound;
+    std::string walkSound;
+    std::string damageSound;
 
     const WeaponSetup &weapon(int number) const { return weapons.at(number - 1); }
     const ScreenIconSetup &icon(ScreenIcon which) const { return icons.at(static_cast<int>(which)); }
@@ -52,7 +51,7 @@ struct PlayerSetup {
 
 // Reads the player's object folder; what is missing is reported and takes a default. Only the
 // weapons in use have their pictures read.
-PlayerSetup LoadPlayerSetup(const QString &projectFolder, const QString &playerName, ProblemLog &problems);
+PlayerSetup LoadPlayerSetup(const std::string &projectFolder, const std::string &playerName, ProblemLog &problems);
 // A player for a map that has none: the numbers of a new player object, no pictures, no weapon.
 PlayerSetup FallbackPlayerSetup();
 

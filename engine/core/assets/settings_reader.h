@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/formats/ini_file.h"
 #include "engine/core/world/geometry.h"
 
-#include "core/ini/ini_file.h"
+#include <string>
+#include <string_view>
 
-namespace vornik {
+namespace vornik::formats {
 struct SettingField;
 }
 
@@ -17,17 +19,18 @@ class ProblemLog;
 // takes its default too.
 class SettingsReader {
 public:
-    SettingsReader(const QString &path, ProblemLog &problems);
+    SettingsReader(const std::string &path, ProblemLog &problems);
 
-    int number(const QString &section, const QString &key, int fallback) const;
-    int number(const SettingField &field, int fallback) const;
+    int number(std::string_view section, std::string_view key, int fallback) const;
+    int number(const formats::SettingField &field, int fallback) const;
     // The "mas" size of the object on the map; a missing or empty size is one grid step.
     Size footprint() const;
     // The file itself, for what the core reads from it by its own rules.
-    const IniFile &file() const { return m_file; }
+    const formats::IniFile &file() const { return m_file; }
 
 private:
-    IniFile m_file;
+    std::string m_path;
+    formats::IniFile m_file;
     ProblemLog &m_problems;
 };
 

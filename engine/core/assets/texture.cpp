@@ -2,14 +2,10 @@
 
 #include "engine/core/assets/engine_messages.h"
 #include "engine/core/assets/problem_log.h"
-#include "engine/core/assets/toolkit_picture.h"
+#include "engine/core/formats/path_text.h"
+#include "engine/core/pictures/decode.h"
 
-#include "core/error/vornik_error.h"
-#include "core/objects/gif_animation.h"
-#include "core/objects/picture_file.h"
-#include "core/objects/picture_limits.h"
-
-#include <QFileInfo>
+#include <filesystem>
 
 namespace vornik::engine {
 
@@ -18,24 +14,21 @@ namespace {
 constexpr int kCheckerSize = 64;
 constexpr int kCheckerSquare = 16;
 
-// Reads with the core reader, turning a missing file and a failure into the engine's reports; a
-// picture too large to decode is reported with the core's reason, which names the limits.
-template <typename Read>
-auto readReported(const QString &path, ProblemLog &problems, Read read) -> std::optional<decltype(read())>
+// Every frame of the picture; none after a report when the file is missing or cannot be read (a
+// picture too large to decode is reported with the reason that names the limits).
+std::vector<pictures::Picture> readReported(const std::string &path, ProblemLog &problems)
 {
-    if (!QFileInfo::exists(path)) {
+    const std::filesystem::path file = formats::PathFromUtf8(path);
+    if (!std::filesystem::exists(file)) {
         problems.report(messages::missingFile(path));
-        return std::nullopt;
+        return {};
     }
-    try {
-        return read();
-    } catch (const PictureTooLarge &error) {
-        problems.report(error.message());
-        return std::nullopt;
-    } catch (const VornikError &) {
-        problems.report(messages::unreadableFile(path));
-        return std::nullopt;
+    pictures::Decoded decoded = pictures::ReadPictureFile(file);
+    if (!decoded.error.empty()) {
+        problems.report(decoded.error);
+        return {};
     }
+    return std::move(decoded.animation.frames);
 }
 
 } // namespace
@@ -64,31 +57,27 @@ Texture MissingTexture()
     return Texture(std::move(checker));
 }
 
-Texture LoadTexture(const QString &path, ProblemLog &problems)
+Texture LoadTexture(const std::string &path, ProblemLog &problems)
 {
-    const std::optional<QImage> picture = readReported(path, problems, [&] { return ReadPicture(path); });
-    return picture ? Texture(PictureOfImage(*picture)) : MissingTexture();
+    std::vector<pictures::Picture> frames = readReported(path, problems);
+    return frames.empty() ? MissingTexture() : Texture(std::move(frames.front()));
 }
 
-std::vector<Texture> LoadAnimation(const QString &path, ProblemLog &problems)
+std::vector<Texture> LoadAnimation(const std::string &path, ProblemLog &problems)
 {
-    const std::optional<GifAnimation> animation = readReported(path, problems, [&] { return ReadGifAnimation(path); });
-    if (!animation)
+    std::vector<pictures::Picture> pictures = readReported(path, problems);
+    if (pictures.empty())
         return {MissingTexture()};
     std::vector<Texture> frames;
-    for (const QImage &frame : animation->frames)
-        frames.emplace_back(PictureOfImage(frame));
+    for (pictures::Picture &frame : pictures)
+        frames.emplace_back(std::move(frame));
     return frames;
 }
 
-QImage LoadImage(const QString &path, ProblemLog &problems)
+pictures::Picture LoadPicture(const std::string &path, ProblemLog &problems)
 {
-    return readReported(path, problems, [&] { return ReadPicture(path); }).value_or(QImage());
-}
-
-pictures::Picture LoadPicture(const QString &path, ProblemLog &problems)
-{
-    return PictureOfImage(LoadImage(path, problems));
+    std::vector<pictures::Picture> frames = readReported(path, problems);
+    return frames.empty() ? pictures::Picture() : std::move(frames.front());
 }
 
 } // namespace vornik::engine

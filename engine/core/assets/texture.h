@@ -2,9 +2,7 @@
 
 #include "engine/core/pictures/picture.h"
 
-#include <QImage>
-#include <QString>
-
+#include <string>
 #include <vector>
 
 namespace vornik::engine {
@@ -43,14 +41,12 @@ Texture MissingTexture();
 
 // Reads a picture by what its bytes hold. A missing, unreadable or too large file is reported and
 // gives the missing texture.
-Texture LoadTexture(const QString &path, ProblemLog &problems);
+Texture LoadTexture(const std::string &path, ProblemLog &problems);
 // Every frame of a GIF, each the whole picture as it shows at that step; one missing texture when
 // the file cannot be read.
-std::vector<Texture> LoadAnimation(const QString &path, ProblemLog &problems);
+std::vector<Texture> LoadAnimation(const std::string &path, ProblemLog &problems);
 // A picture drawn whole (a menu picture, a weapon, a screen icon); a null picture after a report
 // when it cannot be read.
-pictures::Picture LoadPicture(const QString &path, ProblemLog &problems);
-// The same as the toolkit's image, for what the editor's core still works on as such.
-QImage LoadImage(const QString &path, ProblemLog &problems);
+pictures::Picture LoadPicture(const std::string &path, ProblemLog &problems);
 
 } // namespace vornik::engine

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "core/screens/menu_layout.h"
+#include "engine/core/formats/menu_layout.h"
 
 namespace vornik::engine {
 
 // The game draws every frame at the size of the screen the menu editor lays the menu out on; the
 // window scales it.
-inline constexpr QSize kScreenSize = kGameScreenSize;
+inline constexpr int kScreenWidth = formats::kGameScreenWidth;
+inline constexpr int kScreenHeight = formats::kGameScreenHeight;
 
 } // namespace vornik::engine

@@ -15,7 +15,11 @@
 #include "engine/core/simulation/triggers.h"
 #include "engine/core/world/units.h"
 
-#include "core/error/vornik_error.h"
+#include "engine/core/formats/format_error.h"
+#include "engine/core/formats/names.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace vornik::engine {
 
@@ -37,7 +41,7 @@ GameSession::GameSession(std::string projectFolder, int level, const pictures::F
     ProblemLog problems;
     m_plan = PlanLevels(m_projectFolder, level, problems);
     m_pictures = LoadMenuPictures(m_projectFolder, problems);
-    if (m_plan.maps.isEmpty()) {
+    if (m_plan.maps.empty()) {
         // Nothing to play: the reasons stay on the screen until the player leaves.
         m_screen = Screen::Nothing;
         m_board.show(problems.messages(), MessageBoard::kForever);
@@ -67,7 +71,7 @@ void GameSession::finishMap(Outcome outcome)
 {
     m_events.silence = true;
     m_endShownTicks = 0;
-    if (outcome == Outcome::MapFinished && m_mapIndex + 1 < m_plan.maps.size()) {
+    if (outcome == Outcome::MapFinished && m_mapIndex + 1 < int(m_plan.maps.size())) {
         m_summary = SummaryOf(m_level->world, m_itemsAtStart);
         m_screen = Screen::Summary;
         return;
@@ -171,8 +175,8 @@ void GameSession::saveGame()
     try {
         WriteSavedGame(m_projectFolder, {m_plan.maps.at(m_mapIndex), m_stockAtStart});
         say(messages::gameSaved());
-    } catch (const VornikError &error) {
-        say(error.message());
+    } catch (const formats::FormatError &error) {
+        say(error.what());
     }
 }
 
@@ -183,15 +187,16 @@ void GameSession::loadGame()
         say(messages::noSavedGame());
         return;
     }
-    const int index = int(m_plan.maps.indexOf(saved->map));
+    const auto found = std::find(m_plan.maps.begin(), m_plan.maps.end(), saved->map);
+    const int index = found == m_plan.maps.end() ? -1 : int(found - m_plan.maps.begin());
     if (index < 0 || !IsPlayableStock(saved->stock)) {
-        say(messages::savedGameUnusable(names::kSavedGame));
+        say(messages::savedGameUnusable(formats::names::kSavedGame));
         return;
     }
     startMap(index, saved->stock);
 }
 
-void GameSession::say(const QString &message)
+void GameSession::say(const std::string &message)
 {
     m_board.show({message}, kMessageTicks);
 }
@@ -212,15 +217,15 @@ void GameSession::step(const PlayerInput &input)
     m_events.loudness.insert(m_events.loudness.end(), events.loudness.begin(), events.loudness.end());
     if (events.outcome != Outcome::Playing) {
         finishMap(events.outcome);
-    } else if (!events.video.isEmpty()) {
+    } else if (!events.video.empty()) {
         m_screen = Screen::Video;
         m_video = events.video;
     }
 }
 
-QString GameSession::video() const
+std::string GameSession::video() const
 {
-    return m_screen == Screen::Video ? m_video : QString();
+    return m_screen == Screen::Video ? m_video : std::string();
 }
 
 void GameSession::showVideoPicture(pictures::Picture picture)
@@ -235,7 +240,7 @@ void GameSession::videoEnded()
         endVideo();
 }
 
-void GameSession::videoFailed(const QString &reason)
+void GameSession::videoFailed(const std::string &reason)
 {
     if (m_screen != Screen::Video)
         return;
@@ -243,7 +248,7 @@ void GameSession::videoFailed(const QString &reason)
     endVideo();
 }
 
-void GameSession::tell(const QStringList &problems)
+void GameSession::tell(const std::vector<std::string> &problems)
 {
     m_board.show(problems, kProblemTicks);
 }
@@ -293,19 +298,19 @@ TickEvents GameSession::takeEvents()
     return std::exchange(m_events, TickEvents());
 }
 
-QString GameSession::track() const
+std::string GameSession::track() const
 {
-    return m_screen == Screen::Playing ? m_level->track : QString();
+    return m_screen == Screen::Playing ? m_level->track : std::string();
 }
 
-QString GameSession::walkingSound() const
+std::string GameSession::walkingSound() const
 {
-    return m_screen == Screen::Playing && m_level->world.player.walking ? m_level->player.walkSound : QString();
+    return m_screen == Screen::Playing && m_level->world.player.walking ? m_level->player.walkSound : std::string();
 }
 
-QStringList GameSession::loopingSounds() const
+std::vector<std::string> GameSession::loopingSounds() const
 {
-    return m_screen == Screen::Playing ? LoopingSounds(m_level->world) : QStringList();
+    return m_screen == Screen::Playing ? LoopingSounds(m_level->world) : std::vector<std::string>();
 }
 
 } // namespace vornik::engine

@@ -9,11 +9,10 @@
 #include "engine/core/simulation/tick_events.h"
 #include "engine/core/world/level.h"
 
-#include <QString>
-
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vornik::engine {
 
@@ -55,24 +54,24 @@ public:
     void render(pictures::Picture &frame) const;
 
     // The clip to show while the screen is Video; empty otherwise.
-    QString video() const;
+    std::string video() const;
     // The clip's picture to show now.
     void showVideoPicture(pictures::Picture picture);
     // The clip came to its end, or could not be played for the reason: the game goes on.
     void videoEnded();
-    void videoFailed(const QString &reason);
+    void videoFailed(const std::string &reason);
     // What the window could not do, such as play a sound, said on the screen as a reading problem is.
-    void tell(const QStringList &problems);
+    void tell(const std::vector<std::string> &problems);
 
     // The sounds asked for since the last call.
     TickEvents takeEvents();
     // The map's background track while a map is played; empty otherwise.
-    QString track() const;
+    std::string track() const;
     // The walking sound while the player walks; empty otherwise.
-    QString walkingSound() const;
+    std::string walkingSound() const;
     // The audio objects' sounds that play over and over while a map is played: they stop behind
     // the menu and a video, and go on when the game does.
-    QStringList loopingSounds() const;
+    std::vector<std::string> loopingSounds() const;
 
     Screen screen() const { return m_screen; }
     bool showsAutomap() const { return m_automap; }
@@ -82,7 +81,7 @@ public:
     int selectedButton() const { return m_selected; }
     const Level *level() const { return m_level.get(); }
     Level *level() { return m_level.get(); }
-    QStringList messages() const { return m_board.shown(); }
+    std::vector<std::string> messages() const { return m_board.shown(); }
 
 private:
     void startMap(int index, const std::optional<PlayerStock> &carried,
@@ -93,9 +92,9 @@ private:
     void endVideo();
     void saveGame();
     void loadGame();
-    void say(const QString &message);
+    void say(const std::string &message);
 
-    QString m_projectFolder;
+    std::string m_projectFolder;
     const pictures::Font *m_font;
     LevelPlan m_plan;
     MenuPictures m_pictures;
@@ -107,7 +106,7 @@ private:
     PlayerStock m_stockAtStart;
     int m_itemsAtStart = 0;
     MapSummary m_summary;
-    QString m_video;
+    std::string m_video;
     pictures::Picture m_videoPicture;
     int m_selected = static_cast<int>(MenuButton::NewGame);
     TickEvents m_events;

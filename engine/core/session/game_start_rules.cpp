@@ -1,15 +1,13 @@
 #include "engine/core/session/game_start_rules.h"
 
+#include "engine/core/formats/ini_file.h"
+#include "engine/core/formats/names.h"
 #include "engine/core/formats/path_text.h"
+#include "engine/core/formats/paths.h"
+#include "engine/core/formats/project_settings.h"
 #include "engine/core/pictures/png_writer.h"
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
-
-#include "core/project/names.h"
-#include "core/project/paths.h"
-#include "core/project/project_settings.h"
-
-#include <QString>
 
 #include <algorithm>
 #include <charconv>
@@ -50,9 +48,9 @@ std::optional<std::string> valueOf(const std::vector<std::string> &arguments, st
     return found + 1 == arguments.end() ? std::string() : *(found + 1);
 }
 
-std::filesystem::path pathOf(const QString &path)
+std::filesystem::path projectSettingsFile()
 {
-    return std::filesystem::path(path.toStdU16String());
+    return formats::PathFromUtf8(formats::ProjectSettingsPath(kStartedProjectFolder));
 }
 
 } // namespace
@@ -60,9 +58,9 @@ std::filesystem::path pathOf(const QString &path)
 CommandLine ReadCommandLine(std::string_view programFileName, const std::vector<std::string> &arguments)
 {
     CommandLine commandLine;
-    commandLine.editorsProgram = programFileName == names::kEngine.toStdString();
+    commandLine.editorsProgram = programFileName == formats::names::kEngine;
     if (commandLine.editorsProgram)
-        if (const std::optional<std::string> point = valueOf(arguments, names::kStartPointOption.toStdString()))
+        if (const std::optional<std::string> point = valueOf(arguments, formats::names::kStartPointOption))
             commandLine.startPoint = gridPointOf(*point);
     if (const std::optional<std::string> file = valueOf(arguments, kFrameOption)) {
         commandLine.firstFrameOnly = true;
@@ -75,13 +73,13 @@ CommandLine ReadCommandLine(std::string_view programFileName, const std::vector<
 void EnterProjectFolder(const std::filesystem::path &programFolder)
 {
     std::error_code fault;
-    if (!std::filesystem::exists(pathOf(ProjectSettingsPath(QString::fromUtf8(kStartedProjectFolder))), fault))
+    if (!std::filesystem::exists(projectSettingsFile(), fault))
         std::filesystem::current_path(programFolder, fault);
 }
 
 int StartLevel(const CommandLine &commandLine)
 {
-    return commandLine.editorsProgram ? ReadTestLevel(QString::fromUtf8(kStartedProjectFolder)) : 0;
+    return commandLine.editorsProgram ? formats::ReadTestLevel(formats::IniFile(projectSettingsFile())) : 0;
 }
 
 std::optional<GridPoint> StartPoint(const CommandLine &commandLine)
@@ -93,7 +91,7 @@ int WriteFirstFrame(const GameSession &session, const std::string &utf8File)
 {
     if (utf8File.empty())
         return kStartFailed;
-    pictures::Picture frame(kScreenSize.width(), kScreenSize.height());
+    pictures::Picture frame(kScreenWidth, kScreenHeight);
     session.render(frame);
     return pictures::WritePngFile(frame, formats::PathFromUtf8(utf8File)) ? 0 : kStartFailed;
 }

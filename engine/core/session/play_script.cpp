@@ -2,6 +2,7 @@
 
 #include "engine/core/formats/file_bytes.h"
 #include "engine/core/formats/format_error.h"
+#include "engine/core/formats/names.h"
 #include "engine/core/formats/path_text.h"
 #include "engine/core/session/game_session.h"
 #include "engine/core/session/game_start_rules.h"
@@ -151,13 +152,13 @@ std::string GameStateText(const GameSession &session)
         return out.str();
     const World &world = level->world;
     const PlayerState &player = world.player;
-    out << "map " << world.mapName.toStdString() << " tick " << world.tick << '\n';
+    out << "map " << world.mapName << " tick " << world.tick << '\n';
     out << "player " << std::setprecision(1) << player.position.x() << ' ' << player.position.y() << " angle "
         << std::setprecision(2) << player.angle << (player.dead ? " dead" : "") << '\n';
     out << "health " << player.stock.health << " armour " << player.stock.armour << " card " << player.cardLevel
         << " weapon " << player.stock.weapon << '\n';
     out << "rounds";
-    for (int number = 1; number <= names::kWeaponCount; ++number)
+    for (int number = 1; number <= formats::names::kWeaponCount; ++number)
         out << ' ' << (player.stock.owns(number) ? std::to_string(player.stock.roundsOf(number)) : "-");
     out << '\n';
     for (const Enemy &enemy : world.enemies)

@@ -1,42 +1,46 @@
 #include "engine/core/session/saved_game.h"
 
-#include "core/ini/ini_file.h"
-#include "core/project/paths.h"
-
-#include <QFileInfo>
+#include "engine/core/formats/ini_file.h"
+#include "engine/core/formats/names.h"
+#include "engine/core/formats/path_text.h"
+#include "engine/core/formats/paths.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <string_view>
 
 namespace vornik::engine {
 
 namespace {
 
-const QString kSection = QStringLiteral("igra");
-const QString kMapKey = QStringLiteral("karta");
-const QString kHealthKey = QStringLiteral("zdo");
-const QString kArmourKey = QStringLiteral("bro");
-const QString kWeaponKey = QStringLiteral("oruzhie");
+namespace names = formats::names;
 
-QString ownedKey(int weapon)
+constexpr std::string_view kSection = "igra";
+constexpr std::string_view kMapKey = "karta";
+constexpr std::string_view kHealthKey = "zdo";
+constexpr std::string_view kArmourKey = "bro";
+constexpr std::string_view kWeaponKey = "oruzhie";
+
+std::string ownedKey(int weapon)
 {
-    return QStringLiteral("est%1").arg(weapon);
+    return "est" + std::to_string(weapon);
 }
 
-QString roundsKey(int weapon)
+std::string roundsKey(int weapon)
 {
-    return QStringLiteral("patroni%1").arg(weapon);
+    return "patroni" + std::to_string(weapon);
 }
 
-IniFile savedFile(const QString &projectFolder)
+formats::IniFile savedFile(const std::string &projectFolder)
 {
-    return IniFile(JoinPath(projectFolder, names::kSavedGame));
+    return formats::IniFile(formats::PathFromUtf8(formats::JoinPath(projectFolder, names::kSavedGame)));
 }
 
 } // namespace
 
-void WriteSavedGame(const QString &projectFolder, const SavedGame &game)
+void WriteSavedGame(const std::string &projectFolder, const SavedGame &game)
 {
-    const IniFile file = savedFile(projectFolder);
+    const formats::IniFile file = savedFile(projectFolder);
     file.writeString(kSection, kMapKey, game.map);
     file.writeInteger(kSection, kHealthKey, game.stock.health);
     file.writeInteger(kSection, kArmourKey, game.stock.armour);
@@ -47,18 +51,18 @@ void WriteSavedGame(const QString &projectFolder, const SavedGame &game)
     }
 }
 
-std::optional<SavedGame> ReadSavedGame(const QString &projectFolder)
+std::optional<SavedGame> ReadSavedGame(const std::string &projectFolder)
 {
-    const IniFile file = savedFile(projectFolder);
-    if (!QFileInfo::exists(file.path()))
+    const formats::IniFile file = savedFile(projectFolder);
+    if (!std::filesystem::exists(file.file()))
         return std::nullopt;
     SavedGame game;
-    game.map = file.readString(kSection, kMapKey, QString());
+    game.map = file.readString(kSection, kMapKey, {});
     game.stock.health = file.readInteger(kSection, kHealthKey, 0);
     game.stock.armour = file.readInteger(kSection, kArmourKey, 0);
     game.stock.weapon = file.readInteger(kSection, kWeaponKey, 0);
     for (int number = 1; number <= names::kWeaponCount; ++number) {
-        game.stock.owned.at(number - 1) = file.readInteger(kSection, ownedKey(number), 0) == 1;
+        game.stock.owned.at(std::size_t(number - 1)) = file.readInteger(kSection, ownedKey(number), 0) == 1;
         game.stock.roundsOf(number) = file.readInteger(kSection, roundsKey(number), 0);
     }
     return game;

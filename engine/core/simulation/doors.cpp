@@ -36,7 +36,7 @@ void UseDoor(World &world, TickEvents &events)
         return;
     const int level = door->object->number;
     if (world.player.cardLevel < level) {
-        events.messages << messages::doorNeedsCard(level);
+        events.messages.push_back(messages::doorNeedsCard(level));
         return;
     }
     door->open = true;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -180,7 +181,7 @@ void RunEnemies(World &world, TickEvents &events)
 void HurtEnemy(World &world, Enemy &enemy, int damage)
 {
     // Health and damage come from settings anyone can edit; the difference is formed wide.
-    enemy.health = int(std::clamp<qint64>(qint64(enemy.health) - damage, std::numeric_limits<int>::min(),
+    enemy.health = int(std::clamp<std::int64_t>(std::int64_t(enemy.health) - damage, std::numeric_limits<int>::min(),
                                           std::numeric_limits<int>::max()));
     enemy.painTicks = kPainTicks;
     alert(world, enemy);

@@ -5,6 +5,7 @@
 #include "engine/core/world/world.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace vornik::engine {
 
@@ -24,7 +25,7 @@ void HurtPlayer(World &world, int damage, TickEvents &events)
     // the health left is formed wide.
     const int absorbed = std::clamp(stock.armour, 0, damage / 2);
     stock.armour -= absorbed;
-    stock.health = int(std::max<qint64>(0, qint64(stock.health) - (damage - absorbed)));
+    stock.health = int(std::max<std::int64_t>(0, std::int64_t(stock.health) - (damage - absorbed)));
     world.player.hurtTicks = kHurtTicks;
     events.play(world.setup->damageSound);
     if (stock.health == 0) {

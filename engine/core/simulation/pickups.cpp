@@ -2,11 +2,13 @@
 
 #include "engine/core/assets/object_definition.h"
 #include "engine/core/assets/player_setup.h"
+#include "engine/core/formats/names.h"
 #include "engine/core/simulation/tick_events.h"
 #include "engine/core/world/bodies.h"
 #include "engine/core/world/world.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace vornik::engine {
@@ -16,7 +18,7 @@ namespace {
 // The weapon of the number when this game uses it; none otherwise.
 const WeaponSetup *usedWeapon(const World &world, int number)
 {
-    if (number < 1 || number > names::kWeaponCount || !world.setup->weapon(number).used)
+    if (number < 1 || number > formats::names::kWeaponCount || !world.setup->weapon(number).used)
         return nullptr;
     return &world.setup->weapon(number);
 }
@@ -25,7 +27,7 @@ const WeaponSetup *usedWeapon(const World &world, int number)
 // from settings anyone can edit and may be near the largest int).
 int addUpTo(int value, int amount, int most)
 {
-    return int(std::min<qint64>(most, qint64(value) + amount));
+    return int(std::min<std::int64_t>(most, std::int64_t(value) + amount));
 }
 
 // Gives what the item holds; false, and the item stays, when it would add nothing.

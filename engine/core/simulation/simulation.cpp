@@ -16,7 +16,7 @@ void Step(World &world, const PlayerInput &input, TickEvents &events)
         return;
     StartSounds(world, events);
     StartVideo(world, events);
-    if (!events.video.isEmpty())
+    if (!events.video.empty())
         return;
     EaseHurt(world);
     world.crowd.sort(world.enemies, world.bounds);

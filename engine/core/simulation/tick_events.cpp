@@ -2,15 +2,15 @@
 
 namespace vornik::engine {
 
-void TickEvents::play(const QString &file)
+void TickEvents::play(const std::string &file)
 {
     play(file, Loudness());
 }
 
-void TickEvents::play(const QString &file, const Loudness &heard)
+void TickEvents::play(const std::string &file, const Loudness &heard)
 {
     // An object without a sound file stays silent.
-    if (file.isEmpty() || heard.gain <= 0)
+    if (file.empty() || heard.gain <= 0)
         return;
     sounds.push_back(file);
     loudness.push_back(heard);

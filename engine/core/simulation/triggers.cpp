@@ -41,13 +41,14 @@ void StartSounds(World &world, TickEvents &events)
     }
 }
 
-QStringList LoopingSounds(const World &world)
+std::vector<std::string> LoopingSounds(const World &world)
 {
-    QStringList files;
+    std::vector<std::string> files;
     for (const MediaSpot &source : world.sounds) {
-        const QString &file = source.object->sound;
-        if (source.started && source.object->repeats && !file.isEmpty() && !files.contains(file))
-            files << file;
+        const std::string &file = source.object->sound;
+        if (source.started && source.object->repeats && !file.empty()
+            && std::find(files.begin(), files.end(), file) == files.end())
+            files.push_back(file);
     }
     return files;
 }
@@ -59,7 +60,7 @@ void StartVideo(World &world, TickEvents &events)
             continue;
         // A video object without its clip was reported when the map was read; it passes unseen.
         spot.started = true;
-        if (!spot.object->video.isEmpty()) {
+        if (!spot.object->video.empty()) {
             events.video = spot.object->video;
             return;
         }

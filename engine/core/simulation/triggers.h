@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QStringList>
+#include <string>
+#include <vector>
 
 namespace vornik::engine {
 
@@ -11,7 +12,7 @@ struct World;
 // player or an enemy touches it. A sound plays once, or over and over when so set.
 void StartSounds(World &world, TickEvents &events);
 // The sounds that play over and over since their trigger came, each file once.
-QStringList LoopingSounds(const World &world);
+std::vector<std::string> LoopingSounds(const World &world);
 // Shows the clip of the first video object whose trigger came, if it has one; the game waits while
 // it plays. Each video object comes once a map visit.
 void StartVideo(World &world, TickEvents &events);

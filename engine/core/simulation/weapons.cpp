@@ -3,6 +3,7 @@
 #include "engine/core/assets/engine_messages.h"
 #include "engine/core/assets/object_definition.h"
 #include "engine/core/assets/player_setup.h"
+#include "engine/core/formats/names.h"
 #include "engine/core/simulation/enemies.h"
 #include "engine/core/simulation/player_input.h"
 #include "engine/core/simulation/tick_events.h"
@@ -27,7 +28,7 @@ constexpr int kEmptyPauseTicks = kTicksPerSecond / 2;
 void ChooseWeapon(World &world, const PlayerInput &input)
 {
     PlayerStock &stock = world.player.stock;
-    if (input.weapon >= 1 && input.weapon <= names::kWeaponCount && stock.owns(input.weapon))
+    if (input.weapon >= 1 && input.weapon <= formats::names::kWeaponCount && stock.owns(input.weapon))
         stock.weapon = input.weapon;
 }
 
@@ -41,7 +42,7 @@ void Shoot(World &world, const PlayerInput &input, TickEvents &events)
         return;
     int &rounds = player.stock.roundsOf(weapon);
     if (rounds <= 0) {
-        events.messages << messages::noRounds();
+        events.messages.push_back(messages::noRounds());
         player.reloadTicks = kEmptyPauseTicks;
         return;
     }

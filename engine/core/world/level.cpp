@@ -6,16 +6,15 @@
 #include "engine/core/world/light_paths.h"
 #include "engine/core/world/units.h"
 
-#include "core/catalogue/kind_tag.h"
-#include "core/map/map_list.h"
-#include "core/map/placed_icon_path.h"
-#include "core/media/sound_files.h"
-#include "core/project/paths.h"
-
-#include <QHash>
+#include "engine/core/formats/kind_tag.h"
+#include "engine/core/formats/map_list.h"
+#include "engine/core/formats/paths.h"
+#include "engine/core/formats/placed_icon_path.h"
+#include "engine/core/formats/sound_files.h"
 
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 namespace vornik::engine {
 
@@ -26,7 +25,7 @@ constexpr double kLookAhead = 4096;
 
 class LevelBuilder {
 public:
-    LevelBuilder(const QString &projectFolder, Level &level, ProblemLog &problems)
+    LevelBuilder(const std::string &projectFolder, Level &level, ProblemLog &problems)
         : m_projectFolder(projectFolder), m_level(level), m_problems(problems)
     {
     }
@@ -36,35 +35,35 @@ public:
     void finish(const std::optional<PlayerStock> &carried, const std::optional<GridPoint> &startPoint);
 
 private:
-    const ObjectDefinition *definition(const QString &tag);
-    void placePlayer(const QString &name, const Box &area);
+    const ObjectDefinition *definition(const std::string &tag);
+    void placePlayer(const std::string &name, const Box &area);
     void placeDoors();
     double openestWay(Point from) const;
 
-    QString m_projectFolder;
+    std::string m_projectFolder;
     Level &m_level;
     ProblemLog &m_problems;
-    QHash<QString, const ObjectDefinition *> m_byTag;
+    std::unordered_map<std::string, const ObjectDefinition *> m_byTag;
     std::vector<LightSource> m_lights;
     Box m_bounds;
     std::optional<Point> m_playerAt;
 };
 
-const ObjectDefinition *LevelBuilder::definition(const QString &tag)
+const ObjectDefinition *LevelBuilder::definition(const std::string &tag)
 {
-    const auto known = m_byTag.constFind(tag);
-    if (known != m_byTag.constEnd())
-        return *known;
-    const std::optional<ObjectKind> kind = KindOfWord(KindOfTag(tag));
-    const QString name = NameOfTag(tag);
+    const auto known = m_byTag.find(tag);
+    if (known != m_byTag.end())
+        return known->second;
+    const std::optional<ObjectKind> kind = KindOfWord(formats::KindOfTag(tag));
+    const std::string name = formats::NameOfTag(tag);
     const ObjectDefinition *made = nullptr;
-    if (kind && StaysInObjectsFolder(name)) {
+    if (kind && formats::StaysInObjectsFolder(name)) {
         m_level.objects.push_back(LoadObjectDefinition(m_projectFolder, *kind, name, m_problems));
         made = m_level.objects.back().get();
     } else {
         m_problems.report(messages::unknownObject(tag));
     }
-    m_byTag.insert(tag, made);
+    m_byTag.emplace(tag, made);
     return made;
 }
 
@@ -115,7 +114,7 @@ void LevelBuilder::place(const Placement &placement)
     }
 }
 
-void LevelBuilder::placePlayer(const QString &name, const Box &area)
+void LevelBuilder::placePlayer(const std::string &name, const Box &area)
 {
     if (m_playerAt) {
         m_problems.report(messages::morePlayers(m_level.world.mapName));
@@ -194,7 +193,7 @@ PlayerStock FirstStock(const PlayerSetup &setup)
     PlayerStock stock;
     stock.health = setup.health;
     stock.armour = setup.armour;
-    for (int number = 1; number <= names::kWeaponCount; ++number) {
+    for (int number = 1; number <= formats::names::kWeaponCount; ++number) {
         if (setup.weapon(number).used) {
             stock.owned.at(number - 1) = true;
             stock.roundsOf(number) = setup.weapon(number).maxRounds;
@@ -205,7 +204,7 @@ PlayerStock FirstStock(const PlayerSetup &setup)
     return stock;
 }
 
-std::unique_ptr<Level> LoadLevel(const QString &projectFolder, const QString &mapName,
+std::unique_ptr<Level> LoadLevel(const std::string &projectFolder, const std::string &mapName,
                                  const std::optional<PlayerStock> &carried, ProblemLog &problems,
                                  const std::optional<GridPoint> &startPoint)
 {
@@ -213,13 +212,13 @@ std::unique_ptr<Level> LoadLevel(const QString &projectFolder, const QString &ma
     level->world.mapName = mapName;
     LevelBuilder builder(projectFolder, *level, problems);
     // The list file is anyone's to edit: a name that could lead out of the project reads nothing.
-    const QString fault = MapNameFault(mapName);
-    if (fault.isEmpty()) {
+    const std::string fault = formats::MapNameFault(mapName);
+    if (fault.empty()) {
         for (const Placement &placement : ReadMapLayout(projectFolder, mapName, problems))
             builder.place(placement);
-        level->floor = LoadTexture(FloorTexturePath(projectFolder, mapName), problems);
-        level->ceiling = LoadTexture(CeilingTexturePath(projectFolder, mapName), problems);
-        level->track = FindSoundFile(JoinPath(TracksFolderPath(projectFolder), mapName));
+        level->floor = LoadTexture(formats::FloorTexturePath(projectFolder, mapName), problems);
+        level->ceiling = LoadTexture(formats::CeilingTexturePath(projectFolder, mapName), problems);
+        level->track = formats::FindSoundFile(formats::JoinPath(formats::TracksFolderPath(projectFolder), mapName));
     } else {
         problems.report(messages::badMapName(fault));
     }

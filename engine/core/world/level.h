@@ -5,10 +5,9 @@
 #include "engine/core/assets/texture.h"
 #include "engine/core/world/world.h"
 
-#include <QString>
-
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace vornik::engine {
@@ -21,7 +20,7 @@ struct Level {
     PlayerSetup player;
     Texture floor;
     Texture ceiling;
-    QString track;             // the map's background track; empty when it has none
+    std::string track;            // the map's background track; empty when it has none
     World world;
 };
 
@@ -30,7 +29,7 @@ struct Level {
 // before, or, on the first map, with what the player's settings give. A start point (the editor's
 // test from a pointed spot) puts the player there instead, as a player copy placed at that grid
 // point would stand, looking east.
-std::unique_ptr<Level> LoadLevel(const QString &projectFolder, const QString &mapName,
+std::unique_ptr<Level> LoadLevel(const std::string &projectFolder, const std::string &mapName,
                                  const std::optional<PlayerStock> &carried, ProblemLog &problems,
                                  const std::optional<GridPoint> &startPoint = std::nullopt);
 

@@ -8,11 +8,10 @@
 #include "engine/core/world/light_map.h"
 #include "engine/core/world/walk_field.h"
 
-#include "core/project/names.h"
-
-#include <QString>
+#include "engine/core/formats/names.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace vornik::engine {
@@ -64,8 +63,8 @@ struct MediaSpot {
 struct PlayerStock {
     int health = 0;
     int armour = 0;
-    std::array<bool, names::kWeaponCount> owned{};
-    std::array<int, names::kWeaponCount> rounds{};
+    std::array<bool, formats::names::kWeaponCount> owned{};
+    std::array<int, formats::names::kWeaponCount> rounds{};
     int weapon = 0;            // 1..9; 0 while the player has none
 
     bool owns(int number) const { return owned.at(number - 1); }
@@ -89,7 +88,7 @@ struct PlayerState {
 // Everything that changes while a map is played. The object definitions, textures and the player's
 // setup it points to belong to the level and outlive it.
 struct World {
-    QString mapName;
+    std::string mapName;
     Box bounds;             // around every object of the map
     std::vector<Block> blocks;
     std::vector<int> doors;    // the indices of the blocks that are doors

@@ -1,12 +1,12 @@
 #include "engine/platform/qt/game_window.h"
 
-#include "engine/core/assets/toolkit_picture.h"
+#include "engine/platform/qt/toolkit_picture.h"
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
 #include "engine/core/world/units.h"
 #include "engine/platform/qt/qt_keys.h"
 
-#include "core/project/names.h"
+#include "engine/core/formats/names.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -23,14 +23,30 @@ constexpr int kFrameMs = 16;
 // After a stall the game catches up this far at most, rather than jumping ahead.
 constexpr qint64 kMostTicksPerFrame = 10;
 
+QStringList textsOf(const std::vector<std::string> &texts)
+{
+    QStringList list;
+    for (const std::string &text : texts)
+        list << QString::fromStdString(text);
+    return list;
+}
+
+std::vector<std::string> textsOf(const QStringList &list)
+{
+    std::vector<std::string> texts;
+    for (const QString &text : list)
+        texts.push_back(text.toStdString());
+    return texts;
+}
+
 } // namespace
 
-GameWindow::GameWindow(GameSession &session) : m_session(session), m_frame(kScreenSize.width(), kScreenSize.height())
+GameWindow::GameWindow(GameSession &session) : m_session(session), m_frame(kScreenWidth, kScreenHeight)
 {
-    setWindowTitle(names::kGameName);
+    setWindowTitle(QString::fromUtf8(formats::names::kGameName));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    resize(kScreenSize);
+    resize(kScreenWidth, kScreenHeight);
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(kFrameMs);
     connect(&m_timer, &QTimer::timeout, this, &GameWindow::advance);
@@ -47,10 +63,10 @@ void GameWindow::advance()
     m_ticksDone = due;
     followVideo();
     m_sounds.play(m_session.takeEvents());
-    m_sounds.setTrack(m_session.track());
-    m_sounds.setWalking(m_session.walkingSound());
-    m_sounds.setLoops(m_session.loopingSounds());
-    m_session.tell(m_sounds.takeFailures());
+    m_sounds.setTrack(QString::fromStdString(m_session.track()));
+    m_sounds.setWalking(QString::fromStdString(m_session.walkingSound()));
+    m_sounds.setLoops(textsOf(m_session.loopingSounds()));
+    m_session.tell(textsOf(m_sounds.takeFailures()));
     m_pointer.hold(m_session.screen() == GameSession::Screen::Playing);
     if (m_session.wantsToQuit())
         close();
@@ -59,20 +75,20 @@ void GameWindow::advance()
 
 void GameWindow::followVideo()
 {
-    m_video.setClip(m_session.video());
+    m_video.setClip(QString::fromStdString(m_session.video()));
     if (!m_video.failure().isEmpty())
-        m_session.videoFailed(m_video.failure());
+        m_session.videoFailed(m_video.failure().toStdString());
     else if (m_video.ended())
         m_session.videoEnded();
     else
         m_session.showVideoPicture(PictureOfImage(m_video.picture()));
     // A clip that is over is let go at once, so the same clip can come again for another object.
-    m_video.setClip(m_session.video());
+    m_video.setClip(QString::fromStdString(m_session.video()));
 }
 
 QRect GameWindow::frameArea() const
 {
-    const QSize shown = kScreenSize.scaled(size(), Qt::KeepAspectRatio);
+    const QSize shown = QSize(kScreenWidth, kScreenHeight).scaled(size(), Qt::KeepAspectRatio);
     return QRect(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
 }
 
@@ -107,7 +123,7 @@ void GameWindow::mousePressEvent(QMouseEvent *event)
     const QRect area = frameArea();
     if (area.isEmpty())
         return;
-    const QPointF inFrame = (event->position() - area.topLeft()) * (double(kScreenSize.width()) / area.width());
+    const QPointF inFrame = (event->position() - area.topLeft()) * (double(kScreenWidth) / area.width());
     const QPoint pixel = inFrame.toPoint();
     m_session.click({pixel.x(), pixel.y()});
     followVideo();

@@ -14,7 +14,7 @@ std::unique_ptr<SoundBoard::Channel> SoundBoard::open(const QString &file, bool 
     channel->player = std::make_unique<QMediaPlayer>();
     channel->player->setAudioOutput(channel->output.get());
     TellMediaFailure(*channel->player, [this, file](const QString &reason) {
-        m_failures << messages::soundNotPlayable(file, reason);
+        m_failures << QString::fromStdString(messages::soundNotPlayable(file.toStdString(), reason.toStdString()));
     });
     channel->player->setSource(QUrl::fromLocalFile(file));
     channel->player->setLoops(loops ? QMediaPlayer::Infinite : QMediaPlayer::Once);
@@ -29,7 +29,7 @@ void SoundBoard::play(const TickEvents &events)
     if (events.mapStarted)
         m_paused.clear();
     for (std::size_t index = 0; index < events.sounds.size(); ++index) {
-        const QString &file = events.sounds[index];
+        const QString file = QString::fromStdString(events.sounds[index]);
         std::unique_ptr<Channel> &channel = m_once[file];
         if (!channel)
             channel = open(file, false);

@@ -32,7 +32,7 @@ void onStartMessage(QtMsgType type, const QMessageLogContext &context, const QSt
         return;
     }
     const QString reason = g_reasons.isEmpty() ? message : g_reasons.join(QStringLiteral("; "));
-    const QByteArray line = (messages::noGameWindow(reason.trimmed()) + QLatin1Char('\n')).toLocal8Bit();
+    const QByteArray line = (QString::fromStdString(messages::noGameWindow(reason.trimmed().toStdString())) + QLatin1Char('\n')).toLocal8Bit();
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
     std::fflush(stderr);
     std::_Exit(g_exitCode);

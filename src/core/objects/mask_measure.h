@@ -1,25 +1,19 @@
 #pragma once
 
+#include "engine/core/formats/mask_section.h"
+
 #include <QImage>
 
 namespace vornik {
 
 class IniFile;
 
-// What the game engine learns of an object's collision mask: its size and its middle, the halves
-// cut down to whole pixels (33 gives 16). An empty mask measures 0 by 0.
-struct MaskMeasure {
-    int width = 0;
-    int height = 0;
-    int middleX = 0;
-    int middleY = 0;
-};
+using formats::MaskMeasure;
 
 MaskMeasure MeasureMask(const QImage &mask);
 
-// Section "mas" of the settings file: "wid", "hei", "xse", "yse", in this order.
+// The mask section of the settings file, by the rules of formats::WriteMaskSection / ReadMaskSection.
 void WriteMaskSection(const IniFile &settings, const MaskMeasure &measure);
-// What the section holds; a missing key reads 0.
 MaskMeasure ReadMaskSection(const IniFile &settings);
 
 } // namespace vornik

@@ -1,4 +1,4 @@
-#include "engine/core/assets/toolkit_picture.h"
+#include "engine/platform/qt/toolkit_picture.h"
 
 #include <algorithm>
 

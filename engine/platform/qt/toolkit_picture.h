@@ -6,8 +6,7 @@
 
 namespace vornik::engine {
 
-// An image decoded by the toolkit as the game's pixels: the video clip's pictures, and the
-// project's pictures until the game decodes them itself.
+// An image of the toolkit as the game's pixels: the video clip's pictures.
 pictures::Picture PictureOfImage(const QImage &image);
 
 } // namespace vornik::engine
