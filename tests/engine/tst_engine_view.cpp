@@ -3,6 +3,7 @@
 #include "engine/core/assets/player_setup.h"
 #include "engine/core/assets/problem_log.h"
 #include "engine/core/render/automap.h"
+#include "engine/core/render/screen_text.h"
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
 #include "engine/core/session/message_board.h"
@@ -21,6 +22,10 @@
 
 #include <QPainter>
 #include <QtTest>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace vornik;
 using namespace vornik::engine;
@@ -82,6 +87,18 @@ bool columnHas(const QImage &frame, int column, int red, int green, int blue)
     return false;
 }
 
+constexpr pictures::Pixel kBlack = pictures::Rgb(0, 0, 0);
+
+// Whether anything is drawn in the area of the black frame.
+bool written(const pictures::Picture &frame, const QRect &area)
+{
+    for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), frame.height - 1); ++y)
+        for (int x = std::max(area.left(), 0); x <= std::min(area.right(), frame.width - 1); ++x)
+            if (frame.at(x, y) != kBlack)
+                return true;
+    return false;
+}
+
 } // namespace
 
 class TestEngineView : public QObject {
@@ -112,6 +129,7 @@ private slots:
     void menuAsTheMenuEditorLaysItOut();
     void menuShowsTheKeys();
     void longMessageWrapsOnTheScreen();
+    void messageWrapsBetweenWords();
 };
 
 void TestEngineView::wallInFrontFillsTheMiddle()
@@ -513,26 +531,65 @@ void TestEngineView::menuShowsTheKeys()
 
 void TestEngineView::longMessageWrapsOnTheScreen()
 {
+    QVERIFY(test::GameFont() != nullptr);
     MessageBoard board;
-    board.show({QStringLiteral("Не могу проиграть видео ./Ресурсы/Объекты/Очень_длинное_имя_ролика_без_пробелов/"
-                               "Видео.avi: Internal data stream error.")},
+    board.show({"Не могу проиграть видео ./Ресурсы/Объекты/Очень_длинное_имя_ролика_без_пробелов/"
+                "Видео.avi: Internal data stream error."},
                MessageBoard::kForever);
-    QImage frame(test::kScreenSize, QImage::Format_RGB32);
-    frame.fill(Qt::black);
-    QPainter painter(&frame);
-    board.draw(painter);
-    painter.end();
+    pictures::Picture frame(kScreenWidth, kScreenHeight, kBlack);
+    Canvas canvas{frame, test::GameFont()};
+    board.draw(canvas);
     // Nothing in the right margin; the rest of the text on a second line below the first.
-    const auto written = [&](const QRect &area) {
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (frame.pixel(x, y) != qRgb(0, 0, 0))
-                    return true;
-        return false;
+    QVERIFY(!written(frame, QRect(kScreenWidth - 6, 0, 6, 60)));
+    QVERIFY(written(frame, QRect(0, 8, kScreenWidth, 16)));
+    QVERIFY(written(frame, QRect(0, 26, kScreenWidth, 16)));
+}
+
+// A message of many words takes as many lines as it needs, each as full as the screen's width
+// allows and broken only between words: each line shows just as those words shown alone.
+void TestEngineView::messageWrapsBetweenWords()
+{
+    const pictures::Font *font = test::GameFont();
+    QVERIFY(font != nullptr);
+    // The board's text size, its lines' height and its margins.
+    constexpr int kTextPixels = 14;
+    constexpr int kLineHeight = 18;
+    constexpr int kMargin = 8;
+    constexpr int kWords = 30;
+    const auto words = [](int count) {
+        std::string text = "слово";
+        for (int i = 1; i < count; ++i)
+            text += " слово";
+        return text;
     };
-    QVERIFY(!written(QRect(kScreenWidth - 6, 0, 6, 60)));
-    QVERIFY(written(QRect(0, 8, kScreenWidth, 16)));
-    QVERIFY(written(QRect(0, 26, kScreenWidth, 16)));
+    int perLine = 1;
+    while (font->width(words(perLine + 1), kTextPixels) <= kScreenWidth - 2 * kMargin)
+        ++perLine;
+    QVERIFY(perLine < kWords);
+
+    MessageBoard board;
+    board.show({words(kWords)}, MessageBoard::kForever);
+    pictures::Picture frame(kScreenWidth, kScreenHeight, kBlack);
+    Canvas canvas{frame, font};
+    board.draw(canvas);
+
+    int line = 0;
+    for (int left = kWords; left > 0; left -= perLine, ++line) {
+        MessageBoard alone;
+        alone.show({words(std::min(left, perLine))}, MessageBoard::kForever);
+        pictures::Picture expected(kScreenWidth, kScreenHeight, kBlack);
+        Canvas expectedCanvas{expected, font};
+        alone.draw(expectedCanvas);
+        QVERIFY(written(expected, QRect(0, kMargin, kScreenWidth, kLineHeight)));
+        const auto row = [&](const pictures::Picture &picture, int y) {
+            return std::vector<pictures::Pixel>(picture.row(y), picture.row(y) + picture.width);
+        };
+        for (int y = 0; y < kLineHeight; ++y)
+            QVERIFY2(row(frame, kMargin + line * kLineHeight + y) == row(expected, kMargin + y),
+                     qPrintable(QString("line %1, row %2").arg(line).arg(y)));
+    }
+    QVERIFY(line > 1);
+    QVERIFY(!written(frame, QRect(0, kMargin + line * kLineHeight, kScreenWidth, kScreenHeight)));
 }
 
 QTEST_MAIN(TestEngineView)

@@ -204,8 +204,9 @@ void TestLaunchChecks::exportSaysWhatItWrote()
     ExportGameExe(editor.context);
     const QString folder = launchable.folder();
     QCOMPARE(launchable.status.lines,
-             QStringList({"Записано в " + folder + ": Запуск.exe, Engine_files.dll",
-                          "Ничего не записано в " + folder + "; уже были и оставлены: Запуск.exe, Engine_files.dll"}));
+             QStringList({"Записано в " + folder + ": Запуск.exe, Engine_files.dll, DejaVuSans-Bold.ttf",
+                          "Ничего не записано в " + folder +
+                              "; уже были и оставлены: Запуск.exe, Engine_files.dll, DejaVuSans-Bold.ttf"}));
 }
 
 QTEST_MAIN(TestLaunchChecks)

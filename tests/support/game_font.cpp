@@ -8,8 +8,8 @@ namespace vornik::test {
 
 const pictures::Font *GameFont()
 {
-    static const std::optional<pictures::Font> font =
-        pictures::Font::Load(formats::PathFromUtf8(VORNIK_BUILT_SYSTEM_DIR) / formats::PathFromUtf8(pictures::kGameFontFile));
+    static const std::optional<pictures::Font> font = pictures::Font::Load(
+        formats::PathFromUtf8(VORNIK_BUILT_SYSTEM_DIR) / formats::PathFromUtf8(pictures::kGameFontFile));
     return font ? &*font : nullptr;
 }
 

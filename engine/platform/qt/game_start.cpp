@@ -47,7 +47,8 @@ int StartGame(int argc, char **argv)
         const ToolkitStartGuard guard(kStartFailed);
         return std::make_unique<QApplication>(argc, argv);
     }();
-    const std::filesystem::path programFolder = formats::PathFromUtf8(QCoreApplication::applicationDirPath().toStdString());
+    const std::filesystem::path programFolder =
+        formats::PathFromUtf8(QCoreApplication::applicationDirPath().toStdString());
     EnterProjectFolder(programFolder);
     const CommandLine commandLine =
         ReadCommandLine(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(), arguments);
