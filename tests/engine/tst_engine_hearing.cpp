@@ -92,7 +92,7 @@ void TestEngineHearing::soundObjectsFadeWithDistance()
     GameSession session(project.folder().toStdString(), 1, test::GameFont());
     session.step(PlayerInput());
     const TickEvents events = session.takeEvents();
-    const QString sound = project.objectFile("Сирена", "Звук.wav");
+    const std::string sound = project.objectFile("Сирена", "Звук.wav").toStdString();
     const auto cue = std::find(events.sounds.begin(), events.sounds.end(), sound);
     QCOMPARE(cue != events.sounds.end(), gain > 0);
     QCOMPARE(events.loudness.size(), events.sounds.size());

@@ -14,6 +14,7 @@
 #include "support/engine_ticks.h"
 #include "support/game_font.h"
 #include "support/game_project.h"
+#include "support/picture_files.h"
 
 #include "core/catalogue/kinds.h"
 #include "core/objects/picture_file.h"
@@ -498,10 +499,11 @@ void TestEngineView::menuAsTheMenuEditorLaysItOut()
     const QString menu = MenuFolderPath(project.folder());
     const QImage background = ReadPicture(JoinPath(menu, names::kMenuBackground));
     QCOMPARE(frame.pixel(10, 10), background.pixel(10, 10));
+    // The buttons are JPEG pictures, which the game and the editor decode each their own way.
     const QImage exit = ReadPicture(JoinPath(menu, names::kMenuExit));
-    QCOMPARE(frame.pixel(200 + 20, 400 + 20), exit.pixel(20, 20));
+    QVERIFY(test::ChannelDifference(frame.pixel(200 + 20, 400 + 20), exit.pixel(20, 20)) <= test::kJpegTolerance);
     const QImage newGame = ReadPicture(JoinPath(menu, names::kMenuNewGame));
-    QCOMPARE(frame.pixel(200 + 100, 232 + 24), newGame.pixel(100, 24));
+    QVERIFY(test::ChannelDifference(frame.pixel(200 + 100, 232 + 24), newGame.pixel(100, 24)) <= test::kJpegTolerance);
     // The chosen button, "Новая игра", has a frame around it.
     QVERIFY(mostly(frame.pixelColor(197, 232 + 24), 1, 1, 0));
     QVERIFY(!mostly(frame.pixelColor(197, 176 + 24), 1, 1, 0));

@@ -102,6 +102,12 @@ QList<QImage> QtFrames(const QByteArray &bytes)
     return frames;
 }
 
+int ChannelDifference(QRgb one, QRgb other)
+{
+    return std::max({std::abs(qAlpha(one) - qAlpha(other)), std::abs(qRed(one) - qRed(other)),
+                     std::abs(qGreen(one) - qGreen(other)), std::abs(qBlue(one) - qBlue(other))});
+}
+
 QString PictureMismatch(const pictures::Picture &ours, const QImage &theirs, int tolerance, int *largest)
 {
     if (ours.width != theirs.width() || ours.height != theirs.height())
@@ -118,10 +124,7 @@ QString PictureMismatch(const pictures::Picture &ours, const QImage &theirs, int
             if (qAlpha(their) == 0) {
                 difference = our == pictures::kTransparent ? 0 : 256;
             } else {
-                difference = std::max({std::abs(pictures::AlphaOf(our) - qAlpha(their)),
-                                       std::abs(pictures::RedOf(our) - qRed(their)),
-                                       std::abs(pictures::GreenOf(our) - qGreen(their)),
-                                       std::abs(pictures::BlueOf(our) - qBlue(their))});
+                difference = ChannelDifference(our, their);
             }
             worst = std::max(worst, difference);
             if (difference > tolerance && first.isEmpty())

@@ -12,6 +12,13 @@
 
 namespace vornik::test {
 
+// stb_image and Qt's libjpeg round the inverse transform and the colour upsampling each their own
+// way: a JPEG's channels may differ by this many levels, every other format's not at all.
+inline constexpr int kJpegTolerance = 3;
+
+// The largest difference between the two colours in any channel, alpha included.
+int ChannelDifference(QRgb one, QRgb other);
+
 // A Windows bitmap put together field by field, so that a test can make every kind the readers
 // meet, including those no writer at hand makes (run-length encoded, 16-bit, top-down).
 struct BmpFile {

@@ -19,10 +19,6 @@ using namespace vornik;
 
 namespace {
 
-// stb_image and Qt's libjpeg round the inverse transform and the colour upsampling each their own
-// way: a JPEG's channels may differ by this many levels, every other format's not at all.
-constexpr int kJpegTolerance = 3;
-
 std::span<const std::uint8_t> Bytes(const QByteArray &bytes)
 {
     return {reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())};
@@ -241,7 +237,7 @@ void TestPictureDecoding::templatePictures()
     const QList<QImage> qt = test::QtFrames(bytes);
     QCOMPARE(decoded.animation.frames.size(), std::size_t(qt.size()));
     QCOMPARE(decoded.animation.delaysMs.size(), decoded.animation.frames.size());
-    const int tolerance = path.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive) ? kJpegTolerance : 0;
+    const int tolerance = path.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive) ? test::kJpegTolerance : 0;
     for (qsizetype i = 0; i < qt.size(); ++i)
         QVERIFY2(test::PictureMismatch(decoded.animation.frames[std::size_t(i)], qt[i], tolerance).isEmpty(),
                  qPrintable(QStringLiteral("frame %1: %2").arg(i).arg(
@@ -312,10 +308,10 @@ void TestPictureDecoding::madeUpPictures_data()
     QTest::newRow("png grey") << Saved(Pattern(9, 9).convertToFormat(QImage::Format_Grayscale8), "PNG") << 0;
     QTest::newRow("png opaque") << Saved(Opaque(Pattern(16, 16)), "PNG") << 0;
 
-    QTest::newRow("jpeg") << Saved(Opaque(Pattern(41, 29)), "JPEG", 90) << kJpegTolerance;
-    QTest::newRow("jpeg progressive") << Saved(Opaque(Pattern(40, 24)), "JPEG", 75, true) << kJpegTolerance;
+    QTest::newRow("jpeg") << Saved(Opaque(Pattern(41, 29)), "JPEG", 90) << test::kJpegTolerance;
+    QTest::newRow("jpeg progressive") << Saved(Opaque(Pattern(40, 24)), "JPEG", 75, true) << test::kJpegTolerance;
     QTest::newRow("jpeg grey") << Saved(Pattern(17, 17).convertToFormat(QImage::Format_Grayscale8), "JPEG", 90)
-                               << kJpegTolerance;
+                               << test::kJpegTolerance;
 
     QTest::newRow("gif animated") << AnimatedGif(kGifFrames) << 0;
     QTest::newRow("gif first frame on part of the screen")
