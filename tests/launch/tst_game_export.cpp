@@ -26,7 +26,8 @@ private:
     QString projectFile(const QString &name) const { return JoinPath(m_folder, name); }
     // Stands in for the engine files of the template folder.
     void installEngine(const QByteArray &version);
-    QString exeReport(const QString &engineLine, const QString &libraryLine) const;
+    QString exeReport(const QString &engineLine, const QString &libraryLine,
+                      const QString &fontLine = QStringLiteral("DejaVuSans-Bold.ttf: записан")) const;
 
     std::unique_ptr<test::TestEditor> m_editor;
     QString m_folder;
@@ -40,16 +41,21 @@ void TestGameExport::init()
     installEngine("1");
 }
 
+// The Linux engine in "Система", the Windows one with its font in "Система/Windows": only the
+// Windows one is exported.
 void TestGameExport::installEngine(const QByteArray &version)
 {
     for (const char *name : {"3d.exe", "Engine_files.dll", "gm8.gmk"})
-        WriteFileBytes(m_editor->install.systemFile(name), QByteArray(name) + " " + version);
+        WriteFileBytes(m_editor->install.systemFile(name), QByteArray("Linux ") + name + " " + version);
+    QVERIFY(QDir().mkpath(m_editor->install.systemFile("Windows")));
+    for (const char *name : {"3d.exe", "Engine_files.dll", "DejaVuSans-Bold.ttf"})
+        WriteFileBytes(m_editor->install.systemFile(QString("Windows/") + name), QByteArray(name) + " " + version);
 }
 
-QString TestGameExport::exeReport(const QString &engineLine, const QString &libraryLine) const
+QString TestGameExport::exeReport(const QString &engineLine, const QString &libraryLine, const QString &fontLine) const
 {
     return "message:Создание EXE игры. Папка проекта:\n" + QDir::toNativeSeparators(m_folder) + "\n\n" +
-           engineLine + "\n" + libraryLine;
+           engineLine + "\n" + libraryLine + "\n" + fontLine;
 }
 
 void TestGameExport::exportsAndTellsWhatWasWritten_data()
@@ -60,15 +66,15 @@ void TestGameExport::exportsAndTellsWhatWasWritten_data()
     QTest::addColumn<QString>("engineLine");
     QTest::addColumn<QString>("libraryLine");
 
-    QTest::newRow("both written") << QString() << false << QStringList{"Engine_files.dll", "Запуск.exe"}
-                                  << "Запуск.exe: записан" << "Engine_files.dll: записан";
-    QTest::newRow("engine missing") << "3d.exe" << false << QStringList{"Engine_files.dll"}
-                                    << "Запуск.exe: не записан, в папке «Система» нет файла 3d.exe"
+    QTest::newRow("all written") << QString() << false << QStringList{"Engine_files.dll", "Запуск.exe"}
+                                 << "Запуск.exe: записан" << "Engine_files.dll: записан";
+    QTest::newRow("engine missing") << "Windows/3d.exe" << false << QStringList{"Engine_files.dll"}
+                                    << "Запуск.exe: не записан, в папке «Система/Windows» нет файла 3d.exe"
                                     << "Engine_files.dll: записан";
-    QTest::newRow("library missing") << "Engine_files.dll" << false << QStringList{"Запуск.exe"}
+    QTest::newRow("library missing") << "Windows/Engine_files.dll" << false << QStringList{"Запуск.exe"}
                                      << "Запуск.exe: записан"
-                                     << "Engine_files.dll: не записан, в папке «Система» нет файла Engine_files.dll";
-    QTest::newRow("engine unreadable") << "3d.exe" << true << QStringList{"Engine_files.dll"}
+                                     << "Engine_files.dll: не записан, в папке «Система/Windows» нет файла Engine_files.dll";
+    QTest::newRow("engine unreadable") << "Windows/3d.exe" << true << QStringList{"Engine_files.dll"}
                                        << "Запуск.exe: не записан, система не дала скопировать файл"
                                        << "Engine_files.dll: записан";
 }
@@ -93,6 +99,7 @@ void TestGameExport::exportsAndTellsWhatWasWritten()
     QCOMPARE(QDir(m_folder).entryList({"*.exe", "*.dll", "*.gmk"}, QDir::Files, QDir::Name), written);
     if (written.contains("Запуск.exe"))
         QCOMPARE(ReadFileBytes(projectFile("Запуск.exe")), QByteArray("3d.exe 1"));
+    QCOMPARE(ReadFileBytes(projectFile("DejaVuSans-Bold.ttf")), QByteArray("DejaVuSans-Bold.ttf 1"));
     QCOMPARE(ReadFileBytes(ProjectSettingsPath(m_folder)), settings);
     QCOMPARE(m_editor->shell.openedFolders, QStringList({m_folder}));
     QVERIFY(m_editor->shell.started.empty());
@@ -109,7 +116,8 @@ void TestGameExport::keepsFilesAlreadyExported()
     QCOMPARE(m_editor->shell.openedFolders, QStringList({m_folder, m_folder}));
     QCOMPARE(m_editor->dialogs.asked.last(),
              exeReport("Запуск.exe: уже был в папке проекта, оставлен как есть",
-                       "Engine_files.dll: уже был в папке проекта, оставлен как есть"));
+                       "Engine_files.dll: уже был в папке проекта, оставлен как есть",
+                       "DejaVuSans-Bold.ttf: уже был в папке проекта, оставлен как есть"));
 }
 
 void TestGameExport::gameMakerMakesNothing()

@@ -32,6 +32,9 @@ inline const QString kCeilingTemplate = QStringLiteral("Текстура_пот�
 inline const QString kNotesTemplate = QStringLiteral("Блокнот.txt");
 inline const QString kEngine = QStringLiteral("3d.exe");
 inline const QString kEngineLibrary = QStringLiteral("Engine_files.dll");
+// The Windows engine's folder in the template folder: its own "3d.exe" and "Engine_files.dll" with
+// the game's font, which "Создать EXE игры" copies into the project.
+inline const QString kWindowsEngineFolder = QStringLiteral("Windows");
 inline const QString kEngineGame = QStringLiteral("gm8.gmk");
 // The engine's option for a test from a pointed spot: "--start X,Y", the grid point in map pixels.
 // Only the editor's test launch gives it; the exported game never does.
