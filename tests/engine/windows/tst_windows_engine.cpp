@@ -1,6 +1,7 @@
 // The Windows engine under wine against the Linux engine, on a project with every kind of object in
-// a Cyrillic folder: the first frame as "3d.exe" (the editor's map test) and as the exported
-// "Запуск.exe" (the whole game), and the state the same scripted seconds of play leave.
+// a Cyrillic folder: the first frame as "3d.exe" (the map test) and as the "Запуск.exe" that
+// "Создать EXE игры" writes (the whole game), started in the project folder or elsewhere, and the
+// state the same scripted seconds of play leave.
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
 #include "engine/core/session/play_script.h"
@@ -64,7 +65,7 @@ void TestWindowsEngine::initTestCase()
 {
     m_skip = test::WineSession::missing();
     if (m_skip.isEmpty() && !QFile::exists(JoinPath(kWindowsEngineDir, names::kEngine)))
-        m_skip = QStringLiteral("the Windows engine is not built (VORNIK_WINDOWS_ENGINE)");
+        m_skip = QStringLiteral("no Windows engine in Система/Windows: it is built once the engine core is free of Qt");
     if (!m_skip.isEmpty())
         return;
     m_wine = std::make_unique<test::WineSession>();
@@ -80,19 +81,19 @@ void TestWindowsEngine::init()
 
 void TestWindowsEngine::firstFrame_data()
 {
-    QTest::addColumn<bool>("exported");
+    QTest::addColumn<bool>("asExported");   // written by "Создать EXE игры"
     QTest::addColumn<int>("level");
     QTest::addColumn<bool>("inProjectFolder");   // whether it is started there
     QTest::newRow("3d.exe, Тест карты") << false << 1 << true;
-    // The exported game plays the whole game, whatever test the editor ran last.
-    QTest::newRow("Запуск.exe, Создать EXE игры") << true << 0 << true;
+    // Under another name it plays the whole game, whatever test the editor ran last.
+    QTest::newRow("Запуск.exe") << true << 0 << true;
     // A shortcut or a file manager may start the game in a folder of its own.
     QTest::newRow("Запуск.exe, started elsewhere") << true << 0 << false;
 }
 
 void TestWindowsEngine::firstFrame()
 {
-    QFETCH(bool, exported);
+    QFETCH(bool, asExported);
     QFETCH(int, level);
     QFETCH(bool, inProjectFolder);
 
@@ -105,7 +106,7 @@ void TestWindowsEngine::firstFrame()
     const QString windowsFolder = editor.install.systemFile(names::kWindowsEngineFolder);
     QVERIFY(CopyWindowsEngine(windowsFolder));
     QString program = JoinPath(windowsFolder, names::kEngine);
-    if (exported) {
+    if (asExported) {
         ExportGameExe(editor.context);
         program = JoinPath(project.folder(), names::kExportedEngine);
     }

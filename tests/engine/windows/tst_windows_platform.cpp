@@ -1,7 +1,8 @@
 // The Windows platform layer under wine, on its own: the command line and file names in Cyrillic,
 // the clock, the window showing a frame as the Linux window does (one to one, with black bars,
 // scaled) in a frame the pictures library draws the same on both targets, the keys and clicks it
-// hands on, and a sound opened through the system's media interface.
+// hands on, the pointer held while playing, and sounds and a clip through the system's media
+// interface.
 #include "probe/probe_frame.h"
 #include "support/sine_wave.h"
 #include "support/tiny_avi.h"
@@ -49,6 +50,7 @@ private slots:
     void clock();
     void windowShowsTheFrame();
     void windowHandsOnKeysAndClicks();
+    void pointerHeldWhilePlaying();
     void soundThroughTheMediaInterface();
     void soundBoardKeepsItsLoops();
     void videoOverTheWindow();
@@ -169,6 +171,18 @@ void TestWindowsPlatform::windowHandsOnKeysAndClicks()
     // the frame and one on its last pixel, in a window twice as wide as the frame's shape.
     const QStringList expected{"press 87 0", "press 87 1", "press 18 0", "press 37 0", "release 18", "release 87",
                                "click 320 240", "click 639 479"};
+    QCOMPARE(LinesOf(m_folder->filePath(report)), expected);
+}
+
+void TestWindowsPlatform::pointerHeldWhilePlaying()
+{
+    const QString report = QStringLiteral("указатель.txt");
+    const auto run = m_wine->run(kProbe, {"pointer", report}, m_folder->path());
+    QVERIFY2(run.exitCode == 0, run.errors.constData());
+    // Free on the menu; while playing kept inside the window and hidden, a move sideways reported
+    // and the pointer brought back to the middle; free and shown again after play.
+    const QStringList expected{"on the menu free", "playing held inside hidden", "moved 25", "brought back yes",
+                               "after play free anywhere shown"};
     QCOMPARE(LinesOf(m_folder->filePath(report)), expected);
 }
 

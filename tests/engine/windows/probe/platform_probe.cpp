@@ -8,6 +8,8 @@
 //                            ("double.png"); "window.txt" the frames shown a second
 //   events REPORT            keys and a click sent to the window, as the window hands them on
 //   media FILE REPORT        the media interface's own view of the file: opened, length, mode
+//   pointer REPORT           the pointer held while playing: kept inside the window and hidden,
+//                            a move reported sideways and the pointer brought back; then let go
 //   video CLIP REPORT        the clip played over the window: opened, its size, when it ended
 //   sounds A B REPORT        the sound board looping A as the track, pausing it and taking it up
 //                            again, playing B once and a missing file: each device's mode
@@ -18,6 +20,7 @@
 #include "engine/platform/win32/frame_window.h"
 #include "engine/platform/win32/game_clock.h"
 #include "engine/platform/win32/media_file.h"
+#include "engine/platform/win32/pointer_hold.h"
 #include "engine/platform/win32/sound_board.h"
 #include "engine/platform/win32/video_player.h"
 #include "engine/platform/win32/wide_text.h"
@@ -191,6 +194,50 @@ int Sounds(const std::string &track, const std::string &once, const std::filesys
     return 0;
 }
 
+int Pointer(const std::filesystem::path &report)
+{
+    std::ofstream out(report, std::ios::binary);
+    FrameWindow window("Проба", kWidth, kHeight, {});
+    if (!window.isOpen())
+        return 2;
+    const GameClock clock;
+    while (clock.elapsedMs() < 300) {
+        window.handleMessages();
+        window.waitForMessages(10);
+    }
+    RECT client{};
+    GetClientRect(window.handle(), &client);
+    MapWindowPoints(window.handle(), nullptr, reinterpret_cast<POINT *>(&client), 2);
+    const auto clipped = [&] {
+        RECT clip{};
+        GetClipCursor(&clip);
+        return EqualRect(&clip, &client) != 0;
+    };
+    const auto hidden = [] {
+        CURSORINFO cursor{};
+        cursor.cbSize = sizeof cursor;
+        GetCursorInfo(&cursor);
+        return (cursor.flags & CURSOR_SHOWING) == 0;
+    };
+    PointerHold pointer(window);
+    pointer.hold(false);
+    out << "on the menu " << (pointer.holds() ? "held" : "free") << '\n';
+    pointer.hold(true);
+    out << "playing " << (pointer.holds() ? "held" : "free") << (clipped() ? " inside" : " anywhere")
+        << (hidden() ? " hidden" : " shown") << '\n';
+    const POINT middle = window.middleOnScreen();
+    POINT inWindow{middle.x + 25, middle.y - 7};
+    ScreenToClient(window.handle(), &inWindow);
+    out << "moved " << pointer.moved(inWindow.x, inWindow.y) << '\n';
+    POINT now{};
+    GetCursorPos(&now);
+    out << "brought back " << (now.x == middle.x && now.y == middle.y ? "yes" : "no") << '\n';
+    pointer.hold(false);
+    out << "after play " << (pointer.holds() ? "held" : "free") << (clipped() ? " inside" : " anywhere")
+        << (hidden() ? " hidden" : " shown") << '\n';
+    return 0;
+}
+
 int Video(const std::string &clip, const std::filesystem::path &report)
 {
     std::ofstream out(report, std::ios::binary);
@@ -241,6 +288,8 @@ int main()
         return Events(target);
     if (command == "media" && arguments.size() >= 4)
         return Media(target, PathOf(arguments[3]));
+    if (command == "pointer")
+        return Pointer(target);
     if (command == "video" && arguments.size() >= 4)
         return Video(arguments[2], PathOf(arguments[3]));
     if (command == "sounds" && arguments.size() >= 5)
