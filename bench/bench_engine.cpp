@@ -4,6 +4,7 @@
 // among more and more walls, then more and more figures, then more and more enemies. With
 // "--project <folder>" it only copies the arena's project there, to be started and looked at.
 
+#include "engine/core/pictures/picture.h"
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
 #include "engine/core/simulation/player_input.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QImage>
 
 #include <algorithm>
 #include <cmath>
@@ -138,7 +138,7 @@ Figures measure(const Scene &scene)
     figures.walls = int(world.blocks.size());
     figures.lightBytes = world.light.bytes();
 
-    QImage frame(engine::kScreenSize, QImage::Format_RGB32);
+    pictures::Picture frame(engine::kScreenSize.width(), engine::kScreenSize.height());
     engine::PlayerInput turning;
     turning.turn = 1;
     std::vector<double> frameMs;

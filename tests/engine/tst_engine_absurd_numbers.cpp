@@ -8,6 +8,7 @@
 #include "engine/core/simulation/tick_events.h"
 #include "engine/core/assets/object_definition.h"
 #include "engine/core/assets/player_setup.h"
+#include "support/engine_frames.h"
 #include "support/engine_geometry.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
@@ -40,7 +41,7 @@ QImage PlayedFrame(const QString &projectFolder)
     input.turn = 1;
     test::RunTicks(session, input, 40);
     QImage frame(kScreenSize, QImage::Format_RGB32);
-    session.render(frame);
+    test::Render(session, frame);
     return frame;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/assets/engine_messages.h"
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
+#include "support/engine_frames.h"
 #include "support/engine_geometry.h"
 #include "support/game_project.h"
 
@@ -79,7 +80,7 @@ void TestEngineBinary::firstFrame()
 
     const GameSession session(project.folder(), level);
     QImage expected(kScreenSize, QImage::Format_RGB32);
-    session.render(expected);
+    test::Render(session, expected);
     QCOMPARE(QImage(shot).convertToFormat(QImage::Format_RGB32), expected);
 }
 
@@ -113,9 +114,9 @@ void TestEngineBinary::firstFrameFromPointedSpot()
     QCOMPARE(world.player.angle, 0.0);
     QCOMPARE(world.player.stock.health, GameSession(project.folder(), 1).level()->world.player.stock.health);
     QImage expected(kScreenSize, QImage::Format_RGB32);
-    fromSpot.render(expected);
+    test::Render(fromSpot, expected);
     QImage usual(kScreenSize, QImage::Format_RGB32);
-    GameSession(project.folder(), 1).render(usual);
+    test::Render(GameSession(project.folder(), 1), usual);
     const QImage drawn = QImage(shot).convertToFormat(QImage::Format_RGB32);
     QVERIFY(drawn != usual);
     QCOMPARE(drawn, expected);

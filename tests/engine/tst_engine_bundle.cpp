@@ -2,6 +2,7 @@
 // system's Qt and GStreamer libraries are hidden from it.
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
+#include "support/engine_frames.h"
 #include "support/game_project.h"
 
 #include "core/project/names.h"
@@ -193,7 +194,7 @@ void TestEngineBundle::runsWithTheSystemLibrariesHidden()
     QVERIFY2(exit == 0, qPrintable(output));
     const GameSession session(m_folder, 0);
     QImage expected(kScreenSize, QImage::Format_RGB32);
-    session.render(expected);
+    test::Render(session, expected);
     QCOMPARE(QImage(shot).convertToFormat(QImage::Format_RGB32), expected);
 }
 

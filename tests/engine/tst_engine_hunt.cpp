@@ -3,6 +3,7 @@
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
 #include "engine/core/simulation/enemies.h"
+#include "support/engine_frames.h"
 #include "support/engine_geometry.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
@@ -202,7 +203,7 @@ void TestEngineHunt::hitEnemyFlashesThenFallsAndStays()
     QImage frame(kScreenSize, QImage::Format_RGB32);
     const QPoint middle(kScreenSize.width() / 2 + 24, kScreenSize.height() / 2);
     const auto colourAt = [&](QPoint at) {
-        session.render(frame);
+        test::Render(session, frame);
         return frame.pixelColor(at);
     };
     const auto blue = [](QColor colour) { return colour.blue() > 60 && colour.blue() > 3 * colour.red(); };

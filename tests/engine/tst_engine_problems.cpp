@@ -2,6 +2,7 @@
 // plays on with what it could read.
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
+#include "support/engine_frames.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
 #include "support/solid_frames_gif.h"
@@ -129,12 +130,12 @@ void TestEngineProblems::reported()
 
     // The game goes on: it draws its frames and plays, the menu included.
     QImage frame(kScreenSize, QImage::Format_RGB32);
-    session.render(frame);
+    test::Render(session, frame);
     session.press(ScreenKey::Confirm);
     PlayerInput input = test::Walking(1);
     input.fire = true;
     test::RunTicks(session, input, 200);
-    session.render(frame);
+    test::Render(session, frame);
     QCOMPARE(session.screen(), Screen::Playing);
 }
 

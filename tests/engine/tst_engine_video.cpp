@@ -2,10 +2,12 @@
 // after it, once a map visit, a clip that is missing or cannot be played, how the picture fills
 // the screen, and the window playing a real clip through the media layer.
 #include "engine/core/assets/engine_messages.h"
+#include "engine/core/assets/toolkit_picture.h"
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
 #include "engine/platform/qt/game_window.h"
 #include "engine/platform/qt/video_player.h"
+#include "support/engine_frames.h"
 #include "support/engine_geometry.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
@@ -267,11 +269,11 @@ void TestEngineVideo::pictureKeepsItsShape()
     QVERIFY(waitForVideo(session, PlayerInput(), 2) >= 0);
     QImage clipPicture(picture, QImage::Format_RGB32);
     clipPicture.fill(kClipColour);
-    session.showVideoPicture(clipPicture);
+    session.showVideoPicture(PictureOfImage(clipPicture));
 
     QImage frame(kScreenSize, QImage::Format_RGB32);
     frame.fill(Qt::white);
-    session.render(frame);
+    test::Render(session, frame);
     // Inside the picture's area its colour, black around it; probed a little in from each edge.
     for (int y = 2; y < kScreenSize.height(); y += 6) {
         for (int x = 2; x < kScreenSize.width(); x += 6) {
@@ -348,7 +350,7 @@ void TestEngineVideo::windowPlaysTheClip()
     if (keyPressed) {
         // The clip's pictures reach the game's frame.
         QImage frame(kScreenSize, QImage::Format_RGB32);
-        QTRY_VERIFY_WITH_TIMEOUT((session.render(frame), Near(frame.pixel(480, 240), kClipColour)), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((test::Render(session, frame), Near(frame.pixel(480, 240), kClipColour)), 10000);
         QCOMPARE(session.screen(), Screen::Video);
         QTest::keyClick(&window, Qt::Key_X);
         QCOMPARE(session.screen(), Screen::Playing);

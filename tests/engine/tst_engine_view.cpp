@@ -8,6 +8,7 @@
 #include "engine/core/session/message_board.h"
 #include "engine/core/simulation/player_actions.h"
 #include "engine/core/simulation/tick_events.h"
+#include "support/engine_frames.h"
 #include "support/engine_geometry.h"
 #include "support/engine_ticks.h"
 #include "support/game_project.h"
@@ -56,7 +57,7 @@ struct Coloured {
         session.step(input);
         test::RunTicks(session, PlayerInput(), ticksAfter);
         QImage frame(kScreenSize, QImage::Format_RGB32);
-        session.render(frame);
+        test::Render(session, frame);
         return frame;
     }
 
@@ -155,7 +156,7 @@ void TestEngineView::everyPixelIsPainted()
     session.step({});
     QImage frame(kScreenSize, QImage::Format_RGB32);
     frame.fill(unpainted);
-    session.render(frame);
+    test::Render(session, frame);
     for (int row = 0; row < frame.height(); ++row)
         for (int column = 0; column < frame.width(); ++column)
             if (frame.pixel(column, row) == unpainted)
@@ -183,12 +184,12 @@ void TestEngineView::damagePictureFadesAfterAHit()
     GameSession session(coloured.project.folder(), 1);
     session.step({});
     QImage unhurt(kScreenSize, QImage::Format_RGB32);
-    session.render(unhurt);
+    test::Render(session, unhurt);
     TickEvents events;
     HurtPlayer(session.level()->world, 1, events);
     test::RunTicks(session, PlayerInput(), ticksAfter);
     QImage frame(kScreenSize, QImage::Format_RGB32);
-    session.render(frame);
+    test::Render(session, frame);
     // The picture is red towards the edges; the numbers below change with the hit.
     const QRect top(0, 0, kScreenSize.width(), kScreenSize.height() / 3);
     QCOMPARE(frame.copy(top) != unhurt.copy(top), shown);
@@ -357,7 +358,7 @@ void TestEngineView::blinkingLampGoesOnAndOff()
     for (int ticks : {1, 49, 51, 99, 101}) {
         test::RunTicks(session, PlayerInput(), ticks - played);
         played = ticks;
-        session.render(frame);
+        test::Render(session, frame);
         seen << (frame.pixelColor(kMiddle).red() > plain.red() + 50);
     }
     QCOMPARE(seen, lit);
@@ -451,11 +452,11 @@ void TestEngineView::automapShowsWhatWasSeen()
     GameSession session(coloured.project.folder(), 1);
     test::RunTicks(session, PlayerInput(), 8);
     QImage view(kScreenSize, QImage::Format_RGB32);
-    session.render(view);
+    test::Render(session, view);
     session.press(ScreenKey::Map);
     QVERIFY(session.showsAutomap());
     QImage frame(kScreenSize, QImage::Format_RGB32);
-    session.render(frame);
+    test::Render(session, frame);
     const MapPlacement placement = AutomapPlacement(session.level()->world, Box(0, 0, kScreenSize.width(), kScreenSize.height()));
     const Point at = placement.map(cell * 32);
     const QColor shown = frame.pixelColor(QPointF(at.x(), at.y()).toPoint());
@@ -465,7 +466,7 @@ void TestEngineView::automapShowsWhatWasSeen()
         QVERIFY2(qGray(shown.rgb()) < 100, qPrintable(shown.name()));
     // The key again takes it away.
     session.press(ScreenKey::Map);
-    session.render(frame);
+    test::Render(session, frame);
     QCOMPARE(frame, view);
 }
 
@@ -474,7 +475,7 @@ void TestEngineView::menuAsTheMenuEditorLaysItOut()
     test::GameProject project;
     GameSession session(project.folder(), 0);
     QImage frame(kScreenSize, QImage::Format_RGB32);
-    session.render(frame);
+    test::Render(session, frame);
     const QString menu = MenuFolderPath(project.folder());
     const QImage background = ReadPicture(JoinPath(menu, names::kMenuBackground));
     QCOMPARE(frame.pixel(10, 10), background.pixel(10, 10));
@@ -493,7 +494,7 @@ void TestEngineView::menuShowsTheKeys()
     test::GameProject project;
     GameSession session(project.folder(), 0);
     QImage frame(kScreenSize, QImage::Format_RGB32);
-    session.render(frame);
+    test::Render(session, frame);
     const auto lightIn = [&](int top, int bottom, int left, int right) {
         int light = 0;
         for (int y = top; y <= bottom; ++y)

@@ -1,6 +1,7 @@
 // "--script FILE": the keys of a few seconds of play read from a file, played as the window hands
 // them on, and the game's state written at the end; the same from the built engine as in here.
 #include "engine/core/session/game_session.h"
+#include "engine/core/session/game_start_rules.h"
 #include "engine/core/session/play_script.h"
 #include "support/game_project.h"
 
@@ -44,6 +45,9 @@ class TestPlayScript : public QObject {
 private slots:
     void readsScripts_data();
     void readsScripts();
+    void scriptOnTheCommandLine_data();
+    void scriptOnTheCommandLine();
+    void unreadableScriptFails();
     void playsAsTheWindowHandsKeysOn();
     void builtEngineWritesTheSameState();
 };
@@ -75,6 +79,46 @@ void TestPlayScript::readsScripts()
     QCOMPARE(QString::fromStdString(script.error), error);
     if (error.isEmpty())
         QCOMPARE(StepsText(script.steps), steps);
+}
+
+void TestPlayScript::scriptOnTheCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("script");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("windowless");
+
+    QTest::newRow("script") << QStringList{"--script", "сценарий.txt"} << true << "сценарий.txt" << true;
+    QTest::newRow("script after the start point") << QStringList{"--start", "64,32", "--script", "s.txt"} << true << "s.txt" << true;
+    // Named but not given: the run fails on the empty name rather than opening a window.
+    QTest::newRow("script without a file") << QStringList{"--script"} << true << "" << true;
+    QTest::newRow("frame") << QStringList{"--frame", "кадр.png"} << false << "" << true;
+    QTest::newRow("window") << QStringList{} << false << "" << false;
+}
+
+void TestPlayScript::scriptOnTheCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, script);
+    QFETCH(QString, file);
+    QFETCH(bool, windowless);
+    std::vector<std::string> utf8;
+    for (const QString &argument : arguments)
+        utf8.push_back(argument.toStdString());
+    const CommandLine commandLine = ReadCommandLine(names::kEngine.toStdString(), utf8);
+    QCOMPARE(commandLine.scriptFile.has_value(), script);
+    QCOMPARE(QString::fromStdString(commandLine.scriptFile.value_or(std::string())), file);
+    QCOMPARE(commandLine.windowless(), windowless);
+}
+
+void TestPlayScript::unreadableScriptFails()
+{
+    test::GameProject project;
+    QVERIFY(project.isValid());
+    GameSession session(project.folder(), 1);
+    QCOMPARE(PlayScriptFile(session, JoinPath(project.folder(), "нет такого.txt").toStdString()), kStartFailed);
+    QCOMPARE(PlayScriptFile(session, std::string()), kStartFailed);
+    QCOMPARE(session.level()->world.tick, 0);
 }
 
 // The map test starts at once; walking forward moves the player east, the arrows turn, a digit

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/core/pictures/picture.h"
 #include "engine/core/world/geometry.h"
 
-#include <QImage>
+#include <QString>
 
 #include <array>
 
@@ -20,10 +21,10 @@ GridPoint MenuButtonPosition(MenuButton button);
 // The pictures of "Ресурсы\Меню": the menu and the end screens. A picture that cannot be read is
 // reported and stays null; the screens then draw a stand-in.
 struct MenuPictures {
-    QImage background;
-    std::array<QImage, kMenuButtonCount> buttons;
-    QImage won;
-    QImage lost;
+    pictures::Picture background;
+    std::array<pictures::Picture, kMenuButtonCount> buttons;
+    pictures::Picture won;
+    pictures::Picture lost;
 };
 
 MenuPictures LoadMenuPictures(const QString &projectFolder, ProblemLog &problems);

@@ -2,6 +2,7 @@
 
 #include "engine/core/assets/settings_reader.h"
 #include "engine/core/assets/texture.h"
+#include "engine/core/assets/toolkit_picture.h"
 #include "engine/core/world/units.h"
 
 #include "core/map/transparent_icon.h"
@@ -30,19 +31,18 @@ const std::array<QString, kScreenIconCount> &ScreenIconFiles()
 }
 
 // The box round the picture's pixels that are not wholly transparent, in shares of its size.
-Box opaqueShare(const QImage &picture)
+Box opaqueShare(const pictures::Picture &pixels)
 {
-    if (picture.isNull())
+    if (pixels.isNull())
         return {};
-    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
-    int left = pixels.width();
+    int left = pixels.width;
     int right = -1;
-    int top = pixels.height();
+    int top = pixels.height;
     int bottom = -1;
-    for (int y = 0; y < pixels.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
-        for (int x = 0; x < pixels.width(); ++x) {
-            if (qAlpha(row[x]) == 0)
+    for (int y = 0; y < pixels.height; ++y) {
+        const pictures::Pixel *row = pixels.row(y);
+        for (int x = 0; x < pixels.width; ++x) {
+            if (pictures::AlphaOf(row[x]) == 0)
                 continue;
             left = std::min(left, x);
             right = std::max(right, x);
@@ -52,8 +52,8 @@ Box opaqueShare(const QImage &picture)
     }
     if (right < 0)
         return {};
-    return Box(double(left) / pixels.width(), double(top) / pixels.height(),
-                  double(right + 1 - left) / pixels.width(), double(bottom + 1 - top) / pixels.height());
+    return Box(double(left) / pixels.width, double(top) / pixels.height, double(right + 1 - left) / pixels.width,
+               double(bottom + 1 - top) / pixels.height);
 }
 
 WeaponSetup readWeapon(const QString &folder, const SettingsReader &settings, int number, ProblemLog &problems)
@@ -88,8 +88,7 @@ PlayerSetup LoadPlayerSetup(const QString &projectFolder, const QString &playerN
     for (int number = 1; number <= names::kWeaponCount; ++number)
         player.weapons[number - 1] = readWeapon(folder, settings, number, problems);
     for (int i = 0; i < kScreenIconCount; ++i) {
-        const QImage icon = LoadPicture(JoinPath(folder, ScreenIconFiles()[i]), problems);
-        player.icons[i].picture = icon.isNull() ? icon : TransparentIcon(icon);
+        player.icons[i].picture = PictureOfImage(TransparentIcon(LoadImage(JoinPath(folder, ScreenIconFiles()[i]), problems)));
         player.icons[i].colour = TextColour(settings.number(k::kColours, k::colourKey(i + 1), 0));
     }
     player.damageOverlay = LoadPicture(JoinPath(folder, names::kDamageOverlay), problems);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/pictures/picture.h"
 #include "engine/core/world/geometry.h"
 
 #include "core/project/names.h"
 
 #include <QColor>
-#include <QImage>
 #include <QString>
 
 #include <array>
@@ -19,8 +19,8 @@ struct WeaponSetup {
     int damage = 0;
     int maxRounds = 0;
     int pauseTicks = 0;       // between two shots
-    QImage idle;              // the full-screen pictures, drawn over the view
-    QImage firing;
+    pictures::Picture idle;   // the full-screen pictures, drawn over the view
+    pictures::Picture firing;
     QString sound;            // its shot; empty without one
     // Where either picture is not transparent, in shares of the screen: the numbers keep clear of it.
     Box covers;
@@ -31,7 +31,7 @@ enum class ScreenIcon { Health, Ammo, Card, Crosshair, Armour };
 inline constexpr int kScreenIconCount = 5;
 
 struct ScreenIconSetup {
-    QImage picture;           // its transparent colour already cleared
+    pictures::Picture picture;   // its transparent colour already cleared
     QColor colour;            // of the number beside it
 };
 
@@ -42,7 +42,7 @@ struct PlayerSetup {
     Size footprint;
     std::array<WeaponSetup, names::kWeaponCount> weapons;
     std::array<ScreenIconSetup, kScreenIconCount> icons;
-    QImage damageOverlay;
+    pictures::Picture damageOverlay;
     QString walkSound;
     QString damageSound;
 

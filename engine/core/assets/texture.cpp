@@ -2,6 +2,7 @@
 
 #include "engine/core/assets/engine_messages.h"
 #include "engine/core/assets/problem_log.h"
+#include "engine/core/assets/toolkit_picture.h"
 
 #include "core/error/vornik_error.h"
 #include "core/objects/gif_animation.h"
@@ -39,17 +40,12 @@ auto readReported(const QString &path, ProblemLog &problems, Read read) -> std::
 
 } // namespace
 
-Texture::Texture(const QImage &picture)
-    : m_image(picture.convertToFormat(QImage::Format_ARGB32))
-    , m_texels(m_image.isNull() ? nullptr : reinterpret_cast<const QRgb *>(m_image.constBits()))
-    , m_width(m_image.width())
-    , m_height(m_image.height())
-    , m_opaqueRows(std::size_t(m_width))
+Texture::Texture(pictures::Picture picture) : m_picture(std::move(picture)), m_opaqueRows(std::size_t(m_picture.width))
 {
-    for (int x = 0; x < m_width; ++x) {
+    for (int x = 0; x < width(); ++x) {
         Span &span = m_opaqueRows[std::size_t(x)];
-        for (int y = 0; y < m_height; ++y) {
-            if (qAlpha(texel(x, y)) < kOpaqueAlpha)
+        for (int y = 0; y < height(); ++y) {
+            if (pictures::AlphaOf(texel(x, y)) < kOpaqueAlpha)
                 continue;
             if (span.end == 0)
                 span.first = y;
@@ -60,17 +56,18 @@ Texture::Texture(const QImage &picture)
 
 Texture MissingTexture()
 {
-    QImage checker(kCheckerSize, kCheckerSize, QImage::Format_ARGB32);
+    pictures::Picture checker(kCheckerSize, kCheckerSize);
     for (int y = 0; y < kCheckerSize; ++y)
         for (int x = 0; x < kCheckerSize; ++x)
-            checker.setPixel(x, y, ((x / kCheckerSquare + y / kCheckerSquare) % 2) != 0 ? qRgb(255, 0, 255) : qRgb(0, 0, 0));
-    return Texture(checker);
+            if ((x / kCheckerSquare + y / kCheckerSquare) % 2 != 0)
+                checker.row(y)[x] = pictures::Rgb(255, 0, 255);
+    return Texture(std::move(checker));
 }
 
 Texture LoadTexture(const QString &path, ProblemLog &problems)
 {
     const std::optional<QImage> picture = readReported(path, problems, [&] { return ReadPicture(path); });
-    return picture ? Texture(*picture) : MissingTexture();
+    return picture ? Texture(PictureOfImage(*picture)) : MissingTexture();
 }
 
 std::vector<Texture> LoadAnimation(const QString &path, ProblemLog &problems)
@@ -80,13 +77,18 @@ std::vector<Texture> LoadAnimation(const QString &path, ProblemLog &problems)
         return {MissingTexture()};
     std::vector<Texture> frames;
     for (const QImage &frame : animation->frames)
-        frames.emplace_back(frame);
+        frames.emplace_back(PictureOfImage(frame));
     return frames;
 }
 
-QImage LoadPicture(const QString &path, ProblemLog &problems)
+QImage LoadImage(const QString &path, ProblemLog &problems)
 {
     return readReported(path, problems, [&] { return ReadPicture(path); }).value_or(QImage());
+}
+
+pictures::Picture LoadPicture(const QString &path, ProblemLog &problems)
+{
+    return PictureOfImage(LoadImage(path, problems));
 }
 
 } // namespace vornik::engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/pictures/picture.h"
+
 #include <QImage>
 #include <QString>
 
@@ -21,21 +23,17 @@ public:
     };
 
     Texture() = default;
-    explicit Texture(const QImage &picture);
+    explicit Texture(pictures::Picture picture);
 
-    bool isNull() const { return m_texels == nullptr; }
-    // Kept apart from the image: the renderer asks for them at every pixel.
-    int width() const { return m_width; }
-    int height() const { return m_height; }
-    QRgb texel(int x, int y) const { return m_texels[y * m_width + x]; }
+    bool isNull() const { return m_picture.isNull(); }
+    int width() const { return m_picture.width; }
+    int height() const { return m_picture.height; }
+    pictures::Pixel texel(int x, int y) const { return m_picture.pixels[std::size_t(y) * m_picture.width + x]; }
     // A figure's picture is mostly clear around it: drawing looks only between these.
     Span opaqueRows(int x) const { return m_opaqueRows[std::size_t(x)]; }
 
 private:
-    QImage m_image;
-    const QRgb *m_texels = nullptr;
-    int m_width = 0;
-    int m_height = 0;
+    pictures::Picture m_picture;
     std::vector<Span> m_opaqueRows;
 };
 
@@ -49,8 +47,10 @@ Texture LoadTexture(const QString &path, ProblemLog &problems);
 // Every frame of a GIF, each the whole picture as it shows at that step; one missing texture when
 // the file cannot be read.
 std::vector<Texture> LoadAnimation(const QString &path, ProblemLog &problems);
-// A picture drawn whole (a menu picture, a weapon, a screen icon); a null image after a report
+// A picture drawn whole (a menu picture, a weapon, a screen icon); a null picture after a report
 // when it cannot be read.
-QImage LoadPicture(const QString &path, ProblemLog &problems);
+pictures::Picture LoadPicture(const QString &path, ProblemLog &problems);
+// The same as the toolkit's image, for what the editor's core still works on as such.
+QImage LoadImage(const QString &path, ProblemLog &problems);
 
 } // namespace vornik::engine

@@ -1,9 +1,8 @@
 #include "engine/core/render/automap.h"
 
+#include "engine/core/pictures/draw.h"
 #include "engine/core/render/camera.h"
 #include "engine/core/world/world.h"
-
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -19,10 +18,60 @@ constexpr double kSightReach = 64 * kGridStep;
 constexpr int kMargin = 16;
 constexpr double kPlayerRadius = 4;
 constexpr double kHeadingLength = 14;
-const QColor kShade(0, 0, 0, 170);
-const QColor kWallColour(200, 200, 200);
-const QColor kDoorColour(230, 150, 40);
-const QColor kPlayerColour(80, 255, 80);
+constexpr double kHeadingWidth = 2;
+constexpr pictures::Pixel kShade = pictures::Rgb(0, 0, 0, 170);
+constexpr pictures::Pixel kWallColour = pictures::Rgb(200, 200, 200);
+constexpr pictures::Pixel kDoorColour = pictures::Rgb(230, 150, 40);
+constexpr pictures::Pixel kPlayerColour = pictures::Rgb(80, 255, 80);
+
+int pixelOf(double coordinate)
+{
+    return int(std::lround(std::clamp(coordinate, -1e6, 1e6)));
+}
+
+// The pixels a box of the screen covers, at least one each way.
+pictures::Rect pixelsOf(const Box &box)
+{
+    const int left = pixelOf(box.left());
+    const int top = pixelOf(box.top());
+    return {left, top, std::max(1, pixelOf(box.right()) - left), std::max(1, pixelOf(box.bottom()) - top)};
+}
+
+void outline(pictures::Picture &frame, const pictures::Rect &area, pictures::Pixel colour)
+{
+    pictures::Fill(frame, {area.x, area.y, area.width, 1}, colour);
+    pictures::Fill(frame, {area.x, area.y + area.height - 1, area.width, 1}, colour);
+    pictures::Fill(frame, {area.x, area.y, 1, area.height}, colour);
+    pictures::Fill(frame, {area.x + area.width - 1, area.y, 1, area.height}, colour);
+}
+
+// Every pixel whose middle lies within the radius of the centre.
+void disc(pictures::Picture &frame, Point centre, double radius, pictures::Pixel colour)
+{
+    for (int y = int(std::floor(centre.y() - radius)); y <= int(std::ceil(centre.y() + radius)); ++y) {
+        const double down = y + 0.5 - centre.y();
+        if (std::abs(down) > radius)
+            continue;
+        const double half = std::sqrt(radius * radius - down * down);
+        const int first = int(std::ceil(centre.x() - half - 0.5));
+        const int last = int(std::floor(centre.x() + half - 0.5));
+        if (first <= last)
+            pictures::Fill(frame, {first, y, last - first + 1, 1}, colour);
+    }
+}
+
+// A line as wide as given, as squares laid along it half a pixel apart.
+void line(pictures::Picture &frame, Point from, Point to, double width, pictures::Pixel colour)
+{
+    const Point along = to - from;
+    const double length = std::hypot(along.x(), along.y());
+    const int steps = std::max(1, int(std::ceil(length * 2)));
+    const int side = std::max(1, int(width));
+    for (int step = 0; step <= steps; ++step) {
+        const Point at = from + along * (double(step) / steps);
+        pictures::Fill(frame, {pixelOf(at.x() - width / 2), pixelOf(at.y() - width / 2), side, side}, colour);
+    }
+}
 
 } // namespace
 
@@ -46,39 +95,24 @@ MapPlacement AutomapPlacement(const World &world, const Box &screen)
     return {scale, room.center() - level.center() * scale};
 }
 
-void DrawAutomap(const World &world, QPainter &painter, const QRect &screen)
+void DrawAutomap(const World &world, pictures::Picture &frame)
 {
-    painter.fillRect(screen, kShade);
-    const MapPlacement placement = AutomapPlacement(world, Box(screen.x(), screen.y(), screen.width(), screen.height()));
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
+    pictures::Fill(frame, {0, 0, frame.width, frame.height}, kShade);
+    const MapPlacement placement = AutomapPlacement(world, Box(0, 0, frame.width, frame.height));
     for (const Block &block : world.blocks) {
         if (!block.seen)
             continue;
-        const Box placed = placement.mapRect(block.area);
-        const QRectF shown(placed.x(), placed.y(), placed.width(), placed.height());
-        if (block.isDoor && !block.isSolid()) {
-            // An open door: its outline only.
-            painter.setPen(QPen(kDoorColour, 1));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(shown);
-            painter.setPen(Qt::NoPen);
-        } else {
-            painter.setBrush(block.isDoor ? kDoorColour : kWallColour);
-            painter.drawRect(shown);
-        }
+        const pictures::Rect shown = pixelsOf(placement.mapRect(block.area));
+        if (block.isDoor && !block.isSolid())
+            outline(frame, shown, kDoorColour);   // an open door
+        else
+            pictures::Fill(frame, shown, block.isDoor ? kDoorColour : kWallColour);
     }
     const PlayerState &player = world.player;
-    const Point placed = placement.map(player.position);
-    const QPointF at(placed.x(), placed.y());
-    const QPointF heading(std::cos(player.angle), std::sin(player.angle));
-    painter.setPen(QPen(kPlayerColour, 2));
-    painter.drawLine(at, at + heading * kHeadingLength);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kPlayerColour);
-    painter.drawEllipse(at, kPlayerRadius, kPlayerRadius);
-    painter.restore();
+    const Point at = placement.map(player.position);
+    const Point heading(std::cos(player.angle), std::sin(player.angle));
+    line(frame, at, at + heading * kHeadingLength, kHeadingWidth, kPlayerColour);
+    disc(frame, at, kPlayerRadius, kPlayerColour);
 }
 
 } // namespace vornik::engine

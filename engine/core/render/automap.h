@@ -1,9 +1,7 @@
 #pragma once
 
+#include "engine/core/pictures/picture.h"
 #include "engine/core/world/geometry.h"
-
-class QPainter;
-class QRect;
 
 namespace vornik::engine {
 
@@ -25,6 +23,6 @@ struct MapPlacement {
 MapPlacement AutomapPlacement(const World &world, const Box &screen);
 
 // The automap over the view: the walls and doors seen so far, and the player with the way they look.
-void DrawAutomap(const World &world, QPainter &painter, const QRect &screen);
+void DrawAutomap(const World &world, pictures::Picture &frame);
 
 } // namespace vornik::engine

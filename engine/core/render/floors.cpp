@@ -62,7 +62,7 @@ public:
     {
     }
 
-    std::array<QRgb, 2> at(Point spot) const
+    std::array<pictures::Pixel, 2> at(Point spot) const
     {
         return {m_floor.texel(m_floorX(spot.x()), m_floorY(spot.y())),
                 m_ceiling.texel(m_ceilingX(spot.x()), m_ceilingY(spot.y()))};
@@ -90,13 +90,13 @@ public:
                 m_pairs[std::size_t(y) * m_width + x] = {floor.texel(x, y), ceiling.texel(x, y)};
     }
 
-    std::array<QRgb, 2> at(Point spot) const { return m_pairs[std::size_t(m_y(spot.y())) * m_width + m_x(spot.x())]; }
+    std::array<pictures::Pixel, 2> at(Point spot) const { return m_pairs[std::size_t(m_y(spot.y())) * m_width + m_x(spot.x())]; }
 
 private:
     int m_width;
     Wrap m_x;
     Wrap m_y;
-    std::vector<std::array<QRgb, 2>> m_pairs;
+    std::vector<std::array<pictures::Pixel, 2>> m_pairs;
 };
 
 template <typename Texels>
@@ -114,11 +114,11 @@ void drawRows(const World &world, const Camera &camera, const WallColumns &walls
         const Point step = (rightRay - leftRay) * (distance / std::max(1, camera.width - 1));
         const double clearness = ClearnessAt(distance);
         Point spot = camera.position + leftRay * distance;
-        QRgb *floorRow = frame.row(row);
+        pictures::Pixel *floorRow = frame.row(row);
         // The wall's edges round apart, so the ceiling may need one row more than its mirrored floor
         // row: each is tested against its own edge, and every row of the view gets painted.
         const int ceilingRowIndex = camera.height - 1 - row;
-        QRgb *ceilingRow = frame.row(ceilingRowIndex);
+        pictures::Pixel *ceilingRow = frame.row(ceilingRowIndex);
         const Shade *light = nullptr;
         Shade shade{};
         for (int column = 0; column < camera.width; ++column, spot += step) {
@@ -132,7 +132,7 @@ void drawRows(const World &world, const Camera &camera, const WallColumns &walls
                 light = here;
                 shade = Dimmed(*light, clearness);
             }
-            const std::array<QRgb, 2> texel = texels.at(spot);
+            const std::array<pictures::Pixel, 2> texel = texels.at(spot);
             if (floorShows)
                 floorRow[column] = Shaded(texel[0], shade);
             if (ceilingShows)

@@ -2,6 +2,7 @@
 
 #include "engine/core/assets/engine_messages.h"
 #include "engine/core/assets/player_setup.h"
+#include "engine/core/pictures/draw.h"
 #include "engine/core/render/screen_text.h"
 #include "engine/core/world/door_ahead.h"
 #include "engine/core/world/world.h"
@@ -10,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace vornik::engine {
@@ -29,35 +31,53 @@ const QColor kHintColour(255, 255, 160);
 // The damage picture fades out over this many ticks.
 constexpr double kHurtFadeTicks = 30;
 
-void drawWeapon(const World &world, QPainter &painter, const QRect &screen)
+// The pixel in the middle of the area, the left and upper one of two.
+int middleX(const pictures::Rect &area)
+{
+    return area.x + (area.width - 1) / 2;
+}
+
+int middleY(const pictures::Rect &area)
+{
+    return area.y + (area.height - 1) / 2;
+}
+
+// Whether two areas share a pixel.
+bool overlap(const pictures::Rect &a, const pictures::Rect &b)
+{
+    return a.width > 0 && a.height > 0 && b.width > 0 && b.height > 0 && a.x < b.x + b.width && b.x < a.x + a.width &&
+           a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+void drawWeapon(const World &world, Canvas &canvas)
 {
     const PlayerState &player = world.player;
     if (player.stock.weapon == 0)
         return;
     const WeaponSetup &weapon = world.setup->weapon(player.stock.weapon);
-    const QImage &picture = player.firingTicks > 0 && !weapon.firing.isNull() ? weapon.firing : weapon.idle;
+    const pictures::Picture &picture = player.firingTicks > 0 && !weapon.firing.isNull() ? weapon.firing : weapon.idle;
     if (!picture.isNull())
-        painter.drawImage(screen, picture);
+        pictures::DrawPicture(canvas.frame, ScreenArea(canvas.frame), picture, pictures::Scaling::Nearest);
 }
 
-void drawDamage(const World &world, QPainter &painter, const QRect &screen)
+void drawDamage(const World &world, Canvas &canvas)
 {
-    const QImage &overlay = world.setup->damageOverlay;
+    const pictures::Picture &overlay = world.setup->damageOverlay;
     if (world.player.hurtTicks <= 0 || overlay.isNull())
         return;
-    painter.setOpacity(std::min(1.0, world.player.hurtTicks / kHurtFadeTicks));
-    painter.drawImage(screen, overlay);
-    painter.setOpacity(1);
+    pictures::DrawPicture(canvas.frame, ScreenArea(canvas.frame), overlay, pictures::Scaling::Nearest,
+                          std::min(1.0, world.player.hurtTicks / kHurtFadeTicks));
 }
 
-void drawDoorHint(const World &world, QPainter &painter, const QRect &screen)
+void drawDoorHint(const World &world, Canvas &canvas)
 {
     const Block *door = DoorAhead(world);
     if (door == nullptr || door->open)
         return;
     const QString hint = messages::doorHint();
-    const int width = QFontMetrics(ScreenFont(painter.font(), kHintPixels)).horizontalAdvance(hint);
-    DrawScreenText(painter, QPoint(screen.center().x() - width / 2, screen.center().y() + kHintBelowMiddle), hint,
+    const int width = QFontMetrics(ScreenFont(canvas.painter.font(), kHintPixels)).horizontalAdvance(hint);
+    const pictures::Rect screen = ScreenArea(canvas.frame);
+    DrawScreenText(canvas.painter, QPoint(middleX(screen) - width / 2, middleY(screen) + kHintBelowMiddle), hint,
                    kHintColour, kHintPixels);
 }
 
@@ -92,52 +112,60 @@ int groupWidth(const QPainter &painter, const std::vector<Counter> &group)
     return width + counterWidth(painter, group.back());
 }
 
-void drawCounter(const World &world, QPainter &painter, QPoint at, const Counter &counter)
+void drawCounter(const World &world, Canvas &canvas, int left, int top, const Counter &counter)
 {
     const ScreenIconSetup &icon = world.setup->icon(counter.icon);
     if (!icon.picture.isNull())
-        painter.drawImage(QRect(at, QSize(kIconSize, kIconSize)), icon.picture);
-    DrawScreenText(painter, QPoint(at.x() + kIconSize + kNumberGap, at.y() + kIconSize - (kIconSize - kNumberPixels) / 2),
+        pictures::DrawPicture(canvas.frame, {left, top, kIconSize, kIconSize}, icon.picture, pictures::Scaling::Nearest);
+    DrawScreenText(canvas.painter, QPoint(left + kIconSize + kNumberGap, top + kIconSize - (kIconSize - kNumberPixels) / 2),
                    counter.number, icon.colour, kNumberPixels);
 }
 
-// Where the weapon in hand is not transparent, on the screen.
-QRect weaponArea(const World &world, const QRect &screen)
+// Where the weapon in hand is not transparent, on the screen: every pixel it touches.
+pictures::Rect weaponArea(const World &world, const pictures::Rect &screen)
 {
     const int weapon = world.player.stock.weapon;
     if (weapon == 0)
         return {};
     const Box share = world.setup->weapon(weapon).covers;
-    return QRectF(screen.left() + share.left() * screen.width(), screen.top() + share.top() * screen.height(),
-                  share.width() * screen.width(), share.height() * screen.height())
-        .toAlignedRect();
+    const int left = int(std::floor(screen.x + share.left() * screen.width));
+    const int top = int(std::floor(screen.y + share.top() * screen.height));
+    const int right = int(std::ceil(screen.x + share.right() * screen.width));
+    const int bottom = int(std::ceil(screen.y + share.bottom() * screen.height));
+    return {left, top, right - left, bottom - top};
 }
 
 // A group of counters along the bottom from its left edge, lifted above the weapon when the weapon
 // reaches down to where it would stand.
-void drawGroup(const World &world, QPainter &painter, const QRect &screen, int left, const std::vector<Counter> &group)
+void drawGroup(const World &world, Canvas &canvas, int left, const std::vector<Counter> &group)
 {
-    QRect area(left, screen.bottom() - kMargin - kIconSize, groupWidth(painter, group), kIconSize);
-    const QRect weapon = weaponArea(world, screen);
-    if (area.intersects(weapon))
-        area.moveBottom(std::max(screen.top() + kMargin + kIconSize, weapon.top() - kMargin));
+    const pictures::Rect screen = ScreenArea(canvas.frame);
+    const int screenBottom = screen.y + screen.height - 1;
+    pictures::Rect area{left, screenBottom - kMargin - kIconSize, groupWidth(canvas.painter, group), kIconSize};
+    const pictures::Rect weapon = weaponArea(world, screen);
+    if (overlap(area, weapon))
+        area.y = std::max(screen.y + kMargin + kIconSize, weapon.y - kMargin) - kIconSize + 1;
     for (const Counter &counter : group) {
-        drawCounter(world, painter, QPoint(left, area.top()), counter);
-        left += slotWidth(painter, counter);
+        drawCounter(world, canvas, left, area.y, counter);
+        left += slotWidth(canvas.painter, counter);
     }
 }
 
 } // namespace
 
-void DrawPlayerOverlay(const World &world, QPainter &painter, const QRect &screen)
+void DrawPlayerOverlay(const World &world, Canvas &canvas)
 {
-    drawWeapon(world, painter, screen);
-    drawDamage(world, painter, screen);
-    drawDoorHint(world, painter, screen);
+    drawWeapon(world, canvas);
+    drawDamage(world, canvas);
+    drawDoorHint(world, canvas);
 
-    const QImage &crosshair = world.setup->icon(ScreenIcon::Crosshair).picture;
+    const pictures::Rect screen = ScreenArea(canvas.frame);
+    const pictures::Picture &crosshair = world.setup->icon(ScreenIcon::Crosshair).picture;
     if (!crosshair.isNull())
-        painter.drawImage(screen.center() - QPoint(crosshair.width() / 2, crosshair.height() / 2), crosshair);
+        pictures::DrawPicture(canvas.frame,
+                              {middleX(screen) - crosshair.width / 2, middleY(screen) - crosshair.height / 2,
+                               crosshair.width, crosshair.height},
+                              crosshair, pictures::Scaling::Nearest);
 
     // Health and armour in the bottom left corner, rounds and card in the bottom right, so the
     // weapon in the middle stays clear of them.
@@ -147,8 +175,8 @@ void DrawPlayerOverlay(const World &world, QPainter &painter, const QRect &scree
     const std::vector<Counter> right = {
         {ScreenIcon::Ammo, stock.weapon == 0 ? QStringLiteral("-") : QString::number(stock.roundsOf(stock.weapon))},
         {ScreenIcon::Card, QString::number(world.player.cardLevel)}};
-    drawGroup(world, painter, screen, screen.left() + kMargin, left);
-    drawGroup(world, painter, screen, screen.right() + 1 - kMargin - groupWidth(painter, right), right);
+    drawGroup(world, canvas, screen.x + kMargin, left);
+    drawGroup(world, canvas, screen.x + screen.width - kMargin - groupWidth(canvas.painter, right), right);
 }
 
 } // namespace vornik::engine

@@ -4,6 +4,11 @@
 
 namespace vornik::engine {
 
+pictures::Rect ScreenArea(const pictures::Picture &frame)
+{
+    return {0, 0, frame.width, frame.height};
+}
+
 QFont ScreenFont(const QFont &base, int pixelSize)
 {
     QFont font = base;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/pictures/picture.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPoint>
@@ -8,6 +10,15 @@
 class QPainter;
 
 namespace vornik::engine {
+
+// Where the screens draw: the frame's pixels, and the painter that writes the text on them.
+struct Canvas {
+    pictures::Picture &frame;
+    QPainter &painter;
+};
+
+// The whole frame, as the screens lay themselves out on it.
+pictures::Rect ScreenArea(const pictures::Picture &frame);
 
 // The font of text over the game picture: the painter's, bold, of the size.
 QFont ScreenFont(const QFont &base, int pixelSize);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/pictures/picture.h"
 #include "engine/core/world/light_map.h"
 #include "engine/core/world/units.h"
 
-#include <QRgb>
 
 #include <algorithm>
 
@@ -29,10 +29,11 @@ inline Shade ShadeAt(const Shade &light, double distance)
     return Dimmed(light, ClearnessAt(distance));
 }
 
-inline QRgb Shaded(QRgb texel, const Shade &shade)
+inline pictures::Pixel Shaded(pictures::Pixel texel, const Shade &shade)
 {
-    return qRgb(std::min(255, (qRed(texel) * shade.red) >> 8), std::min(255, (qGreen(texel) * shade.green) >> 8),
-                std::min(255, (qBlue(texel) * shade.blue) >> 8));
+    return pictures::Rgb(std::min(255, (pictures::RedOf(texel) * shade.red) >> 8),
+                         std::min(255, (pictures::GreenOf(texel) * shade.green) >> 8),
+                         std::min(255, (pictures::BlueOf(texel) * shade.blue) >> 8));
 }
 
 } // namespace vornik::engine

@@ -26,9 +26,10 @@ struct Sprite {
     bool pained = false;      // flashes red
 };
 
-QRgb flashed(QRgb colour)
+pictures::Pixel flashed(pictures::Pixel colour)
 {
-    return qRgb(std::min(255, qRed(colour) + kPainRed), qGreen(colour) / 2, qBlue(colour) / 2);
+    return pictures::Rgb(std::min(255, pictures::RedOf(colour) + kPainRed), pictures::GreenOf(colour) / 2,
+                         pictures::BlueOf(colour) / 2);
 }
 
 // How far a dead enemy has fallen: from its full height down to its body.
@@ -92,10 +93,10 @@ void drawSprite(const World &world, const Camera &camera, const WallColumns &wal
         // The texel rows only grow down the column, so the drawn ones are a run of rows.
         const auto from = std::lower_bound(textureRows.begin(), textureRows.end(), opaque.first);
         const auto to = std::lower_bound(from, textureRows.end(), opaque.end);
-        QRgb *pixel = frame.row(firstRow + int(from - textureRows.begin())) + column;
+        pictures::Pixel *pixel = frame.row(firstRow + int(from - textureRows.begin())) + column;
         for (auto textureRow = from; textureRow != to; ++textureRow, pixel += frame.stride) {
-            const QRgb texel = texture.texel(textureColumn, *textureRow);
-            if (qAlpha(texel) >= Texture::kOpaqueAlpha)
+            const pictures::Pixel texel = texture.texel(textureColumn, *textureRow);
+            if (pictures::AlphaOf(texel) >= Texture::kOpaqueAlpha)
                 *pixel = sprite.pained ? flashed(Shaded(texel, shade)) : Shaded(texel, shade);
         }
     }

@@ -17,9 +17,9 @@ bool BlinkingLightsOn(const World &world)
     return (world.tick / kBlinkTicks) % 2 == 0;
 }
 
-void DrawView(const World &world, QImage &frame)
+void DrawView(const World &world, pictures::Picture &frame)
 {
-    const Camera camera = CameraOf(world.player, frame.width(), frame.height());
+    const Camera camera = CameraOf(world.player, frame.width, frame.height);
     const FramePixels pixels(frame);
     const WallColumns walls = DrawWalls(world, camera, pixels);
     DrawFloorAndCeiling(world, camera, walls, pixels);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/core/pictures/picture.h"
 #include "engine/core/render/camera.h"
 
-#include <QImage>
+#include <cstddef>
 
 #include <algorithm>
 #include <cmath>
@@ -12,21 +13,18 @@ namespace vornik::engine {
 
 struct World;
 
-// The frame's pixels as the passes write them: taken from the image once per frame, so no pass
-// goes through the image for each pixel.
+// The frame's pixels as the passes write them: taken from the picture once per frame, so no pass
+// goes through the picture for each pixel.
 struct FramePixels {
-    explicit FramePixels(QImage &frame)
-        : first(reinterpret_cast<QRgb *>(frame.bits()))
-        , stride(frame.bytesPerLine() / qsizetype(sizeof(QRgb)))
-        , width(frame.width())
-        , height(frame.height())
+    explicit FramePixels(pictures::Picture &frame)
+        : first(frame.pixels.data()), stride(frame.width), width(frame.width), height(frame.height)
     {
     }
 
-    QRgb *row(int index) const { return first + index * stride; }
+    pictures::Pixel *row(int index) const { return first + index * stride; }
 
-    QRgb *first;
-    qsizetype stride;
+    pictures::Pixel *first;
+    std::ptrdiff_t stride;
     int width;
     int height;
 };

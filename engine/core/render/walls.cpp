@@ -33,7 +33,7 @@ void drawColumn(const Texture &texture, int column, double top, double height, i
     const int first = firstRow(top, frame);
     const int last = lastRow(top, height, frame);
     const double texelsPerRow = texture.height() / height;
-    QRgb *pixel = frame.row(first) + column;
+    pictures::Pixel *pixel = frame.row(first) + column;
     for (int row = first; row < last; ++row, pixel += frame.stride) {
         // Sampled at the pixel's middle: at the horizon a pixel's top edge falls exactly between
         // two texel rows, and rounding would pick either one column by column.

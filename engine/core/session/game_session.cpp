@@ -2,9 +2,11 @@
 
 #include "engine/core/assets/engine_messages.h"
 #include "engine/core/assets/problem_log.h"
+#include "engine/core/pictures/draw.h"
 #include "engine/core/render/automap.h"
 #include "engine/core/render/player_overlay.h"
 #include "engine/core/render/screen_size.h"
+#include "engine/core/render/screen_text.h"
 #include "engine/core/render/view.h"
 #include "engine/core/session/saved_game.h"
 #include "engine/core/session/screens.h"
@@ -222,10 +224,10 @@ QString GameSession::video() const
     return m_screen == Screen::Video ? m_video : QString();
 }
 
-void GameSession::showVideoPicture(const QImage &picture)
+void GameSession::showVideoPicture(pictures::Picture picture)
 {
     if (m_screen == Screen::Video)
-        m_videoPicture = picture;
+        m_videoPicture = std::move(picture);
 }
 
 void GameSession::videoEnded()
@@ -251,39 +253,41 @@ void GameSession::endVideo()
 {
     m_screen = Screen::Playing;
     m_video.clear();
-    m_videoPicture = QImage();
+    m_videoPicture = pictures::Picture();
 }
 
-void GameSession::render(QImage &frame) const
+void GameSession::render(pictures::Picture &frame) const
 {
-    QPainter painter(&frame);
-    const QRect screen(QPoint(0, 0), kScreenSize);
+    if (m_screen == Screen::Playing)
+        DrawView(m_level->world, frame);
+    // What lies over the view is painted by the toolkit on the same pixels.
+    QImage image(reinterpret_cast<uchar *>(frame.pixels.data()), frame.width, frame.height,
+                 frame.width * int(sizeof(pictures::Pixel)), QImage::Format_RGB32);
+    QPainter painter(&image);
+    Canvas canvas{frame, painter};
     switch (m_screen) {
     case Screen::Playing:
-        painter.end();
-        DrawView(m_level->world, frame);
-        painter.begin(&frame);
-        DrawPlayerOverlay(m_level->world, painter, screen);
+        DrawPlayerOverlay(m_level->world, canvas);
         if (m_automap)
-            DrawAutomap(m_level->world, painter, screen);
+            DrawAutomap(m_level->world, frame);
         break;
     case Screen::Video:
-        DrawVideoPicture(painter, m_videoPicture);
+        DrawVideoPicture(frame, m_videoPicture);
         break;
     case Screen::Menu:
-        DrawMenu(painter, m_pictures, m_selected);
+        DrawMenu(canvas, m_pictures, m_selected);
         break;
     case Screen::Summary:
-        DrawSummary(painter, m_summary);
+        DrawSummary(canvas, m_summary);
         break;
     case Screen::Won:
-        DrawEndScreen(painter, m_pictures.won, QStringLiteral("Игра пройдена"));
+        DrawEndScreen(canvas, m_pictures.won, QStringLiteral("Игра пройдена"));
         break;
     case Screen::Lost:
-        DrawEndScreen(painter, m_pictures.lost, QStringLiteral("Вы проиграли"));
+        DrawEndScreen(canvas, m_pictures.lost, QStringLiteral("Вы проиграли"));
         break;
     case Screen::Nothing:
-        painter.fillRect(screen, Qt::black);
+        pictures::Fill(frame, ScreenArea(frame), pictures::Rgb(0, 0, 0));
         break;
     }
     m_board.draw(painter);

@@ -2,12 +2,12 @@
 
 #include "engine/core/assets/level_plan.h"
 #include "engine/core/assets/menu_pictures.h"
+#include "engine/core/pictures/picture.h"
 #include "engine/core/session/map_summary.h"
 #include "engine/core/session/message_board.h"
 #include "engine/core/simulation/tick_events.h"
 #include "engine/core/world/level.h"
 
-#include <QImage>
 #include <QString>
 
 #include <memory>
@@ -48,12 +48,12 @@ public:
     void step(const PlayerInput &input);
 
     // Draws the current screen into a frame of the game's size.
-    void render(QImage &frame) const;
+    void render(pictures::Picture &frame) const;
 
     // The clip to show while the screen is Video; empty otherwise.
     QString video() const;
     // The clip's picture to show now.
-    void showVideoPicture(const QImage &picture);
+    void showVideoPicture(pictures::Picture picture);
     // The clip came to its end, or could not be played for the reason: the game goes on.
     void videoEnded();
     void videoFailed(const QString &reason);
@@ -103,7 +103,7 @@ private:
     int m_itemsAtStart = 0;
     MapSummary m_summary;
     QString m_video;
-    QImage m_videoPicture;
+    pictures::Picture m_videoPicture;
     int m_selected = static_cast<int>(MenuButton::NewGame);
     TickEvents m_events;
     bool m_quit = false;

@@ -1,5 +1,7 @@
 #include "engine/core/session/game_start_rules.h"
 
+#include "engine/core/formats/path_text.h"
+#include "engine/core/pictures/png_writer.h"
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
 
@@ -7,7 +9,6 @@
 #include "core/project/paths.h"
 #include "core/project/project_settings.h"
 
-#include <QImage>
 #include <QString>
 
 #include <algorithm>
@@ -92,9 +93,9 @@ int WriteFirstFrame(const GameSession &session, const std::string &utf8File)
 {
     if (utf8File.empty())
         return kStartFailed;
-    QImage frame(kScreenSize, QImage::Format_RGB32);
+    pictures::Picture frame(kScreenSize.width(), kScreenSize.height());
     session.render(frame);
-    return frame.save(QString::fromStdString(utf8File), "PNG") ? 0 : kStartFailed;
+    return pictures::WritePngFile(frame, formats::PathFromUtf8(utf8File)) ? 0 : kStartFailed;
 }
 
 } // namespace vornik::engine

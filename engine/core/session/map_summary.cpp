@@ -1,6 +1,7 @@
 #include "engine/core/session/map_summary.h"
 
 #include "engine/core/assets/engine_messages.h"
+#include "engine/core/pictures/draw.h"
 #include "engine/core/render/screen_size.h"
 #include "engine/core/render/screen_text.h"
 #include "engine/core/world/units.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr int kTitlePixels = 32;
 constexpr int kLinePixels = 22;
 constexpr int kLineHeight = 40;
-const QColor kBackground(16, 16, 24);
+constexpr pictures::Pixel kBackground = pictures::Rgb(16, 16, 24);
 const QColor kTitleColour(255, 210, 0);
 
 void drawCentred(QPainter &painter, int baseline, const QString &text, const QColor &colour, int pixels)
@@ -41,9 +42,10 @@ MapSummary SummaryOf(const World &world, int itemsAtStart)
     return summary;
 }
 
-void DrawSummary(QPainter &painter, const MapSummary &summary)
+void DrawSummary(Canvas &canvas, const MapSummary &summary)
 {
-    painter.fillRect(QRect(QPoint(0, 0), kScreenSize), kBackground);
+    pictures::Fill(canvas.frame, ScreenArea(canvas.frame), kBackground);
+    QPainter &painter = canvas.painter;
     int baseline = kScreenSize.height() / 4;
     drawCentred(painter, baseline, messages::mapFinished(), kTitleColour, kTitlePixels);
     baseline += 2 * kLineHeight;

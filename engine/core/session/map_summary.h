@@ -1,9 +1,8 @@
 #pragma once
 
-class QPainter;
-
 namespace vornik::engine {
 
+struct Canvas;
 struct World;
 
 // What the player did on a map, shown when a zone ends it and before the next map begins.
@@ -19,6 +18,6 @@ struct MapSummary {
 MapSummary SummaryOf(const World &world, int itemsAtStart);
 
 // The figures on a dark screen, with the key that goes on.
-void DrawSummary(QPainter &painter, const MapSummary &summary);
+void DrawSummary(Canvas &canvas, const MapSummary &summary);
 
 } // namespace vornik::engine

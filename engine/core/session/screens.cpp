@@ -1,12 +1,14 @@
 #include "engine/core/session/screens.h"
 
 #include "engine/core/assets/engine_messages.h"
-#include "engine/core/render/screen_size.h"
+#include "engine/core/pictures/draw.h"
 #include "engine/core/render/screen_text.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace vornik::engine {
@@ -14,16 +16,18 @@ namespace vornik::engine {
 namespace {
 
 // The size a button takes when its picture is missing.
-constexpr QSize kStandInButton(256, 48);
+constexpr int kStandInWidth = 256;
+constexpr int kStandInHeight = 48;
 constexpr int kFrameWidth = 3;
 constexpr int kLabelPixels = 20;
 constexpr int kTitlePixels = 36;
-const QColor kFrameColour(255, 210, 0);
-const QColor kPanelColour(40, 40, 48);
+constexpr pictures::Pixel kFrameColour = pictures::Rgb(255, 210, 0);
+constexpr pictures::Pixel kPanelColour = pictures::Rgb(40, 40, 48);
+constexpr pictures::Pixel kBlack = pictures::Rgb(0, 0, 0);
 // The keys' help along the bottom of the menu, on a dark strip below the buttons.
 constexpr int kHelpPixels = 11;
 constexpr int kHelpLineHeight = 13;
-const QColor kHelpStrip(0, 0, 0, 160);
+constexpr pictures::Pixel kHelpStrip = pictures::Rgb(0, 0, 0, 160);
 const QColor kHelpColour(230, 230, 230);
 
 const std::array<QString, kMenuButtonCount> &ButtonLabels()
@@ -34,94 +38,108 @@ const std::array<QString, kMenuButtonCount> &ButtonLabels()
     return labels;
 }
 
-QRect buttonArea(const MenuPictures &pictures, int index)
+pictures::Rect buttonArea(const MenuPictures &pictures, int index)
 {
-    const QImage &picture = pictures.buttons[index];
+    const pictures::Picture &picture = pictures.buttons[index];
     const GridPoint corner = MenuButtonPosition(static_cast<MenuButton>(index));
-    return QRect(QPoint(corner.x, corner.y), picture.isNull() ? kStandInButton : picture.size());
+    return picture.isNull() ? pictures::Rect{corner.x, corner.y, kStandInWidth, kStandInHeight}
+                            : pictures::Rect{corner.x, corner.y, picture.width, picture.height};
 }
 
-void drawCentred(QPainter &painter, const QRect &area, const QString &text, int pixels)
+void drawCentred(QPainter &painter, const pictures::Rect &area, const QString &text, int pixels)
 {
     QFont font = painter.font();
     font.setBold(true);
     font.setPixelSize(pixels);
     painter.setFont(font);
     const QFontMetrics metrics(font);
-    const QPoint baseline(area.center().x() - metrics.horizontalAdvance(text) / 2,
-                          area.center().y() + (metrics.ascent() - metrics.descent()) / 2);
+    const QPoint baseline(area.x + (area.width - 1) / 2 - metrics.horizontalAdvance(text) / 2,
+                          area.y + (area.height - 1) / 2 + (metrics.ascent() - metrics.descent()) / 2);
     DrawScreenText(painter, baseline, text, Qt::white, pixels);
 }
 
-void drawHelp(QPainter &painter, const QRect &screen)
+void drawHelp(Canvas &canvas)
 {
+    const pictures::Rect screen = ScreenArea(canvas.frame);
     const QStringList lines = messages::controlsHelp();
-    const QFontMetrics metrics(ScreenFont(painter.font(), kHelpPixels));
-    const int top = screen.bottom() + 1 - int(lines.size()) * kHelpLineHeight - 2;
-    painter.fillRect(QRect(screen.left(), top, screen.width(), screen.bottom() + 1 - top), kHelpStrip);
+    const QFontMetrics metrics(ScreenFont(canvas.painter.font(), kHelpPixels));
+    const int top = screen.height - int(lines.size()) * kHelpLineHeight - 2;
+    pictures::Fill(canvas.frame, {0, top, screen.width, screen.height - top}, kHelpStrip);
     int baseline = top + metrics.ascent();
     for (const QString &line : lines) {
-        DrawScreenText(painter, QPoint(screen.center().x() - metrics.horizontalAdvance(line) / 2, baseline), line,
-                       kHelpColour, kHelpPixels);
+        DrawScreenText(canvas.painter, QPoint((screen.width - 1) / 2 - metrics.horizontalAdvance(line) / 2, baseline),
+                       line, kHelpColour, kHelpPixels);
         baseline += kHelpLineHeight;
     }
 }
 
+// A frame as wide as given around the area, a pixel off it.
+void frameAround(pictures::Picture &frame, const pictures::Rect &area, int width, pictures::Pixel colour)
+{
+    const pictures::Rect outer{area.x - width - 1, area.y - width - 1, area.width + 2 * width + 2,
+                               area.height + 2 * width + 2};
+    pictures::Fill(frame, {outer.x, outer.y, outer.width, width}, colour);
+    pictures::Fill(frame, {outer.x, outer.y + outer.height - width, outer.width, width}, colour);
+    pictures::Fill(frame, {outer.x, outer.y, width, outer.height}, colour);
+    pictures::Fill(frame, {outer.x + outer.width - width, outer.y, width, outer.height}, colour);
+}
+
 } // namespace
 
-void DrawMenu(QPainter &painter, const MenuPictures &pictures, int selected)
+void DrawMenu(Canvas &canvas, const MenuPictures &pictures, int selected)
 {
-    const QRect screen(QPoint(0, 0), kScreenSize);
+    const pictures::Rect screen = ScreenArea(canvas.frame);
     if (pictures.background.isNull())
-        painter.fillRect(screen, Qt::black);
+        pictures::Fill(canvas.frame, screen, kBlack);
     else
-        painter.drawImage(screen, pictures.background);
+        pictures::DrawPicture(canvas.frame, screen, pictures.background, pictures::Scaling::Nearest);
     for (int index = 0; index < kMenuButtonCount; ++index) {
-        const QRect area = buttonArea(pictures, index);
+        const pictures::Rect area = buttonArea(pictures, index);
         if (pictures.buttons[index].isNull()) {
-            painter.fillRect(area, kPanelColour);
-            drawCentred(painter, area, ButtonLabels()[index], kLabelPixels);
+            pictures::Fill(canvas.frame, area, kPanelColour);
+            drawCentred(canvas.painter, area, ButtonLabels()[index], kLabelPixels);
         } else {
-            painter.drawImage(area.topLeft(), pictures.buttons[index]);
+            pictures::DrawPicture(canvas.frame, area, pictures.buttons[index], pictures::Scaling::Nearest);
         }
-        if (index == selected) {
-            painter.setPen(QPen(kFrameColour, kFrameWidth));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(area.adjusted(-kFrameWidth, -kFrameWidth, kFrameWidth, kFrameWidth));
-        }
+        if (index == selected)
+            frameAround(canvas.frame, area, kFrameWidth, kFrameColour);
     }
-    drawHelp(painter, screen);
+    drawHelp(canvas);
 }
 
 std::optional<MenuButton> MenuButtonAt(const MenuPictures &pictures, GridPoint at)
 {
-    for (int index = 0; index < kMenuButtonCount; ++index)
-        if (buttonArea(pictures, index).contains(QPoint(at.x, at.y)))
+    for (int index = 0; index < kMenuButtonCount; ++index) {
+        const pictures::Rect area = buttonArea(pictures, index);
+        if (at.x >= area.x && at.x < area.x + area.width && at.y >= area.y && at.y < area.y + area.height)
             return static_cast<MenuButton>(index);
+    }
     return std::nullopt;
 }
 
-void DrawEndScreen(QPainter &painter, const QImage &picture, const QString &title)
+void DrawEndScreen(Canvas &canvas, const pictures::Picture &picture, const QString &title)
 {
-    const QRect screen(QPoint(0, 0), kScreenSize);
+    const pictures::Rect screen = ScreenArea(canvas.frame);
     if (picture.isNull()) {
-        painter.fillRect(screen, Qt::black);
-        drawCentred(painter, screen, title, kTitlePixels);
+        pictures::Fill(canvas.frame, screen, kBlack);
+        drawCentred(canvas.painter, screen, title, kTitlePixels);
     } else {
-        painter.drawImage(screen, picture);
+        pictures::DrawPicture(canvas.frame, screen, picture, pictures::Scaling::Nearest);
     }
 }
 
-void DrawVideoPicture(QPainter &painter, const QImage &picture)
+void DrawVideoPicture(pictures::Picture &frame, const pictures::Picture &picture)
 {
-    const QRect screen(QPoint(0, 0), kScreenSize);
-    painter.fillRect(screen, Qt::black);
+    pictures::Fill(frame, {0, 0, frame.width, frame.height}, kBlack);
     if (picture.isNull())
         return;
-    const QSize shown = picture.size().scaled(kScreenSize, Qt::KeepAspectRatio);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QPoint corner((kScreenSize.width() - shown.width()) / 2, (kScreenSize.height() - shown.height()) / 2);
-    painter.drawImage(QRect(corner, shown), picture);
+    // As wide as the screen, or as high, whichever keeps the whole picture on it.
+    const std::int64_t widthAtFullHeight = std::int64_t(frame.height) * picture.width / picture.height;
+    const bool fullHeight = widthAtFullHeight <= frame.width;
+    const int width = fullHeight ? int(widthAtFullHeight) : frame.width;
+    const int height = fullHeight ? frame.height : int(std::int64_t(frame.width) * picture.height / picture.width);
+    pictures::DrawPicture(frame, {(frame.width - width) / 2, (frame.height - height) / 2, width, height}, picture,
+                          pictures::Scaling::Smooth);
 }
 
 } // namespace vornik::engine

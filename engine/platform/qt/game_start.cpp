@@ -33,8 +33,9 @@ int StartGame(int argc, char **argv)
 {
     KeepStandardStreamsOpen();
     const std::vector<std::string> arguments = argumentsOf(argc, argv);
-    // The first frame and a script need no window, so they run without a display too; whether it is asked
-    // for does not hang on the program's name, which the toolkit finds once it has started.
+    // The first frame and a script need no window, so they run without a display too; whether
+    // they are asked for does not hang on the program's name, which the toolkit finds once it has
+    // started.
     if (ReadCommandLine({}, arguments).windowless())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const auto application = [&] {

@@ -1,5 +1,6 @@
 #include "engine/platform/qt/game_window.h"
 
+#include "engine/core/assets/toolkit_picture.h"
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
 #include "engine/core/world/units.h"
@@ -7,6 +8,7 @@
 
 #include "core/project/names.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -23,7 +25,7 @@ constexpr qint64 kMostTicksPerFrame = 10;
 
 } // namespace
 
-GameWindow::GameWindow(GameSession &session) : m_session(session), m_frame(kScreenSize, QImage::Format_RGB32)
+GameWindow::GameWindow(GameSession &session) : m_session(session), m_frame(kScreenSize.width(), kScreenSize.height())
 {
     setWindowTitle(names::kGameName);
     setFocusPolicy(Qt::StrongFocus);
@@ -63,7 +65,7 @@ void GameWindow::followVideo()
     else if (m_video.ended())
         m_session.videoEnded();
     else
-        m_session.showVideoPicture(m_video.picture());
+        m_session.showVideoPicture(PictureOfImage(m_video.picture()));
     // A clip that is over is let go at once, so the same clip can come again for another object.
     m_video.setClip(m_session.video());
 }
@@ -77,10 +79,12 @@ QRect GameWindow::frameArea() const
 void GameWindow::paintEvent(QPaintEvent *)
 {
     m_session.render(m_frame);
+    const QImage shown(reinterpret_cast<const uchar *>(m_frame.pixels.data()), m_frame.width, m_frame.height,
+                       m_frame.width * int(sizeof(pictures::Pixel)), QImage::Format_RGB32);
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(frameArea(), m_frame);
+    painter.drawImage(frameArea(), shown);
 }
 
 void GameWindow::keyPressEvent(QKeyEvent *event)

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/core/pictures/picture.h"
 #include "engine/core/session/key_state.h"
 #include "engine/platform/qt/pointer_capture.h"
 #include "engine/platform/qt/sound_board.h"
 #include "engine/platform/qt/video_player.h"
 
 #include <QElapsedTimer>
-#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -42,7 +42,7 @@ private:
     PointerCapture m_pointer{*this};
     SoundBoard m_sounds;
     VideoPlayer m_video;
-    QImage m_frame;
+    pictures::Picture m_frame;
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_ticksDone = 0;

@@ -126,7 +126,10 @@ LRESULT FrameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SYSCHAR:
         return 0;
-    case WM_LBUTTONDOWN: {
+    // Any button clicks, as in the Linux window.
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN: {
         const RECT area = frameArea();
         const int shownWidth = area.right - area.left;
         if (shownWidth > 0 && m_events.clicked) {

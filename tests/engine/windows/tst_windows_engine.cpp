@@ -5,6 +5,7 @@
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
 #include "engine/core/session/play_script.h"
+#include "support/engine_frames.h"
 #include "support/game_project.h"
 #include "support/wine_session.h"
 
@@ -123,8 +124,8 @@ void TestWindowsEngine::firstFrame()
     qInfo("--frame under wine took %lld ms", run.milliseconds);
 
     const GameSession session(project.folder(), level);
-    QImage expected(kScreenSize, QImage::Format_RGB32);
-    session.render(expected);
+    QImage expected;
+    test::Render(session, expected);
     const QImage drawn = QImage(shot).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(drawn.size(), expected.size());
     int differing = 0;

@@ -168,9 +168,10 @@ void TestWindowsPlatform::windowHandsOnKeysAndClicks()
     const auto run = m_wine->run(kProbe, {"events", report}, m_folder->path());
     QVERIFY2(run.exitCode == 0, run.errors.constData());
     // W pressed, then repeating; Alt and Left held together; both let go; a click in the middle of
-    // the frame and one on its last pixel, in a window twice as wide as the frame's shape.
+    // the frame, one on its last pixel and one with the right button on its first, in a window
+    // twice as wide as the frame's shape.
     const QStringList expected{"press 87 0", "press 87 1", "press 18 0", "press 37 0", "release 18", "release 87",
-                               "click 320 240", "click 639 479"};
+                               "click 320 240", "click 639 479", "click 0 0"};
     QCOMPARE(LinesOf(m_folder->filePath(report)), expected);
 }
 

@@ -148,6 +148,7 @@ int Events(const std::filesystem::path &report)
     // The frame is 160 pixels in from the left of the wider window: this is its middle.
     PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(160 + 320, 240));
     PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(160 + 639, 479));
+    PostMessageW(target, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(160, 0));
     window.handleMessages();
     return 0;
 }
