@@ -31,19 +31,28 @@ struct Tap {
     int weight = 0;     // in 1/kWholeWeight
 };
 
-// The source pixels each pixel of one axis of the area takes, and their shares, which add up to
-// kWholeWeight; one list a pixel, for the pixels `from` to `to` of an area `areaLength` long.
-std::vector<std::vector<Tap>> Taps(int sourceLength, int areaLength, int from, int to, Scaling scaling)
+// The source pixel under the middle of each pixel of one axis of the area, for the pixels `from`
+// to `to` of an area `areaLength` long.
+std::vector<int> NearestIndices(int sourceLength, int areaLength, int from, int to)
+{
+    std::vector<int> indices;
+    indices.reserve(std::size_t(to - from));
+    for (int i = from; i < to; ++i)
+        indices.push_back(int((2 * std::int64_t(i) + 1) * sourceLength / (2 * std::int64_t(areaLength))));
+    return indices;
+}
+
+// The source pixels each pixel of one axis of the area takes when smoothed, and their shares,
+// which add up to kWholeWeight; one list a pixel, for the pixels `from` to `to` of an area
+// `areaLength` long.
+std::vector<std::vector<Tap>> SmoothTaps(int sourceLength, int areaLength, int from, int to)
 {
     std::vector<std::vector<Tap>> taps;
     taps.reserve(std::size_t(to - from));
     const double scale = double(sourceLength) / areaLength;
     for (int i = from; i < to; ++i) {
         std::vector<Tap> pixel;
-        if (scaling == Scaling::Nearest) {
-            const std::int64_t index = (2 * std::int64_t(i) + 1) * sourceLength / (2 * std::int64_t(areaLength));
-            pixel.push_back({int(index), kWholeWeight});
-        } else if (sourceLength <= areaLength) {
+        if (sourceLength <= areaLength) {
             const double at = (i + 0.5) * scale - 0.5;
             const double below = std::floor(at);
             const int weight = int(std::lround((at - below) * kWholeWeight));
@@ -112,16 +121,31 @@ void DrawPicture(Picture &target, Rect area, const Picture &source, Scaling scal
     const Span rows = Visible(area.y, area.height, target.height);
     if (source.isNull() || coverage == 0 || columns.first == columns.end || rows.first == rows.end)
         return;
-    const auto columnTaps = Taps(source.width, area.width, columns.first - area.x, columns.end - area.x, scaling);
-    const auto rowTaps = Taps(source.height, area.height, rows.first - area.y, rows.end - area.y, scaling);
+    if (scaling == Scaling::Nearest) {
+        // The game draws a full-screen weapon this way every frame: the lookups are made once, and
+        // the pixels that do not show (most of such a picture) are passed over.
+        const auto sourceColumns = NearestIndices(source.width, area.width, columns.first - area.x, columns.end - area.x);
+        const auto sourceRows = NearestIndices(source.height, area.height, rows.first - area.y, rows.end - area.y);
+        for (int y = rows.first; y < rows.end; ++y) {
+            const Pixel *from = source.row(sourceRows[std::size_t(y - rows.first)]);
+            Pixel *line = target.row(y) + columns.first;
+            for (const int column : sourceColumns) {
+                const Pixel pixel = from[column];
+                if (AlphaOf(pixel) != 0)
+                    *line = Blend(*line, pixel, coverage);
+                ++line;
+            }
+        }
+        return;
+    }
+    const auto columnTaps = SmoothTaps(source.width, area.width, columns.first - area.x, columns.end - area.x);
+    const auto rowTaps = SmoothTaps(source.height, area.height, rows.first - area.y, rows.end - area.y);
     for (int y = rows.first; y < rows.end; ++y) {
         Pixel *line = target.row(y);
         const std::vector<Tap> &rowTap = rowTaps[std::size_t(y - rows.first)];
         for (int x = columns.first; x < columns.end; ++x) {
             const std::vector<Tap> &columnTap = columnTaps[std::size_t(x - columns.first)];
-            const Pixel pixel = scaling == Scaling::Nearest ? source.at(columnTap[0].index, rowTap[0].index)
-                                                            : Sample(source, columnTap, rowTap);
-            line[x] = Blend(line[x], pixel, coverage);
+            line[x] = Blend(line[x], Sample(source, columnTap, rowTap), coverage);
         }
     }
 }
