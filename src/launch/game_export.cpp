@@ -24,7 +24,7 @@ const QString kNoGameMaker = QStringLiteral(
     "ничего не записано. Чтобы получить игру, нажмите «Создать EXE игры».");
 
 // One line of the report: the file in the project folder, what became of it.
-QString outcomeLine(const QString &target, const QString &source, CopyOutcome outcome)
+QString outcomeLine(const QString &target, const QString &sourceFolder, const QString &source, CopyOutcome outcome)
 {
     switch (outcome) {
     case CopyOutcome::Copied:
@@ -32,7 +32,7 @@ QString outcomeLine(const QString &target, const QString &source, CopyOutcome ou
     case CopyOutcome::Kept:
         return target + QStringLiteral(": уже был в папке проекта, оставлен как есть");
     case CopyOutcome::SourceMissing:
-        return target + QStringLiteral(": не записан, в папке «%1» нет файла %2").arg(names::kSystemFolder, source);
+        return target + QStringLiteral(": не записан, в папке «%1» нет файла %2").arg(sourceFolder, source);
     case CopyOutcome::Failed:
         break;
     }
@@ -48,6 +48,8 @@ void ExportGameExe(EditorContext &context)
         return;
     if (!ChecksAllowLaunch(context, {true, std::nullopt}))
         return;
+    // The game a user hands out is the Windows engine, with its library and the game's font beside it.
+    const QString windowsFolder = JoinPath(names::kSystemFolder, names::kWindowsEngineFolder);
     const struct {
         QString source;
         QString target;
@@ -58,9 +60,10 @@ void ExportGameExe(EditorContext &context)
     QStringList written;
     QStringList kept;
     for (const auto &copy : copies) {
-        const CopyOutcome outcome =
-            CopyFileIfMissing(SystemPath(context.installFolder, copy.source), JoinPath(folder, copy.target));
-        report << outcomeLine(copy.target, copy.source, outcome);
+        const CopyOutcome outcome = CopyFileIfMissing(
+            SystemPath(context.installFolder, JoinPath(names::kWindowsEngineFolder, copy.source)),
+            JoinPath(folder, copy.target));
+        report << outcomeLine(copy.target, windowsFolder, copy.source, outcome);
         if (outcome == CopyOutcome::Copied)
             written << copy.target;
         else if (outcome == CopyOutcome::Kept)

@@ -1,7 +1,7 @@
-// The built engine as the editor starts it and as the export leaves it: "3d.exe" in the template
-// folder, started in the project folder by "Тест карты" and "Тест игры", and "Запуск.exe" copied
-// into the project folder by "Создать EXE игры". Each must find its library beside it and draw the
-// same first frame as the game's library does here.
+// The built Linux engine as the editor starts it: "3d.exe" in the template folder, started in the
+// project folder by "Тест карты" and "Тест игры". It must find its library beside it and draw the
+// same first frame as the game's library does here. (The exported "Запуск.exe" is the Windows
+// engine: tests/engine/windows/tst_windows_engine.cpp.)
 #include "engine/core/assets/engine_messages.h"
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
@@ -13,7 +13,6 @@
 
 #include "core/project/names.h"
 #include "core/project/paths.h"
-#include "launch/game_export.h"
 #include "launch/test_launch.h"
 #include "core/map/map_list.h"
 
@@ -41,16 +40,11 @@ void TestEngineBinary::firstFrame_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("level");
     QTest::addColumn<bool>("display");         // whether the engine is given one
-    QTest::addColumn<bool>("inProjectFolder"); // whether it is started there
 
-    QTest::newRow("Тест карты") << "map test" << 1 << true << true;
-    QTest::newRow("Тест игры") << "game test" << 0 << true << true;
-    // The exported game plays the whole game, whatever test the editor ran last.
-    QTest::newRow("Создать EXE игры") << "export" << 0 << true << true;
+    QTest::newRow("Тест карты") << "map test" << 1 << true;
+    QTest::newRow("Тест игры") << "game test" << 0 << true;
     // A frame needs no window, so no display either.
-    QTest::newRow("Тест карты without a display") << "map test" << 1 << false << true;
-    // A shortcut or a file manager may start the game in a folder of its own.
-    QTest::newRow("Создать EXE игры, started elsewhere") << "export" << 0 << true << false;
+    QTest::newRow("Тест карты without a display") << "map test" << 1 << false;
 }
 
 void TestEngineBinary::firstFrame()
@@ -58,7 +52,6 @@ void TestEngineBinary::firstFrame()
     QFETCH(QString, command);
     QFETCH(int, level);
     QFETCH(bool, display);
-    QFETCH(bool, inProjectFolder);
 
     test::GameProject project;
     QVERIFY(project.isValid());
@@ -67,23 +60,15 @@ void TestEngineBinary::firstFrame()
     for (const QString &file : {names::kEngine, names::kEngineLibrary})
         QVERIFY(QFile::copy(JoinPath(QStringLiteral(VORNIK_BUILT_SYSTEM_DIR), file), editor.install.systemFile(file)));
 
-    QString program;
     RunMapTest(editor.context);
     if (command == "game test")
         RunGameTest(editor.context);
-    if (command == "export") {
-        ExportGameExe(editor.context);
-        program = JoinPath(project.folder(), names::kExportedEngine);
-    } else {
-        QCOMPARE(editor.shell.started.back().workingFolder, project.folder());
-        program = editor.shell.started.back().program;
-    }
+    QCOMPARE(editor.shell.started.back().workingFolder, project.folder());
+    const QString program = editor.shell.started.back().program;
 
     const QString shot = JoinPath(project.folder(), "кадр.png");
     QProcess engine;
-    QTemporaryDir elsewhere;
-    QVERIFY(elsewhere.isValid());
-    engine.setWorkingDirectory(inProjectFolder ? project.folder() : elsewhere.path());
+    engine.setWorkingDirectory(project.folder());
     if (!display) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const QString &variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})

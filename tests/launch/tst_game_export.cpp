@@ -40,10 +40,15 @@ void TestGameExport::init()
     installEngine("1");
 }
 
+// The Linux engine in "Система", the Windows one with its font in "Система/Windows": only the
+// Windows one is exported.
 void TestGameExport::installEngine(const QByteArray &version)
 {
-    for (const char *name : {"3d.exe", "Engine_files.dll", "DejaVuSans-Bold.ttf", "gm8.gmk"})
-        WriteFileBytes(m_editor->install.systemFile(name), QByteArray(name) + " " + version);
+    for (const char *name : {"3d.exe", "Engine_files.dll", "gm8.gmk"})
+        WriteFileBytes(m_editor->install.systemFile(name), QByteArray("Linux ") + name + " " + version);
+    QVERIFY(QDir().mkpath(m_editor->install.systemFile("Windows")));
+    for (const char *name : {"3d.exe", "Engine_files.dll", "DejaVuSans-Bold.ttf"})
+        WriteFileBytes(m_editor->install.systemFile(QString("Windows/") + name), QByteArray(name) + " " + version);
 }
 
 QString TestGameExport::exeReport(const QString &engineLine, const QString &libraryLine, const QString &fontLine) const
@@ -62,20 +67,19 @@ void TestGameExport::exportsAndTellsWhatWasWritten_data()
     QTest::addColumn<QString>("fontLine");
 
     const QString fontWritten = "DejaVuSans-Bold.ttf: записан";
+    const QString notIn = "не записан, в папке «Система/Windows» нет файла ";
     QTest::newRow("all written") << QString() << false
                                  << QStringList{"DejaVuSans-Bold.ttf", "Engine_files.dll", "Запуск.exe"}
                                  << "Запуск.exe: записан" << "Engine_files.dll: записан" << fontWritten;
-    QTest::newRow("engine missing") << "3d.exe" << false << QStringList{"DejaVuSans-Bold.ttf", "Engine_files.dll"}
-                                    << "Запуск.exe: не записан, в папке «Система» нет файла 3d.exe"
-                                    << "Engine_files.dll: записан" << fontWritten;
-    QTest::newRow("library missing") << "Engine_files.dll" << false << QStringList{"DejaVuSans-Bold.ttf", "Запуск.exe"}
-                                     << "Запуск.exe: записан"
-                                     << "Engine_files.dll: не записан, в папке «Система» нет файла Engine_files.dll"
-                                     << fontWritten;
-    QTest::newRow("font missing") << "DejaVuSans-Bold.ttf" << false << QStringList{"Engine_files.dll", "Запуск.exe"}
-                                  << "Запуск.exe: записан" << "Engine_files.dll: записан"
-                                  << "DejaVuSans-Bold.ttf: не записан, в папке «Система» нет файла DejaVuSans-Bold.ttf";
-    QTest::newRow("engine unreadable") << "3d.exe" << true << QStringList{"DejaVuSans-Bold.ttf", "Engine_files.dll"}
+    QTest::newRow("engine missing") << "Windows/3d.exe" << false << QStringList{"DejaVuSans-Bold.ttf", "Engine_files.dll"}
+                                    << "Запуск.exe: " + notIn + "3d.exe" << "Engine_files.dll: записан" << fontWritten;
+    QTest::newRow("library missing") << "Windows/Engine_files.dll" << false
+                                     << QStringList{"DejaVuSans-Bold.ttf", "Запуск.exe"} << "Запуск.exe: записан"
+                                     << "Engine_files.dll: " + notIn + "Engine_files.dll" << fontWritten;
+    QTest::newRow("font missing") << "Windows/DejaVuSans-Bold.ttf" << false
+                                  << QStringList{"Engine_files.dll", "Запуск.exe"} << "Запуск.exe: записан"
+                                  << "Engine_files.dll: записан" << "DejaVuSans-Bold.ttf: " + notIn + "DejaVuSans-Bold.ttf";
+    QTest::newRow("engine unreadable") << "Windows/3d.exe" << true << QStringList{"DejaVuSans-Bold.ttf", "Engine_files.dll"}
                                        << "Запуск.exe: не записан, система не дала скопировать файл"
                                        << "Engine_files.dll: записан" << fontWritten;
 }

@@ -14,6 +14,7 @@
 #include "support/error_of.h"
 #include "support/game_project.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -52,9 +53,12 @@ struct Launchable {
         test::TestEditor &editor = project.editor();
         editor.mapList.setSelected(1);
         SelectMap(editor.context);
-        // Stand-ins for what the export copies.
+        // Stand-ins for the engine the tests start and for what the export copies.
         for (const QString &file : {names::kEngine, names::kEngineLibrary})
             WriteFileBytes(editor.install.systemFile(file), file.toUtf8());
+        QDir().mkpath(editor.install.systemFile(names::kWindowsEngineFolder));
+        for (const QString &file : {names::kEngine, names::kEngineLibrary, QStringLiteral("DejaVuSans-Bold.ttf")})
+            WriteFileBytes(editor.install.systemFile(JoinPath(names::kWindowsEngineFolder, file)), file.toUtf8());
         editor.context.problemView = &view;
         editor.context.statusLine = &status;
         // Only what the launch asks counts.

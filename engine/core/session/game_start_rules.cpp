@@ -1,5 +1,6 @@
 #include "engine/core/session/game_start_rules.h"
 
+#include "engine/core/assets/engine_messages.h"
 #include "engine/core/formats/ini_file.h"
 #include "engine/core/formats/names.h"
 #include "engine/core/formats/path_text.h"
@@ -77,14 +78,20 @@ void EnterProjectFolder(const std::filesystem::path &programFolder)
         std::filesystem::current_path(programFolder, fault);
 }
 
-int StartLevel(const CommandLine &commandLine)
+StartedGame StartSession(const CommandLine &commandLine, const std::filesystem::path &programFolder)
 {
-    return commandLine.editorsProgram ? formats::ReadTestLevel(formats::IniFile(projectSettingsFile())) : 0;
-}
-
-std::optional<GridPoint> StartPoint(const CommandLine &commandLine)
-{
-    return commandLine.editorsProgram ? commandLine.startPoint : std::nullopt;
+    StartedGame game;
+    const std::filesystem::path fontFile = programFolder / formats::PathFromUtf8(pictures::kGameFontFile);
+    if (std::optional<pictures::Font> font = pictures::Font::Load(fontFile))
+        game.font = std::make_unique<const pictures::Font>(std::move(*font));
+    const int level =
+        commandLine.editorsProgram ? formats::ReadTestLevel(formats::IniFile(projectSettingsFile())) : 0;
+    game.session = std::make_unique<GameSession>(
+        kStartedProjectFolder, level, game.font.get(),
+        commandLine.editorsProgram ? commandLine.startPoint : std::nullopt);
+    if (!game.font)
+        game.session->tell({messages::missingFile(formats::Utf8Of(fontFile))});
+    return game;
 }
 
 int WriteFirstFrame(const GameSession &session, const std::string &utf8File)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/pictures/font.h"
 #include "engine/core/world/geometry.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,9 +17,9 @@ class GameSession;
 // How every platform's program starts the game, and what it must do for it:
 //   1. EnterProjectFolder with its own folder, before anything reads the project;
 //   2. ReadCommandLine with its file name and its arguments (UTF-8, without the program itself);
-//   3. with "--frame" (FirstFrameFile), make the session of StartLevel and StartPoint and
-//      WriteFirstFrame, without a window, and end with what it returns; with "--script", the same
-//      with PlayScriptFile (engine/core/session/play_script.h);
+//   3. StartSession; with "--frame", WriteFirstFrame of that session, without a window, and end
+//      with what it returns; with "--script", the same with PlayScriptFile
+//      (engine/core/session/play_script.h);
 //   4. otherwise open the window on that session: each tick hands it the KeyState's input
 //      (engine/core/session/key_state.h) against the clock, each key its ScreenKeyOf, each click
 //      its frame pixel, and it plays the sounds and the clip the session asks for and presents
@@ -54,9 +56,15 @@ void EnterProjectFolder(const std::filesystem::path &programFolder);
 
 // The project folder a started game plays, as the session takes it: the working folder.
 inline constexpr char kStartedProjectFolder[] = ".";
-// The level the session plays (as "Игра.fps" holds it) and where its player starts.
-int StartLevel(const CommandLine &commandLine);
-std::optional<GridPoint> StartPoint(const CommandLine &commandLine);
+// The game a program starts: the session, and the game's font it draws its texts with.
+struct StartedGame {
+    std::unique_ptr<const pictures::Font> font;
+    std::unique_ptr<GameSession> session;
+};
+// The session the command line asks for: the editor's program plays the test level of "Игра.fps"
+// from its start point, any other the whole game. The font lies beside the program; without it the
+// game plays on, its screens without text, and the session tells that the file is missing.
+StartedGame StartSession(const CommandLine &commandLine, const std::filesystem::path &programFolder);
 
 // Draws the session's first frame into the PNG file; the exit code.
 int WriteFirstFrame(const GameSession &session, const std::string &utf8File);

@@ -1,8 +1,6 @@
 #include "engine/platform/qt/game_start.h"
 
-#include "engine/core/assets/engine_messages.h"
 #include "engine/core/formats/path_text.h"
-#include "engine/core/pictures/font.h"
 #include "engine/core/session/game_session.h"
 #include "engine/core/session/game_start_rules.h"
 #include "engine/core/session/play_script.h"
@@ -16,7 +14,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,18 +49,12 @@ int StartGame(int argc, char **argv)
     EnterProjectFolder(programFolder);
     const CommandLine commandLine =
         ReadCommandLine(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(), arguments);
-    // The game's font lies beside the program; without it the game plays on, its screens without text.
-    const std::filesystem::path fontFile = programFolder / formats::PathFromUtf8(pictures::kGameFontFile);
-    const std::optional<pictures::Font> font = pictures::Font::Load(fontFile);
-    GameSession session(kStartedProjectFolder, StartLevel(commandLine), font ? &*font : nullptr,
-                        StartPoint(commandLine));
-    if (!font)
-        session.tell({messages::missingFile(formats::Utf8Of(fontFile))});
+    const StartedGame game = StartSession(commandLine, programFolder);
     if (commandLine.firstFrameOnly)
-        return WriteFirstFrame(session, commandLine.frameFile);
+        return WriteFirstFrame(*game.session, commandLine.frameFile);
     if (commandLine.scriptFile)
-        return PlayScriptFile(session, *commandLine.scriptFile);
-    GameWindow window(session);
+        return PlayScriptFile(*game.session, *commandLine.scriptFile);
+    GameWindow window(*game.session);
     // The game opens in the middle of the screen, wherever the editor's windows are.
     CentreOnScreen(&window);
     window.show();

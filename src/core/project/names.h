@@ -35,6 +35,9 @@ inline const QString kCeilingTemplate = QString::fromUtf8(formats::names::kCeili
 inline const QString kNotesTemplate = QString::fromUtf8(formats::names::kNotesTemplate);
 inline const QString kEngine = QString::fromUtf8(formats::names::kEngine);
 inline const QString kEngineLibrary = QString::fromUtf8(formats::names::kEngineLibrary);
+// The Windows engine's folder in the template folder: its own "3d.exe" and "Engine_files.dll" with
+// the game's font, which "Создать EXE игры" copies into the project.
+inline const QString kWindowsEngineFolder = QStringLiteral("Windows");
 inline const QString kEngineGame = QString::fromUtf8(formats::names::kEngineGame);
 // The game's font, which the engine finds beside itself.
 inline const QString kGameFont = QString::fromUtf8(pictures::kGameFontFile);

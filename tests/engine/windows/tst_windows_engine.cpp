@@ -1,9 +1,10 @@
 // The Windows engine under wine against the Linux engine, on a project with every kind of object in
-// a Cyrillic folder: the first frame as "3d.exe" (the map test) and under another name (the whole
-// game), started in the project folder or elsewhere, and the state the same scripted seconds of
-// play leave.
+// a Cyrillic folder: the first frame as "3d.exe" (the map test) and as the "Запуск.exe" that
+// "Создать EXE игры" writes (the whole game), started in the project folder or elsewhere, and the
+// state the same scripted seconds of play leave.
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
+#include "engine/core/session/game_start_rules.h"
 #include "engine/core/session/play_script.h"
 #include "support/engine_frames.h"
 #include "support/game_font.h"
@@ -13,6 +14,7 @@
 #include "core/project/names.h"
 #include "core/project/paths.h"
 #include "core/project/project_settings.h"
+#include "launch/game_export.h"
 
 #include <QDir>
 #include <QProcess>
@@ -82,7 +84,7 @@ void TestWindowsEngine::init()
 
 void TestWindowsEngine::firstFrame_data()
 {
-    QTest::addColumn<bool>("asExported");   // copied into the project folder as "Запуск.exe"
+    QTest::addColumn<bool>("asExported");   // written by "Создать EXE игры"
     QTest::addColumn<int>("level");
     QTest::addColumn<bool>("inProjectFolder");   // whether it is started there
     QTest::newRow("3d.exe, Тест карты") << false << 1 << true;
@@ -104,13 +106,11 @@ void TestWindowsEngine::firstFrame()
     project.drawMap("Карта1", kMap, project.addObjectsOfEveryKind());
     WriteTestLevel(project.folder(), 1);
     test::TestEditor &editor = project.editor();
-    const QString windowsFolder = editor.install.systemFile(QStringLiteral("Windows"));
+    const QString windowsFolder = editor.install.systemFile(names::kWindowsEngineFolder);
     QVERIFY(CopyWindowsEngine(windowsFolder));
     QString program = JoinPath(windowsFolder, names::kEngine);
     if (asExported) {
-        for (const QString &file : QDir(windowsFolder).entryList(QDir::Files))
-            QVERIFY(QFile::copy(JoinPath(windowsFolder, file),
-                                JoinPath(project.folder(), file == names::kEngine ? names::kExportedEngine : file)));
+        ExportGameExe(editor.context);
         program = JoinPath(project.folder(), names::kExportedEngine);
     }
     QVERIFY(QFile::exists(program));
@@ -125,9 +125,13 @@ void TestWindowsEngine::firstFrame()
     QVERIFY2(run.exitCode == 0, run.errors.constData());
     qInfo("--frame under wine took %lld ms", run.milliseconds);
 
-    const GameSession session(project.folder().toStdString(), level, test::GameFont());
+    // The game names its files from the project folder it was started in, as the messages show.
+    const QString testsFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(project.folder()));
+    const GameSession session(kStartedProjectFolder, level, test::GameFont());
     QImage expected;
     test::Render(session, expected);
+    QVERIFY(QDir::setCurrent(testsFolder));
     const QImage drawn = QImage(shot).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(drawn.size(), expected.size());
     int differing = 0;
@@ -167,7 +171,7 @@ void TestWindowsEngine::scriptedPlay()
     const QByteArray linuxState = linux.readAllStandardOutput();
 
     test::TestEditor &editor = project.editor();
-    const QString folder = editor.install.systemFile(QStringLiteral("Windows"));
+    const QString folder = editor.install.systemFile(names::kWindowsEngineFolder);
     QVERIFY(CopyWindowsEngine(folder));
     const auto run = m_wine->run(JoinPath(folder, names::kEngine), arguments, project.folder());
     QVERIFY(run.finished);
