@@ -5,6 +5,7 @@
 #include "engine/core/formats/path_text.h"
 #include "engine/core/formats/text_case.h"
 #include "support/error_of.h"
+#include "support/file_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,8 +15,10 @@
 #include <memory>
 
 using namespace vornik;
+using vornik::test::BytesOf;
 using vornik::test::ErrorOf;
 using vornik::test::FormatsErrorOf;
+using vornik::test::PutBytes;
 
 namespace {
 
@@ -51,26 +54,13 @@ QString writeString(Side side, const QString &path, const QString &section, cons
     return FormatsErrorOf([&] { rulesOf(path).writeString(section.toStdString(), key.toStdString(), value.toStdString()); });
 }
 
-void putBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 const std::pair<const char *, Side> kSides[] = {{"formats", Side::Formats}, {"editor", Side::Editor}};
 
 } // namespace
 
 Q_DECLARE_METATYPE(Side)
 
-class TestFormatsIni : public QObject {
+class TestFormatsIni : public QObject, private test::FileFolderFixture {
     Q_OBJECT
 
 private slots:
@@ -85,17 +75,11 @@ private slots:
     void refusedWriteKeepsTheFile_data();
     void refusedWriteKeepsTheFile();
     void namesFoldAsTheSystemDoes();
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_path;
 };
 
 void TestFormatsIni::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_path = m_dir->filePath(QStringLiteral("Игра.fps"));
+    renewFolder(QStringLiteral("Игра.fps"));
 }
 
 void TestFormatsIni::readsStrings_data()
@@ -145,7 +129,7 @@ void TestFormatsIni::readsStrings()
     QFETCH(QString, key);
     QFETCH(QString, value);
     if (!bytes.isEmpty())
-        putBytes(m_path, bytes);
+        PutBytes(m_path, bytes);
     QCOMPARE(readString(side, m_path, section, key), value);
 }
 
@@ -186,7 +170,7 @@ void TestFormatsIni::readsIntegers()
     QFETCH(Side, side);
     QFETCH(QByteArray, text);
     QFETCH(int, value);
-    putBytes(m_path, "[s]\r\nn=" + text + "\r\n");
+    PutBytes(m_path, "[s]\r\nn=" + text + "\r\n");
     QCOMPARE(readInteger(side, m_path, "s", "n", -99), value);
 }
 
@@ -226,9 +210,9 @@ void TestFormatsIni::writesStrings()
     QFETCH(QString, value);
     QFETCH(QByteArray, bytes);
     if (!old.isEmpty())
-        putBytes(m_path, old);
+        PutBytes(m_path, old);
     QCOMPARE(writeString(side, m_path, section, key, value), QString());
-    QCOMPARE(bytesOf(m_path), bytes);
+    QCOMPARE(BytesOf(m_path), bytes);
 }
 
 void TestFormatsIni::refusedWriteKeepsTheFile_data()
@@ -258,13 +242,13 @@ void TestFormatsIni::refusedWriteKeepsTheFile()
     if (folderInTheWay)
         QVERIFY(QDir().mkdir(m_path));
     else
-        putBytes(m_path, "[s]\r\na=1\r\n");
+        PutBytes(m_path, "[s]\r\na=1\r\n");
 
     QCOMPARE(writeString(side, m_path, section, "a", value), error.contains("%1") ? error.arg(m_path) : error);
     QCOMPARE(QFileInfo(m_path).isDir(), folderInTheWay);
     if (!folderInTheWay)
-        QCOMPARE(bytesOf(m_path), QByteArray("[s]\r\na=1\r\n"));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), folderInTheWay ? 0 : 1);
+        QCOMPARE(BytesOf(m_path), QByteArray("[s]\r\na=1\r\n"));
+    QCOMPARE(folderFiles().size(), folderInTheWay ? 0 : 1);
 }
 
 void TestFormatsIni::namesFoldAsTheSystemDoes()

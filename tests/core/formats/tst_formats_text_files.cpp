@@ -7,6 +7,7 @@
 #include "engine/core/formats/replacing_write.h"
 #include "engine/core/formats/text_file.h"
 #include "support/error_of.h"
+#include "support/file_folder.h"
 #include "support/write_faults.h"
 
 #include <QDir>
@@ -20,10 +21,12 @@
 #include <unistd.h>
 
 using namespace vornik;
+using vornik::test::BytesOf;
 using vornik::test::DiskFault;
 using vornik::test::ErrorOf;
 using vornik::test::FormatsErrorOf;
 using vornik::test::InjectedDiskFault;
+using vornik::test::PutBytes;
 
 namespace {
 
@@ -38,19 +41,6 @@ std::filesystem::path pathOf(const QString &path)
 QString textOf(const std::string &utf8)
 {
     return QString::fromStdString(utf8);
-}
-
-void putBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 // Lets the first bytes of a file through and refuses the rest, as a disk that fills up.
@@ -104,7 +94,7 @@ const QStringList kNoFiles;
 
 Q_DECLARE_METATYPE(Side)
 
-class TestFormatsTextFiles : public QObject {
+class TestFormatsTextFiles : public QObject, private test::FileFolderFixture {
     Q_OBJECT
 
 private slots:
@@ -132,16 +122,11 @@ private slots:
 
 private:
     static void addSides();
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_path;
 };
 
 void TestFormatsTextFiles::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_path = m_dir->filePath(QStringLiteral("Заметки.txt"));
+    renewFolder(QStringLiteral("Заметки.txt"));
 }
 
 void TestFormatsTextFiles::addSides()
@@ -177,7 +162,7 @@ void TestFormatsTextFiles::readsText()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     QFETCH(QString, text);
-    putBytes(m_path, bytes);
+    PutBytes(m_path, bytes);
     if (side == Side::Formats) {
         QStringList read;
         for (const std::string &line : formats::ReadTextLines(pathOf(m_path)))
@@ -217,7 +202,7 @@ void TestFormatsTextFiles::writesText()
     QFETCH(QString, text);
     QFETCH(QByteArray, textBytes);
     QFETCH(QByteArray, linesBytes);
-    putBytes(m_path, "a much longer old content\r\n");
+    PutBytes(m_path, "a much longer old content\r\n");
 
     // The lines are the text's lines split at "\n" only: the line ends inside them are written as they are.
     QStringList lines = text.split(u'\n');
@@ -225,18 +210,18 @@ void TestFormatsTextFiles::writesText()
         lines.removeLast();
     if (side == Side::Formats) {
         formats::WriteTextFile(pathOf(m_path), text.toStdString());
-        QCOMPARE(bytesOf(m_path), textBytes);
+        QCOMPARE(BytesOf(m_path), textBytes);
         std::vector<std::string> utf8;
         for (const QString &line : lines)
             utf8.push_back(line.toStdString());
         formats::WriteTextLines(pathOf(m_path), utf8);
     } else {
         WriteTextFile(m_path, text);
-        QCOMPARE(bytesOf(m_path), textBytes);
+        QCOMPARE(BytesOf(m_path), textBytes);
         WriteTextLines(m_path, lines);
     }
-    QCOMPARE(bytesOf(m_path), linesBytes);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(m_path).fileName()});
+    QCOMPARE(BytesOf(m_path), linesBytes);
+    QCOMPARE(folderFiles(), QStringList{QFileInfo(m_path).fileName()});
 }
 
 void TestFormatsTextFiles::parsesIntegers_data()
@@ -327,10 +312,10 @@ void TestFormatsTextFiles::writeReplacesTheFile()
     QFETCH(QByteArray, old);
     QFETCH(QByteArray, bytes);
     if (!old.isEmpty())
-        putBytes(m_path, old);
+        PutBytes(m_path, old);
     QCOMPARE(writeBytes(side, m_path, bytes), QString());
-    QCOMPARE(bytesOf(m_path), bytes);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(m_path).fileName()});
+    QCOMPARE(BytesOf(m_path), bytes);
+    QCOMPARE(folderFiles(), QStringList{QFileInfo(m_path).fileName()});
 }
 
 void TestFormatsTextFiles::failedWriteKeepsTheOldFile_data()
@@ -348,10 +333,10 @@ void TestFormatsTextFiles::failedWriteKeepsTheOldFile()
 {
     QFETCH(Side, side);
     QFETCH(qint64, room);
-    putBytes(m_path, "old\r\n");
+    PutBytes(m_path, "old\r\n");
     QCOMPARE(writeBytes(side, m_path, QByteArray(100, 'n'), room), QStringLiteral("Unable to write to %1").arg(m_path));
-    QCOMPARE(bytesOf(m_path), QByteArray("old\r\n"));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(m_path).fileName()});
+    QCOMPARE(BytesOf(m_path), QByteArray("old\r\n"));
+    QCOMPARE(folderFiles(), QStringList{QFileInfo(m_path).fileName()});
 }
 
 void TestFormatsTextFiles::writeKeepsTheFilesPermissions_data()
@@ -370,10 +355,10 @@ void TestFormatsTextFiles::writeKeepsTheFilesPermissions()
 {
     QFETCH(Side, side);
     QFETCH(int, permissions);
-    putBytes(m_path, "old");
+    PutBytes(m_path, "old");
     QVERIFY(QFile::setPermissions(m_path, QFile::Permissions(permissions)));
     QCOMPARE(writeBytes(side, m_path, "new"), QString());
-    QCOMPARE(bytesOf(m_path), QByteArray("new"));
+    QCOMPARE(BytesOf(m_path), QByteArray("new"));
     QCOMPARE(int(QFile::permissions(m_path)), permissions);
 }
 
@@ -389,13 +374,13 @@ void TestFormatsTextFiles::writeThroughALinkReplacesItsTarget()
     QFETCH(Side, side);
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Данные")));
     const QString target = m_dir->filePath(QStringLiteral("Данные/Цель.txt"));
-    putBytes(target, "old");
+    PutBytes(target, "old");
     const QString link = m_dir->filePath(QStringLiteral("Ссылка.txt"));
     QVERIFY(::symlink("Данные/Цель.txt", QFile::encodeName(link).constData()) == 0);
 
     QCOMPARE(writeBytes(side, link, "new"), QString());
     QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(bytesOf(target), QByteArray("new"));
+    QCOMPARE(BytesOf(target), QByteArray("new"));
 }
 
 void TestFormatsTextFiles::longestNameIsWritten_data()
@@ -417,10 +402,10 @@ void TestFormatsTextFiles::longestNameIsWritten()
     QCOMPARE(name.toUtf8().size(), 255);
     const QString longest = m_dir->filePath(name);
     if (exists)
-        putBytes(longest, "old");
+        PutBytes(longest, "old");
     QCOMPARE(writeBytes(side, longest, "new"), QString());
-    QCOMPARE(bytesOf(longest), QByteArray("new"));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QCOMPARE(BytesOf(longest), QByteArray("new"));
+    QCOMPARE(folderFiles().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestFormatsTextFiles)

@@ -2,6 +2,7 @@
 #include "engine/core/formats/path_text.h"
 #include "engine/core/formats/tree_list.h"
 #include "support/error_of.h"
+#include "support/file_folder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,8 +11,10 @@
 #include <memory>
 
 using namespace vornik;
+using vornik::test::BytesOf;
 using vornik::test::ErrorOf;
 using vornik::test::FormatsErrorOf;
+using vornik::test::PutBytes;
 
 namespace {
 
@@ -55,24 +58,11 @@ Loaded load(Side side, const QString &path)
     return loaded;
 }
 
-void putBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Side)
 
-class TestFormatsTreeList : public QObject {
+class TestFormatsTreeList : public QObject, private test::FileFolderFixture {
     Q_OBJECT
 
 private slots:
@@ -84,17 +74,11 @@ private slots:
     void missingFileLeavesTheTree();
     void savesWhatWasBuilt_data();
     void savesWhatWasBuilt();
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_path;
 };
 
 void TestFormatsTreeList::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_path = m_dir->filePath(QStringLiteral("Объекты.list"));
+    renewFolder(QStringLiteral("Объекты.list"));
 }
 
 void TestFormatsTreeList::loads_data()
@@ -138,7 +122,7 @@ void TestFormatsTreeList::loads()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     QFETCH(QString, error);
-    putBytes(m_path, bytes);
+    PutBytes(m_path, bytes);
     const Loaded loaded = load(side, m_path);
     QCOMPARE(loaded.error, error);
     QCOMPARE(loaded.lines, lines);
@@ -198,7 +182,7 @@ void TestFormatsTreeList::savesWhatWasBuilt()
         error = ErrorOf([&] { tree.save(m_path); });
     }
     QCOMPARE(found, 1);
-    QCOMPARE(bytesOf(m_path), expected);
+    QCOMPARE(BytesOf(m_path), expected);
     QCOMPARE(error, QStringLiteral("Символ «ä» (U+00E4) нельзя записать в кодировке Windows-1251."));
 }
 

@@ -2,6 +2,7 @@
 #include "core/error/vornik_error.h"
 #include "core/ini/ini_file.h"
 #include "core/text/cp1251.h"
+#include "support/file_folder.h"
 #include "support/write_faults.h"
 
 #include <QDir>
@@ -13,8 +14,10 @@
 #include <memory>
 
 using namespace vornik;
+using vornik::test::BytesOf;
 using vornik::test::DiskFault;
 using vornik::test::InjectedDiskFault;
+using vornik::test::PutBytes;
 
 namespace {
 
@@ -31,12 +34,6 @@ void putFile(const QString &path, const QString &text)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 QString expectedError(const std::function<void()> &call)
 {
     try {
@@ -49,7 +46,7 @@ QString expectedError(const std::function<void()> &call)
 
 } // namespace
 
-class TestIniFile : public QObject {
+class TestIniFile : public QObject, private test::FileFolderFixture {
     Q_OBJECT
 
 private slots:
@@ -70,17 +67,11 @@ private slots:
     void readOnlyFileIsRefused();
     void textOutsideTheCodePageIsRefused_data();
     void textOutsideTheCodePageIsRefused();
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_path;
 };
 
 void TestIniFile::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_path = m_dir->filePath(QStringLiteral("Настройка.ini"));
+    renewFolder(QStringLiteral("Настройка.ini"));
 }
 
 void TestIniFile::readsStrings_data()
@@ -244,7 +235,7 @@ void TestIniFile::writesStrings()
     putFile(m_path, before);
     const IniFile ini(m_path);
     ini.writeString(section, key, value);
-    QCOMPARE(bytesOf(m_path), EncodeCp1251(after));
+    QCOMPARE(BytesOf(m_path), EncodeCp1251(after));
     QCOMPARE(ini.readString(section, key, kDefault), value);
 }
 
@@ -265,7 +256,7 @@ void TestIniFile::writesIntegersInDecimal()
     QFETCH(QByteArray, line);
     const IniFile ini(m_path);
     ini.writeInteger("mas", "wid", value);
-    QCOMPARE(bytesOf(m_path), "[mas]\r\n" + line + "\r\n");
+    QCOMPARE(BytesOf(m_path), "[mas]\r\n" + line + "\r\n");
     QCOMPARE(ini.readInteger("mas", "wid", 1), value);
 }
 
@@ -278,7 +269,7 @@ void TestIniFile::readsTheFileEachTime()
     putFile(m_path, "[test]\r\nlevel=2\r\n");
     QCOMPARE(ini.readInteger("test", "level", 0), 2);
     ini.writeString("test", "other", "x");
-    QCOMPARE(bytesOf(m_path), QByteArray("[test]\r\nlevel=2\r\nother=x\r\n"));
+    QCOMPARE(BytesOf(m_path), QByteArray("[test]\r\nlevel=2\r\nother=x\r\n"));
 }
 
 void TestIniFile::refusedWriteKeepsTheFile_data()
@@ -304,7 +295,7 @@ void TestIniFile::refusedWriteKeepsTheFile()
     QCOMPARE(expectedError([&] { ini.writeInteger("test", "level", 1); }), messages::unableToWrite(path));
     QCOMPARE(QFileInfo(path).isDir(), isFolder);
     QCOMPARE(QFileInfo::exists(path), isFolder);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(folderFiles(), QStringList());
     QCOMPARE(ini.readString("globalnie", "avtor", kDefault), kDefault);
 }
 
@@ -315,8 +306,8 @@ void TestIniFile::readOnlyFileIsRefused()
     const InjectedDiskFault readOnlyEvenForRoot(DiskFault::ReadOnlyFiles, 0);
     const IniFile ini(m_path);
     QCOMPARE(expectedError([&] { ini.writeInteger("mas", "wid", 2); }), QStringLiteral("Unable to write to ") + m_path);
-    QCOMPARE(bytesOf(m_path), QByteArray("[mas]\r\nwid=1\r\n"));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(m_path).fileName()});
+    QCOMPARE(BytesOf(m_path), QByteArray("[mas]\r\nwid=1\r\n"));
+    QCOMPARE(folderFiles(), QStringList{QFileInfo(m_path).fileName()});
     QCOMPARE(ini.readInteger("mas", "wid", 0), 1);
 }
 
@@ -340,10 +331,10 @@ void TestIniFile::textOutsideTheCodePageIsRefused()
     QFETCH(QString, key);
     QFETCH(QString, value);
     putFile(m_path, before);
-    const QByteArray old = bytesOf(m_path);
+    const QByteArray old = BytesOf(m_path);
     QCOMPARE(expectedError([&] { IniFile(m_path).writeString(section, key, value); }),
              messages::notInCodePage(QChar(0x4e2d)));
-    QCOMPARE(bytesOf(m_path), old);
+    QCOMPARE(BytesOf(m_path), old);
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

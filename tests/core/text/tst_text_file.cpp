@@ -1,6 +1,7 @@
 #include "core/error/messages.h"
 #include "core/error/vornik_error.h"
 #include "core/text/text_file.h"
+#include "support/file_folder.h"
 #include "support/write_faults.h"
 
 #include <QDir>
@@ -12,27 +13,12 @@
 #include <memory>
 
 using namespace vornik;
+using vornik::test::BytesOf;
 using vornik::test::DiskFault;
 using vornik::test::InjectedDiskFault;
+using vornik::test::PutBytes;
 
-namespace {
-
-void putBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
-
-class TestTextFile : public QObject {
+class TestTextFile : public QObject, private test::FileFolderFixture {
     Q_OBJECT
 
 private slots:
@@ -56,17 +42,11 @@ private slots:
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
     void readOnlyFileIsNotReplaced();
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_path;
 };
 
 void TestTextFile::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_path = m_dir->filePath(QStringLiteral("Блокнот.txt"));
+    renewFolder(QStringLiteral("Блокнот.txt"));
 }
 
 void TestTextFile::decodesBytes_data()
@@ -104,19 +84,19 @@ void TestTextFile::everyByteRoundTrips()
     QCOMPARE(text.size(), all.size());
     QCOMPARE(EncodeCp1251(text), all);
 
-    putBytes(m_path, all);
+    PutBytes(m_path, all);
     WriteFileBytes(m_path, EncodeCp1251(DecodeCp1251(ReadFileBytes(m_path))));
-    QCOMPARE(bytesOf(m_path), all);
+    QCOMPARE(BytesOf(m_path), all);
 }
 
 void TestTextFile::undefinedByteKeepsTheRest()
 {
     const QByteArray bytes("\xc4\xe0\x98\xed\xe5\xf2\r\n\x98\r\n\xea\xee\xed\xe5\xf6");
-    putBytes(m_path, bytes);
+    PutBytes(m_path, bytes);
     QCOMPARE(ReadTextLines(m_path), QStringList({QStringLiteral("Да\u0098нет"), QStringLiteral("\u0098"),
                                                  QStringLiteral("конец")}));
     WriteTextLines(m_path, ReadTextLines(m_path));
-    QCOMPARE(bytesOf(m_path), bytes + "\r\n");
+    QCOMPARE(BytesOf(m_path), bytes + "\r\n");
 }
 
 void TestTextFile::refusesCharactersOutsideTheCodePage_data()
@@ -144,10 +124,10 @@ void TestTextFile::refusesCharactersOutsideTheCodePage()
         QCOMPARE(e.message(), message);
     }
 
-    putBytes(m_path, "old\r\n");
+    PutBytes(m_path, "old\r\n");
     QVERIFY_THROWS_EXCEPTION(VornikError, WriteTextFile(m_path, text));
     QVERIFY_THROWS_EXCEPTION(VornikError, WriteTextLines(m_path, {text}));
-    QCOMPARE(bytesOf(m_path), QByteArray("old\r\n"));
+    QCOMPARE(BytesOf(m_path), QByteArray("old\r\n"));
 }
 
 void TestTextFile::readsLines_data()
@@ -175,7 +155,7 @@ void TestTextFile::readsLines()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     QFETCH(QString, text);
-    putBytes(m_path, bytes);
+    PutBytes(m_path, bytes);
     QCOMPARE(ReadTextLines(m_path), lines);
     QCOMPARE(ReadTextFile(m_path), text);
 }
@@ -201,9 +181,9 @@ void TestTextFile::writesText()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
-    putBytes(m_path, "a much longer old content\r\n");
+    PutBytes(m_path, "a much longer old content\r\n");
     WriteTextFile(m_path, text);
-    QCOMPARE(bytesOf(m_path), bytes);
+    QCOMPARE(BytesOf(m_path), bytes);
 }
 
 void TestTextFile::writesLines_data()
@@ -222,7 +202,7 @@ void TestTextFile::writesLines()
     QFETCH(QStringList, lines);
     QFETCH(QByteArray, bytes);
     WriteTextLines(m_path, lines);
-    QCOMPARE(bytesOf(m_path), bytes);
+    QCOMPARE(BytesOf(m_path), bytes);
 }
 
 void TestTextFile::missingFileCannotBeOpened()
@@ -239,7 +219,7 @@ void TestTextFile::missingFileCannotBeOpened()
         }
     }
     QVERIFY(!TryReadFileBytes(m_path));
-    putBytes(m_path, "x");
+    PutBytes(m_path, "x");
     QCOMPARE(TryReadFileBytes(m_path), std::optional<QByteArray>("x"));
 }
 
@@ -269,12 +249,12 @@ void TestTextFile::failedWriteKeepsTheOldFile()
     }
     QCOMPARE(QFileInfo(path).isDir(), isFolder);
     QCOMPARE(QFileInfo::exists(path), isFolder);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(folderFiles(), QStringList());
 }
 
 void TestTextFile::readOnlyFileIsNotReplaced()
 {
-    putBytes(m_path, "old\r\n");
+    PutBytes(m_path, "old\r\n");
     QVERIFY(QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ReadUser));
     const InjectedDiskFault readOnlyEvenForRoot(DiskFault::ReadOnlyFiles, 0);
 
@@ -285,8 +265,8 @@ void TestTextFile::readOnlyFileIsNotReplaced()
     } catch (const VornikError &e) {
         QVERIFY2(e.message().startsWith(start) && e.message().size() > start.size(), qPrintable(e.message()));
     }
-    QCOMPARE(bytesOf(m_path), QByteArray("old\r\n"));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(m_path).fileName()});
+    QCOMPARE(BytesOf(m_path), QByteArray("old\r\n"));
+    QCOMPARE(folderFiles(), QStringList{QFileInfo(m_path).fileName()});
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)
