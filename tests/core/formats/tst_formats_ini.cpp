@@ -6,6 +6,7 @@
 #include "engine/core/formats/text_case.h"
 #include "support/error_of.h"
 #include "support/file_folder.h"
+#include "support/formats_sides.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,12 +19,11 @@ using namespace vornik;
 using vornik::test::BytesOf;
 using vornik::test::ErrorOf;
 using vornik::test::FormatsErrorOf;
+using vornik::test::kSides;
 using vornik::test::PutBytes;
+using vornik::test::Side;
 
 namespace {
-
-// Each case runs through the file rules themselves and through the editor's wrapper of them.
-enum class Side { Formats, Editor };
 
 const QString kDefault = QStringLiteral("<по умолчанию>");
 
@@ -54,11 +54,7 @@ QString writeString(Side side, const QString &path, const QString &section, cons
     return FormatsErrorOf([&] { rulesOf(path).writeString(section.toStdString(), key.toStdString(), value.toStdString()); });
 }
 
-const std::pair<const char *, Side> kSides[] = {{"formats", Side::Formats}, {"editor", Side::Editor}};
-
 } // namespace
-
-Q_DECLARE_METATYPE(Side)
 
 class TestFormatsIni : public QObject, private test::FileFolderFixture {
     Q_OBJECT

@@ -1,3 +1,4 @@
+#include "core/text/formats_bridge.h"
 #include "core/text/integer_text.h"
 #include "core/text/replacing_write.h"
 #include "core/text/text_file.h"
@@ -8,6 +9,7 @@
 #include "engine/core/formats/text_file.h"
 #include "support/error_of.h"
 #include "support/file_folder.h"
+#include "support/formats_sides.h"
 #include "support/write_faults.h"
 
 #include <QDir>
@@ -26,12 +28,11 @@ using vornik::test::DiskFault;
 using vornik::test::ErrorOf;
 using vornik::test::FormatsErrorOf;
 using vornik::test::InjectedDiskFault;
+using vornik::test::kSides;
 using vornik::test::PutBytes;
+using vornik::test::Side;
 
 namespace {
-
-// Each case runs through the file rules themselves and through the editor's wrapper of them.
-enum class Side { Formats, Editor };
 
 std::filesystem::path pathOf(const QString &path)
 {
@@ -43,34 +44,15 @@ QString textOf(const std::string &utf8)
     return QString::fromStdString(utf8);
 }
 
-// Lets the first bytes of a file through and refuses the rest, as a disk that fills up.
-class FillingDisk final : public formats::WriteFault {
-public:
-    explicit FillingDisk(std::uint64_t room) : m_room(room) {}
-    std::string refusal(const std::filesystem::path &) override { return {}; }
-    std::uint64_t accepted(const std::filesystem::path &, std::uint64_t written, std::uint64_t count) override
-    {
-        return written >= m_room ? 0 : std::min(count, m_room - written);
-    }
-
-private:
-    std::uint64_t m_room;
-};
-
-// Writes through the side, with a disk that takes only `room` bytes when room is given.
+// Writes through the side, with a disk that takes only `room` bytes when room is given. Both sides
+// meet the same fault: the rules are handed the one the editor's writes ask.
 QString writeBytes(Side side, const QString &path, const QByteArray &bytes, std::optional<qint64> room = std::nullopt)
 {
-    if (side == Side::Formats) {
-        std::optional<FillingDisk> disk;
-        if (room)
-            disk.emplace(static_cast<std::uint64_t>(*room));
-        return FormatsErrorOf([&] {
-            formats::WriteFileBytes(pathOf(path), std::string_view(bytes.constData(), bytes.size()), disk ? &*disk : nullptr);
-        });
-    }
     std::optional<InjectedDiskFault> disk;
     if (room)
         disk.emplace(DiskFault::FailsAfter, *room);
+    if (side == Side::Formats)
+        return FormatsErrorOf([&] { formats::WriteFileBytes(pathOf(path), BytesView(bytes), InstalledWriteFault()); });
     return ErrorOf([&] { WriteFileBytes(path, bytes); });
 }
 
@@ -88,11 +70,7 @@ QString systemReadReason(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
 }
 
-const QStringList kNoFiles;
-
 } // namespace
-
-Q_DECLARE_METATYPE(Side)
 
 class TestFormatsTextFiles : public QObject, private test::FileFolderFixture {
     Q_OBJECT
@@ -151,8 +129,8 @@ void TestFormatsTextFiles::readsText_data()
          QStringLiteral("\u0098") + QChar(0) + u'x'},
     };
     for (const auto &[name, bytes, lines, text] : rows) {
-        QTest::addRow("%s, formats", name) << Side::Formats << bytes << lines << text;
-        QTest::addRow("%s, editor", name) << Side::Editor << bytes << lines << text;
+        for (const auto &[sideName, side] : kSides)
+            QTest::addRow("%s, %s", name, sideName) << side << bytes << lines << text;
     }
 }
 
@@ -191,8 +169,8 @@ void TestFormatsTextFiles::writesText_data()
         {"cyrillic", "Ёж\n", QByteArray("\xa8\xe6\r\n"), QByteArray("\xa8\xe6\r\n")},
     };
     for (const auto &[name, text, textBytes, linesBytes] : rows) {
-        QTest::addRow("%s, formats", name) << Side::Formats << text << textBytes << linesBytes;
-        QTest::addRow("%s, editor", name) << Side::Editor << text << textBytes << linesBytes;
+        for (const auto &[sideName, side] : kSides)
+            QTest::addRow("%s, %s", name, sideName) << side << text << textBytes << linesBytes;
     }
 }
 
@@ -269,7 +247,7 @@ void TestFormatsTextFiles::unreadableFileGivesTheSystemsReason_data()
     addSides();
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("isFolder");
-    for (const auto &[name, side] : {std::pair{"formats", Side::Formats}, std::pair{"editor", Side::Editor}}) {
+    for (const auto &[name, side] : kSides) {
         QTest::addRow("missing, %s", name) << side << QStringLiteral("Нет.txt") << false;
         QTest::addRow("missing folder, %s", name) << side << QStringLiteral("Нет/Файл.txt") << false;
         QTest::addRow("a folder, %s", name) << side << QStringLiteral("Папка") << true;
@@ -298,7 +276,7 @@ void TestFormatsTextFiles::writeReplacesTheFile_data()
     addSides();
     QTest::addColumn<QByteArray>("old");
     QTest::addColumn<QByteArray>("bytes");
-    for (const auto &[name, side] : {std::pair{"formats", Side::Formats}, std::pair{"editor", Side::Editor}}) {
+    for (const auto &[name, side] : kSides) {
         QTest::addRow("new file, %s", name) << side << QByteArray() << QByteArray("new\r\n");
         QTest::addRow("longer old file, %s", name) << side << QByteArray(5000, 'o') << QByteArray("new");
         QTest::addRow("emptied, %s", name) << side << QByteArray("old") << QByteArray();
@@ -322,7 +300,7 @@ void TestFormatsTextFiles::failedWriteKeepsTheOldFile_data()
 {
     addSides();
     QTest::addColumn<qint64>("room");
-    for (const auto &[name, side] : {std::pair{"formats", Side::Formats}, std::pair{"editor", Side::Editor}}) {
+    for (const auto &[name, side] : kSides) {
         QTest::addRow("full disk, %s", name) << side << qint64(0);
         QTest::addRow("fills after some bytes, %s", name) << side << qint64(10);
         QTest::addRow("fills one byte short, %s", name) << side << qint64(99);
@@ -343,7 +321,7 @@ void TestFormatsTextFiles::writeKeepsTheFilesPermissions_data()
 {
     addSides();
     QTest::addColumn<int>("permissions");
-    for (const auto &[name, side] : {std::pair{"formats", Side::Formats}, std::pair{"editor", Side::Editor}}) {
+    for (const auto &[name, side] : kSides) {
         QTest::addRow("owner only, %s", name) << side << int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
         QTest::addRow("executable, %s", name)
             << side << int(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser
@@ -387,7 +365,7 @@ void TestFormatsTextFiles::longestNameIsWritten_data()
 {
     addSides();
     QTest::addColumn<bool>("exists");
-    for (const auto &[name, side] : {std::pair{"formats", Side::Formats}, std::pair{"editor", Side::Editor}}) {
+    for (const auto &[name, side] : kSides) {
         QTest::addRow("new file, %s", name) << side << false;
         QTest::addRow("replaced file, %s", name) << side << true;
     }

@@ -3,6 +3,7 @@
 #include "engine/core/formats/tree_list.h"
 #include "support/error_of.h"
 #include "support/file_folder.h"
+#include "support/formats_sides.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,14 +15,11 @@ using namespace vornik;
 using vornik::test::BytesOf;
 using vornik::test::ErrorOf;
 using vornik::test::FormatsErrorOf;
+using vornik::test::kSides;
 using vornik::test::PutBytes;
+using vornik::test::Side;
 
 namespace {
-
-// Each case runs through the file rules themselves and through the editor's wrapper of them.
-enum class Side { Formats, Editor };
-
-const std::pair<const char *, Side> kSides[] = {{"formats", Side::Formats}, {"editor", Side::Editor}};
 
 // What a load left: its error, the tree's lines and the selected item.
 struct Loaded {
@@ -59,8 +57,6 @@ Loaded load(Side side, const QString &path)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Side)
 
 class TestFormatsTreeList : public QObject, private test::FileFolderFixture {
     Q_OBJECT
