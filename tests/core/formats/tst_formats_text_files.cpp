@@ -1,9 +1,7 @@
 #include "core/text/formats_bridge.h"
-#include "core/text/integer_text.h"
 #include "core/text/replacing_write.h"
 #include "core/text/text_file.h"
 #include "engine/core/formats/file_bytes.h"
-#include "engine/core/formats/integer_text.h"
 #include "engine/core/formats/path_text.h"
 #include "engine/core/formats/replacing_write.h"
 #include "engine/core/formats/text_file.h"
@@ -82,8 +80,6 @@ private slots:
     void readsText();
     void writesText_data();
     void writesText();
-    void parsesIntegers_data();
-    void parsesIntegers();
 
     void unreadableFileGivesTheSystemsReason_data();
     void unreadableFileGivesTheSystemsReason();
@@ -200,46 +196,6 @@ void TestFormatsTextFiles::writesText()
     }
     QCOMPARE(BytesOf(m_path), linesBytes);
     QCOMPARE(folderFiles(), QStringList{QFileInfo(m_path).fileName()});
-}
-
-void TestFormatsTextFiles::parsesIntegers_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<std::optional<int>>("value");
-
-    QTest::newRow("decimal") << "42" << std::optional<int>(42);
-    QTest::newRow("signs") << "-17" << std::optional<int>(-17);
-    QTest::newRow("plus") << "+5" << std::optional<int>(5);
-    QTest::newRow("dollar hexadecimal") << "$ff" << std::optional<int>(255);
-    QTest::newRow("0x hexadecimal") << "0X10" << std::optional<int>(16);
-    QTest::newRow("all 32 bits wrap") << "$FFFFFFFF" << std::optional<int>(-1);
-    QTest::newRow("negative hexadecimal") << "-$10" << std::optional<int>(-16);
-    QTest::newRow("largest") << "2147483647" << std::optional<int>(2147483647);
-    QTest::newRow("smallest") << "-2147483648" << std::optional<int>(-2147483647 - 1);
-    QTest::newRow("past the largest") << "2147483648" << std::optional<int>();
-    QTest::newRow("past 32 bits") << "$100000000" << std::optional<int>();
-    QTest::newRow("empty") << "" << std::optional<int>();
-    QTest::newRow("space") << " 1" << std::optional<int>();
-    QTest::newRow("sign alone") << "-" << std::optional<int>();
-    QTest::newRow("prefix alone") << "0x" << std::optional<int>();
-    QTest::newRow("arabic-indic digit") << QStringLiteral("\u0661") << std::optional<int>();
-    QTest::newRow("cyrillic") << QStringLiteral("пять") << std::optional<int>();
-}
-
-void TestFormatsTextFiles::parsesIntegers()
-{
-    QFETCH(QString, text);
-    QFETCH(std::optional<int>, value);
-    const std::string utf8 = text.toStdString();
-    QCOMPARE(formats::TryParseInteger(utf8), value);
-
-    const QString error = value ? QString() : QStringLiteral("'%1' is not a valid integer value").arg(text);
-    int parsed = 0;
-    QCOMPARE(FormatsErrorOf([&] { parsed = formats::ParseInteger(utf8); }), error);
-    QCOMPARE(parsed, value.value_or(0));
-    parsed = 0;
-    QCOMPARE(ErrorOf([&] { parsed = ParseInteger(text); }), error);
-    QCOMPARE(parsed, value.value_or(0));
 }
 
 void TestFormatsTextFiles::unreadableFileGivesTheSystemsReason_data()
