@@ -176,7 +176,7 @@ void CanvasWidget::setZoom(const ViewTransform &zoom)
 
 void CanvasWidget::setZoom(const ViewTransform &zoom, QPoint inView)
 {
-    if (zoom.numerator() == m_zoom.numerator() && zoom.denominator() == m_zoom.denominator())
+    if (zoom == m_zoom)
         return;
     const ViewTransform before = m_zoom;
     const QPoint screenPoint = mapFrom(m_view->viewport(), inView);
