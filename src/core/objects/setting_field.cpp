@@ -13,8 +13,7 @@ SettingField SettingFieldOf(const formats::SettingField &field)
     converted.section = TextOfUtf8(field.section);
     converted.key = TextOfUtf8(field.key);
     converted.designText = TextOfUtf8(field.designText);
-    for (const std::string &entry : field.entries)
-        converted.entries << TextOfUtf8(entry);
+    converted.entries = TextsOfUtf8(field.entries);
     converted.missingIndex = field.missingIndex;
     converted.fallbackSection = TextOfUtf8(field.fallbackSection);
     return converted;
@@ -29,12 +28,8 @@ SettingField TextSetting(const QString &label, const QString &section, const QSt
 SettingField ListSetting(const QString &label, const QString &section, const QString &key, const QStringList &entries,
                          std::optional<int> missingIndex)
 {
-    std::vector<std::string> utf8Entries;
-    utf8Entries.reserve(static_cast<std::size_t>(entries.size()));
-    for (const QString &entry : entries)
-        utf8Entries.push_back(Utf8OfText(entry));
     return SettingFieldOf(
-        formats::ListSetting(Utf8OfText(label), Utf8OfText(section), Utf8OfText(key), std::move(utf8Entries), missingIndex));
+        formats::ListSetting(Utf8OfText(label), Utf8OfText(section), Utf8OfText(key), Utf8OfTexts(entries), missingIndex));
 }
 
 SettingField CheckSetting(const QString &label, const QString &section, const QString &key)
