@@ -39,7 +39,6 @@ constexpr int kWheelNotch = 120;
 constexpr int kAutoScrollMargin = 24;
 constexpr int kAutoScrollSmallest = 2;
 constexpr int kAutoScrollLargest = 48;
-constexpr qreal kPreviewOpacity = 0.5;
 
 // The scroll step toward one edge for a pointer at `position` between 0 and `length`.
 int autoScrollStep(int position, int length)
