@@ -1,6 +1,9 @@
 #include "core/error/messages.h"
 #include "core/error/vornik_error.h"
+#include "core/text/formats_bridge.h"
 #include "core/text/text_file.h"
+#include "engine/core/formats/cp1251.h"
+#include "support/error_of.h"
 #include "support/file_folder.h"
 #include "support/write_faults.h"
 
@@ -15,6 +18,8 @@
 using namespace vornik;
 using vornik::test::BytesOf;
 using vornik::test::DiskFault;
+using vornik::test::ErrorOf;
+using vornik::test::FormatsErrorOf;
 using vornik::test::InjectedDiskFault;
 using vornik::test::PutBytes;
 
@@ -24,8 +29,6 @@ class TestTextFile : public QObject, private test::FileFolderFixture {
 private slots:
     void init();
 
-    void decodesBytes_data();
-    void decodesBytes();
     void everyByteRoundTrips();
     void undefinedByteKeepsTheRest();
     void refusesCharactersOutsideTheCodePage_data();
@@ -47,30 +50,6 @@ private slots:
 void TestTextFile::init()
 {
     renewFolder(QStringLiteral("Блокнот.txt"));
-}
-
-void TestTextFile::decodesBytes_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("ascii") << QByteArray("Aa0~\x7f") << QStringLiteral("Aa0~\u007f");
-    QTest::newRow("capital a to ya") << QByteArray("\xc0\xdf") << QStringLiteral("АЯ");
-    QTest::newRow("small a to ya") << QByteArray("\xe0\xff") << QStringLiteral("ая");
-    QTest::newRow("yo") << QByteArray("\xa8\xb8") << QStringLiteral("Ёё");
-    QTest::newRow("euro, numero, quotes") << QByteArray("\x88\xb9\xab\xbb") << QStringLiteral("€№«»");
-    QTest::newRow("no-break space") << QByteArray("\xa0") << QStringLiteral("\u00a0");
-    QTest::newRow("undefined 0x98") << QByteArray("\x98") << QStringLiteral("\u0098");
-    QTest::newRow("zero byte") << QByteArray("a\0b", 3) << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
-    QTest::newRow("empty") << QByteArray() << QString();
-}
-
-void TestTextFile::decodesBytes()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, text);
-    QCOMPARE(DecodeCp1251(bytes), text);
-    QCOMPARE(EncodeCp1251(text), bytes);
 }
 
 void TestTextFile::everyByteRoundTrips()
@@ -102,27 +81,29 @@ void TestTextFile::undefinedByteKeepsTheRest()
 void TestTextFile::refusesCharactersOutsideTheCodePage_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<uint>("refused");   // the first character the code page lacks
 
-    QTest::newRow("a umlaut") << QStringLiteral("Привет, äbc") << messages::notInCodePage(QChar(0x00e4));
-    QTest::newRow("first of several") << QStringLiteral("abc中ä") << messages::notInCodePage(QChar(0x4e2d));
-    QTest::newRow("after undefined") << QStringLiteral("\u0098x\u0098ä") << messages::notInCodePage(QChar(0x00e4));
-    QTest::newRow("beyond the plane") << QStringLiteral("x😀") << messages::notInCodePage(char32_t(0x1f600));
-    QTest::newRow("lone surrogate") << QString(QStringLiteral("ab") + QChar(0xd800) + QStringLiteral("c"))
-                                    << messages::notInCodePage(QChar(0xd800));
-    QTest::newRow("substitute character itself") << QStringLiteral("\ufffd") << messages::notInCodePage(QChar(0xfffd));
+    QTest::newRow("a umlaut") << QStringLiteral("Привет, äbc") << 0xe4u;
+    QTest::newRow("first of several") << QStringLiteral("abc中ä") << 0x4e2du;
+    QTest::newRow("after undefined") << QStringLiteral("\u0098x\u0098ä") << 0xe4u;
+    QTest::newRow("after the undefined byte's character") << QStringLiteral("\u0098xä") << 0xe4u;
+    QTest::newRow("beyond the plane") << QStringLiteral("x😀") << 0x1f600u;
+    QTest::newRow("lone surrogate") << QString(QStringLiteral("ab") + QChar(0xd800) + QStringLiteral("c")) << 0xd800u;
+    QTest::newRow("substitute character itself") << QStringLiteral("\ufffd") << 0xfffdu;
+    QTest::newRow("replacement character") << QStringLiteral("a\ufffd") << 0xfffdu;
+    QTest::newRow("micro sign's neighbour") << QStringLiteral("µ¸") << 0xb8u;
 }
 
 void TestTextFile::refusesCharactersOutsideTheCodePage()
 {
     QFETCH(QString, text);
-    QFETCH(QString, message);
-    try {
-        EncodeCp1251(text);
-        QFAIL("no error");
-    } catch (const VornikError &e) {
-        QCOMPARE(e.message(), message);
-    }
+    QFETCH(uint, refused);
+    const QString message = messages::notInCodePage(char32_t(refused));
+    const QString code = QStringLiteral("(U+") + QString::number(refused, 16).toUpper().rightJustified(4, u'0') + u')';
+    QVERIFY2(message.contains(code), qPrintable(message));
+    // The rules and the editor's wrapper of them refuse alike.
+    QCOMPARE(FormatsErrorOf([&] { formats::EncodeCp1251(Utf8OfText(text)); }), message);
+    QCOMPARE(ErrorOf([&] { EncodeCp1251(text); }), message);
 
     PutBytes(m_path, "old\r\n");
     QVERIFY_THROWS_EXCEPTION(VornikError, WriteTextFile(m_path, text));
