@@ -117,10 +117,20 @@ void TestFormatsTextFiles::readsText_data()
 
     const QList<std::tuple<const char *, QByteArray, QStringList, QString>> rows{
         {"empty file", QByteArray(), QStringList(), QString()},
-        {"CR LF", QByteArray("a\r\nb\r\n"), QStringList({"a", "b"}), "a\nb\n"},
+        {"no line end", QByteArray("a"), QStringList({"a"}), "a"},
+        {"final CR LF", QByteArray("a\r\n"), QStringList({"a"}), "a\n"},
+        {"CR LF", QByteArray("a\r\nb"), QStringList({"a", "b"}), "a\nb"},
+        {"CR LF at each end", QByteArray("a\r\nb\r\n"), QStringList({"a", "b"}), "a\nb\n"},
+        {"lone CR", QByteArray("a\rb\r"), QStringList({"a", "b"}), "a\nb\n"},
+        {"lone LF", QByteArray("a\nb\n"), QStringList({"a", "b"}), "a\nb\n"},
         {"lone CR and LF", QByteArray("a\rb\nc"), QStringList({"a", "b", "c"}), "a\nb\nc"},
         {"LF CR is two ends", QByteArray("a\n\rb"), QStringList({"a", "", "b"}), "a\n\nb"},
-        {"cyrillic", QByteArray("\xd1\xf2\xe5\xed\xe0\r\n\xa8\r\n"), QStringList({"Стена", "Ё"}), "Стена\nЁ\n"},
+        {"CR CR LF", QByteArray("a\r\r\nb"), QStringList({"a", "", "b"}), "a\n\nb"},
+        {"empty lines", QByteArray("\r\n\r\n"), QStringList({"", ""}), "\n\n"},
+        {"mixed", QByteArray("1\r\n2\r3\n4"), QStringList({"1", "2", "3", "4"}), "1\n2\n3\n4"},
+        {"cyrillic", QByteArray("\xd1\xf2\xe5\xed\xe0\r\n"), QStringList({"Стена"}), "Стена\n"},
+        {"cyrillic and yo", QByteArray("\xd1\xf2\xe5\xed\xe0\r\n\xa8\r\n"), QStringList({"Стена", "Ё"}), "Стена\nЁ\n"},
+        {"tabs kept", QByteArray("\ta \r\n"), QStringList({"\ta "}), "\ta \n"},
         {"undefined byte and NUL", QByteArray("\x98\0x", 3), QStringList({QStringLiteral("\u0098") + QChar(0) + u'x'}),
          QStringLiteral("\u0098") + QChar(0) + u'x'},
     };

@@ -34,8 +34,6 @@ private slots:
     void refusesCharactersOutsideTheCodePage_data();
     void refusesCharactersOutsideTheCodePage();
 
-    void readsLines_data();
-    void readsLines();
     void writesText_data();
     void writesText();
     void writesLines_data();
@@ -109,36 +107,6 @@ void TestTextFile::refusesCharactersOutsideTheCodePage()
     QVERIFY_THROWS_EXCEPTION(VornikError, WriteTextFile(m_path, text));
     QVERIFY_THROWS_EXCEPTION(VornikError, WriteTextLines(m_path, {text}));
     QCOMPARE(BytesOf(m_path), QByteArray("old\r\n"));
-}
-
-void TestTextFile::readsLines_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("empty file") << QByteArray() << QStringList() << QString();
-    QTest::newRow("no line end") << QByteArray("a") << QStringList({"a"}) << "a";
-    QTest::newRow("final CR LF") << QByteArray("a\r\n") << QStringList({"a"}) << "a\n";
-    QTest::newRow("CR LF") << QByteArray("a\r\nb") << QStringList({"a", "b"}) << "a\nb";
-    QTest::newRow("lone CR") << QByteArray("a\rb\r") << QStringList({"a", "b"}) << "a\nb\n";
-    QTest::newRow("lone LF") << QByteArray("a\nb\n") << QStringList({"a", "b"}) << "a\nb\n";
-    QTest::newRow("LF CR is two ends") << QByteArray("a\n\rb") << QStringList({"a", "", "b"}) << "a\n\nb";
-    QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << QStringList({"a", "", "b"}) << "a\n\nb";
-    QTest::newRow("empty lines") << QByteArray("\r\n\r\n") << QStringList({"", ""}) << "\n\n";
-    QTest::newRow("mixed") << QByteArray("1\r\n2\r3\n4") << QStringList({"1", "2", "3", "4"}) << "1\n2\n3\n4";
-    QTest::newRow("cyrillic") << QByteArray("\xd1\xf2\xe5\xed\xe0\r\n") << QStringList({"Стена"}) << "Стена\n";
-    QTest::newRow("tabs kept") << QByteArray("\ta \r\n") << QStringList({"\ta "}) << "\ta \n";
-}
-
-void TestTextFile::readsLines()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, lines);
-    QFETCH(QString, text);
-    PutBytes(m_path, bytes);
-    QCOMPARE(ReadTextLines(m_path), lines);
-    QCOMPARE(ReadTextFile(m_path), text);
 }
 
 void TestTextFile::writesText_data()
