@@ -80,6 +80,8 @@ private slots:
     void readsText();
     void writesText_data();
     void writesText();
+    void writesLines_data();
+    void writesLines();
 
     void unreadableFileGivesTheSystemsReason_data();
     void unreadableFileGivesTheSystemsReason();
@@ -165,18 +167,25 @@ void TestFormatsTextFiles::writesText_data()
 {
     addSides();
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QByteArray>("textBytes");
-    QTest::addColumn<QByteArray>("linesBytes");
+    QTest::addColumn<QByteArray>("bytes");
 
-    const QList<std::tuple<const char *, QString, QByteArray, QByteArray>> rows{
-        {"empty", QString(), QByteArray(), QByteArray()},
-        {"two lines", "a\nb", QByteArray("a\r\nb"), QByteArray("a\r\nb\r\n")},
-        {"CR LF and lone CR", "a\r\nb\rc", QByteArray("a\r\nb\r\nc"), QByteArray("a\r\r\nb\rc\r\n")},
-        {"cyrillic", "Ёж\n", QByteArray("\xa8\xe6\r\n"), QByteArray("\xa8\xe6\r\n")},
+    const QList<std::tuple<const char *, QString, QByteArray>> rows{
+        {"empty", QString(), QByteArray()},
+        {"one line", "a", QByteArray("a")},
+        {"two lines", "a\nb", QByteArray("a\r\nb")},
+        {"final line end", "a\n", QByteArray("a\r\n")},
+        {"empty line", "\n", QByteArray("\r\n")},
+        {"CR LF stays one end", "a\r\nb", QByteArray("a\r\nb")},
+        {"lone CR", "a\rb", QByteArray("a\r\nb")},
+        {"CR LF and lone CR", "a\r\nb\rc", QByteArray("a\r\nb\r\nc")},
+        {"cyrillic", "Ёж\n", QByteArray("\xa8\xe6\r\n")},
+        {"cyrillic lines", "Это можно стереть\n\nи написать свою...",
+         QByteArray("\xdd\xf2\xee \xec\xee\xe6\xed\xee \xf1\xf2\xe5\xf0\xe5\xf2\xfc\r\n\r\n"
+                    "\xe8 \xed\xe0\xef\xe8\xf1\xe0\xf2\xfc \xf1\xe2\xee\xfe...")},
     };
-    for (const auto &[name, text, textBytes, linesBytes] : rows) {
+    for (const auto &[name, text, bytes] : rows) {
         for (const auto &[sideName, side] : kSides)
-            QTest::addRow("%s, %s", name, sideName) << side << text << textBytes << linesBytes;
+            QTest::addRow("%s, %s", name, sideName) << side << text << bytes;
     }
 }
 
@@ -184,27 +193,49 @@ void TestFormatsTextFiles::writesText()
 {
     QFETCH(Side, side);
     QFETCH(QString, text);
-    QFETCH(QByteArray, textBytes);
-    QFETCH(QByteArray, linesBytes);
+    QFETCH(QByteArray, bytes);
     PutBytes(m_path, "a much longer old content\r\n");
-
-    // The lines are the text's lines split at "\n" only: the line ends inside them are written as they are.
-    QStringList lines = text.split(u'\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    if (side == Side::Formats) {
+    if (side == Side::Formats)
         formats::WriteTextFile(pathOf(m_path), text.toStdString());
-        QCOMPARE(BytesOf(m_path), textBytes);
-        std::vector<std::string> utf8;
-        for (const QString &line : lines)
-            utf8.push_back(line.toStdString());
-        formats::WriteTextLines(pathOf(m_path), utf8);
-    } else {
+    else
         WriteTextFile(m_path, text);
-        QCOMPARE(BytesOf(m_path), textBytes);
-        WriteTextLines(m_path, lines);
+    QCOMPARE(BytesOf(m_path), bytes);
+    QCOMPARE(folderFiles(), QStringList{QFileInfo(m_path).fileName()});
+}
+
+void TestFormatsTextFiles::writesLines_data()
+{
+    addSides();
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QByteArray>("bytes");
+
+    // The line ends inside a line are written as they are.
+    const QList<std::tuple<const char *, QStringList, QByteArray>> rows{
+        {"none", QStringList(), QByteArray()},
+        {"one empty", QStringList({""}), QByteArray("\r\n")},
+        {"two", QStringList({"a", "Ёж"}), QByteArray("a\r\n\xa8\xe6\r\n")},
+        {"spaces kept", QStringList({" a\t"}), QByteArray(" a\t\r\n")},
+        {"two lines", QStringList({"a", "b"}), QByteArray("a\r\nb\r\n")},
+        {"CR LF and lone CR inside lines", QStringList({"a\r", "b\rc"}), QByteArray("a\r\r\nb\rc\r\n")},
+        {"cyrillic", QStringList({"Ёж"}), QByteArray("\xa8\xe6\r\n")},
+    };
+    for (const auto &[name, lines, bytes] : rows) {
+        for (const auto &[sideName, side] : kSides)
+            QTest::addRow("%s, %s", name, sideName) << side << lines << bytes;
     }
-    QCOMPARE(BytesOf(m_path), linesBytes);
+}
+
+void TestFormatsTextFiles::writesLines()
+{
+    QFETCH(Side, side);
+    QFETCH(QStringList, lines);
+    QFETCH(QByteArray, bytes);
+    PutBytes(m_path, "a much longer old content\r\n");
+    if (side == Side::Formats)
+        formats::WriteTextLines(pathOf(m_path), Utf8OfTexts(lines));
+    else
+        WriteTextLines(m_path, lines);
+    QCOMPARE(BytesOf(m_path), bytes);
     QCOMPARE(folderFiles(), QStringList{QFileInfo(m_path).fileName()});
 }
 

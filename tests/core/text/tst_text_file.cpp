@@ -34,10 +34,6 @@ private slots:
     void refusesCharactersOutsideTheCodePage_data();
     void refusesCharactersOutsideTheCodePage();
 
-    void writesText_data();
-    void writesText();
-    void writesLines_data();
-    void writesLines();
 
     void missingFileCannotBeOpened();
     void failedWriteKeepsTheOldFile_data();
@@ -107,51 +103,6 @@ void TestTextFile::refusesCharactersOutsideTheCodePage()
     QVERIFY_THROWS_EXCEPTION(VornikError, WriteTextFile(m_path, text));
     QVERIFY_THROWS_EXCEPTION(VornikError, WriteTextLines(m_path, {text}));
     QCOMPARE(BytesOf(m_path), QByteArray("old\r\n"));
-}
-
-void TestTextFile::writesText_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QByteArray>("bytes");
-
-    QTest::newRow("empty") << QString() << QByteArray();
-    QTest::newRow("one line") << "a" << QByteArray("a");
-    QTest::newRow("two lines") << "a\nb" << QByteArray("a\r\nb");
-    QTest::newRow("final line end") << "a\n" << QByteArray("a\r\n");
-    QTest::newRow("empty line") << "\n" << QByteArray("\r\n");
-    QTest::newRow("CR LF stays one end") << "a\r\nb" << QByteArray("a\r\nb");
-    QTest::newRow("lone CR") << "a\rb" << QByteArray("a\r\nb");
-    QTest::newRow("cyrillic") << "Это можно стереть\n\nи написать свою..."
-                              << QByteArray("\xdd\xf2\xee \xec\xee\xe6\xed\xee \xf1\xf2\xe5\xf0\xe5\xf2\xfc\r\n\r\n"
-                                            "\xe8 \xed\xe0\xef\xe8\xf1\xe0\xf2\xfc \xf1\xe2\xee\xfe...");
-}
-
-void TestTextFile::writesText()
-{
-    QFETCH(QString, text);
-    QFETCH(QByteArray, bytes);
-    PutBytes(m_path, "a much longer old content\r\n");
-    WriteTextFile(m_path, text);
-    QCOMPARE(BytesOf(m_path), bytes);
-}
-
-void TestTextFile::writesLines_data()
-{
-    QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QByteArray>("bytes");
-
-    QTest::newRow("none") << QStringList() << QByteArray();
-    QTest::newRow("one empty") << QStringList({""}) << QByteArray("\r\n");
-    QTest::newRow("two") << QStringList({"a", "Ёж"}) << QByteArray("a\r\n\xa8\xe6\r\n");
-    QTest::newRow("spaces kept") << QStringList({" a\t"}) << QByteArray(" a\t\r\n");
-}
-
-void TestTextFile::writesLines()
-{
-    QFETCH(QStringList, lines);
-    QFETCH(QByteArray, bytes);
-    WriteTextLines(m_path, lines);
-    QCOMPARE(BytesOf(m_path), bytes);
 }
 
 void TestTextFile::missingFileCannotBeOpened()
