@@ -1,6 +1,7 @@
 // Timing of the checks before playing on a map of 10,000 copies of the thirteen kinds' objects,
 // unsaved on the canvas: the map check ("Проверить карту") and the whole game check ("Проверить
 // игру"), each reading the objects' files anew, as every check does.
+#include "bench_timing.h"
 #include "core/checks/check.h"
 #include "core/map/map_list.h"
 #include "support/game_project.h"
@@ -8,12 +9,11 @@
 #include <QApplication>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
 using namespace vornik;
-using Clock = std::chrono::steady_clock;
+using namespace vornik::bench;
 
 namespace {
 
@@ -35,21 +35,13 @@ QStringList rows()
     return made;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 double timeChecks(test::TestEditor &editor, const CheckScope &scope, std::size_t &problems)
 {
     std::vector<double> runs;
     for (int i = 0; i < kRuns; ++i) {
-        const auto start = Clock::now();
-        problems = RunChecks(GatherCheckInput(editor.context, scope)).size();
-        runs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        runs.push_back(Milliseconds([&] { problems = RunChecks(GatherCheckInput(editor.context, scope)).size(); }));
     }
-    return median(runs);
+    return Median(runs);
 }
 
 } // namespace

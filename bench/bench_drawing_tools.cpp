@@ -2,6 +2,7 @@
 // release, undo included, on an empty map and on a map of 100,000 placed copies where the fill
 // replaces 10,000 of them (delete on overlap), and a fast Shift-brush tick across 200 grid points.
 
+#include "bench_timing.h"
 #include "core/map/canvas_controller.h"
 #include "core/map/canvas_tools.h"
 #include "core/map/map_document.h"
@@ -12,13 +13,11 @@
 #include <QUndoStack>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 using namespace vornik;
-using Clock = std::chrono::steady_clock;
+using namespace vornik::bench;
 
 namespace {
 
@@ -28,13 +27,6 @@ constexpr int kColumns = 400;
 constexpr int kRows = 250;       // 100,000 copies
 constexpr int kBrushPoints = 200;
 constexpr int kRuns = 7;
-
-double milliseconds(const std::function<void()> &work)
-{
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 void report(const char *what, std::vector<double> values)
 {
@@ -76,12 +68,12 @@ int main(int argc, char **argv)
 
     std::vector<double> emptyFills, emptyUndos;
     for (int run = 0; run < kRuns; ++run) {
-        emptyFills.push_back(milliseconds([&] { fill(tools, context); }));
+        emptyFills.push_back(Milliseconds([&] { fill(tools, context); }));
         if (map.count() != kFillSide * kFillSide) {
             std::fprintf(stderr, "the fill made %d copies\n", map.count());
             return 1;
         }
-        emptyUndos.push_back(milliseconds([&] { stack.undo(); }));
+        emptyUndos.push_back(Milliseconds([&] { stack.undo(); }));
     }
     if (!map.isEmpty() || !editor.dialogs.asked.isEmpty()) {
         std::fprintf(stderr, "the fill left %d copies and %lld messages\n", map.count(),
@@ -100,12 +92,12 @@ int main(int argc, char **argv)
     }
     std::vector<double> fullFills, fullUndos;
     for (int run = 0; run < kRuns; ++run) {
-        fullFills.push_back(milliseconds([&] { fill(tools, context); }));
+        fullFills.push_back(Milliseconds([&] { fill(tools, context); }));
         if (map.count() != kColumns * kRows) {
             std::fprintf(stderr, "the fill over copies left %d copies\n", map.count());
             return 1;
         }
-        fullUndos.push_back(milliseconds([&] { stack.undo(); }));
+        fullUndos.push_back(Milliseconds([&] { stack.undo(); }));
     }
 
     std::vector<double> brushes;
@@ -114,7 +106,7 @@ int main(int argc, char **argv)
         canvas.pressOnCanvas(context, Qt::LeftButton, at(0, kRows * kGrid + 10, true));
         canvas.tick(context, at(0, kRows * kGrid + 10, true));
         const int before = map.count();
-        brushes.push_back(milliseconds([&] { canvas.tick(context, at(kBrushPoints * kGrid, kRows * kGrid + 10, true)); }));
+        brushes.push_back(Milliseconds([&] { canvas.tick(context, at(kBrushPoints * kGrid, kRows * kGrid + 10, true)); }));
         if (map.count() != before + kBrushPoints) {
             std::fprintf(stderr, "the brush tick painted %d copies\n", map.count() - before);
             return 1;

@@ -3,6 +3,7 @@
 // of a full canvas view at 1:1 and fitted to the window (every copy in view), and one Ctrl+wheel
 // zoom step with its repaint.
 
+#include "bench_timing.h"
 #include "core/interaction/dialogs.h"
 #include "core/interaction/progress.h"
 #include "core/interaction/shell.h"
@@ -28,13 +29,12 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <vector>
 
 using namespace vornik;
-using Clock = std::chrono::steady_clock;
+using namespace vornik::bench;
 
 namespace {
 
@@ -71,23 +71,12 @@ public:
     void openAddress(const QString &) override {}
 };
 
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 // The processor time of this thread, which other programs on a busy machine do not stretch.
 double threadMilliseconds()
 {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 QString objectName(int object)
@@ -149,14 +138,14 @@ int main(int argc, char **argv)
     for (int run = 0; run < kRuns; ++run) {
         auto start = Clock::now();
         LoadMap(context, mapName);
-        loads.push_back(millisecondsSince(start));
+        loads.push_back(MillisecondsSince(start));
         start = Clock::now();
         SaveMap(context, mapName);
-        saves.push_back(millisecondsSince(start));
+        saves.push_back(MillisecondsSince(start));
     }
     std::printf("map of %d placed objects of %d objects\n", map.count(), kObjects);
-    std::printf("LoadMap:            %8.1f ms (median of %d)\n", median(loads), kRuns);
-    std::printf("SaveMap:            %8.1f ms (median of %d)\n", median(saves), kRuns);
+    std::printf("LoadMap:            %8.1f ms (median of %d)\n", Median(loads), kRuns);
+    std::printf("SaveMap:            %8.1f ms (median of %d)\n", Median(saves), kRuns);
 
     QRandomGenerator random(11);
     std::vector<QPoint> probes(kProbes);
@@ -166,7 +155,7 @@ int main(int argc, char **argv)
     auto start = Clock::now();
     for (const QPoint &probe : probes)
         hits += map.topmostAt(probe) >= 0;
-    const double hitTest = millisecondsSince(start) * 1000.0 / kProbes;
+    const double hitTest = MillisecondsSince(start) * 1000.0 / kProbes;
     std::printf("topmost entry hit:  %8.2f us per point (%d of %d points hit)\n", hitTest, hits, kProbes);
 
     // Drag the entry under the first probe that hits anything across the canvas.
@@ -175,7 +164,7 @@ int main(int argc, char **argv)
     start = Clock::now();
     for (const QPoint &probe : probes)
         canvas.tick(context, CanvasPointer{probe});
-    const double tick = millisecondsSince(start) * 1000.0 / kProbes;
+    const double tick = MillisecondsSince(start) * 1000.0 / kProbes;
     std::printf("tick while dragging:%8.2f us per tick\n", tick);
     canvas.releaseHeldObject();
 
@@ -195,10 +184,10 @@ int main(int argc, char **argv)
         const double cpuStart = threadMilliseconds();
         widget.render(&frame, QPoint(), QRegion(QRect(corner, frame.size())), QWidget::RenderFlags());
         repaintsCpu.push_back(threadMilliseconds() - cpuStart);
-        repaints.push_back(millisecondsSince(start));
+        repaints.push_back(MillisecondsSince(start));
     }
     std::printf("repaint of a %dx%d view at 1:1: %6.2f ms, processor %6.2f ms (medians of %d)\n", kViewWidth,
-                kViewHeight, median(repaints), median(repaintsCpu), kRepaints);
+                kViewHeight, Median(repaints), Median(repaintsCpu), kRepaints);
 
     // What the view shows, in the canvas's own pixels.
     const auto visibleArea = [&widget] {
@@ -219,11 +208,11 @@ int main(int argc, char **argv)
         const double cpuStart = threadMilliseconds();
         repaintVisible();
         fittedCpu.push_back(threadMilliseconds() - cpuStart);
-        fitted.push_back(millisecondsSince(start));
+        fitted.push_back(MillisecondsSince(start));
     }
     std::printf("repaint fitted (zoom %s, %dx%d, all visible): %6.2f ms, processor %6.2f ms (medians of %d)\n",
-                qPrintable(widget.zoom().text()), visibleArea().width(), visibleArea().height(), median(fitted),
-                median(fittedCpu), int(fitted.size()));
+                qPrintable(widget.zoom().text()), visibleArea().width(), visibleArea().height(), Median(fitted),
+                Median(fittedCpu), int(fitted.size()));
 
     // Ctrl+wheel notches in and out about points all over the view, each with the repaint it asks for.
     constexpr int kWheelSteps = 60;
@@ -240,11 +229,11 @@ int main(int argc, char **argv)
         QApplication::sendEvent(&widget, &wheel);
         repaintVisible();
         wheelsCpu.push_back(threadMilliseconds() - cpuStart);
-        wheels.push_back(millisecondsSince(start));
+        wheels.push_back(MillisecondsSince(start));
     }
     std::printf("Ctrl+wheel step with repaint: %6.2f ms median, %6.2f ms slowest; processor %6.2f ms median, "
                 "%6.2f ms slowest (%d steps)\n",
-                median(wheels), *std::max_element(wheels.begin(), wheels.end()), median(wheelsCpu),
+                Median(wheels), *std::max_element(wheels.begin(), wheels.end()), Median(wheelsCpu),
                 *std::max_element(wheelsCpu.begin(), wheelsCpu.end()), kWheelSteps);
     return 0;
 }

@@ -2,6 +2,7 @@
 // select all, delete and undo that delete; a rubber band over 10,000 copies; moving 10,000
 // selected copies one grid step; and the memory that 100 such moves keep in the history.
 
+#include "bench_timing.h"
 #include "core/map/map_document.h"
 #include "core/map/rubber_band.h"
 #include "core/map/selection_commands.h"
@@ -11,14 +12,12 @@
 #include <QUndoStack>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <malloc.h>
 #include <vector>
 
 using namespace vornik;
-using Clock = std::chrono::steady_clock;
+using namespace vornik::bench;
 
 namespace {
 
@@ -28,19 +27,6 @@ constexpr int kGrid = 32;
 constexpr int kBandSide = 100;   // copies a side: 10,000 in the band
 constexpr int kRuns = 5;
 constexpr int kHistorySteps = 100;
-
-double milliseconds(const std::function<void()> &work)
-{
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // The heap in use, not the pages the process holds: freed memory that is used again counts once.
 double heapMegabytes()
@@ -70,14 +56,14 @@ int main(int argc, char **argv)
 
     std::vector<double> selects, deletes, undos, bands, moves;
     for (int run = 0; run < kRuns; ++run) {
-        selects.push_back(milliseconds([&] { SelectAll(context); }));
-        deletes.push_back(milliseconds([&] { DeleteSelection(context); }));
-        undos.push_back(milliseconds([&] { stack.undo(); }));
+        selects.push_back(Milliseconds([&] { SelectAll(context); }));
+        deletes.push_back(Milliseconds([&] { DeleteSelection(context); }));
+        undos.push_back(Milliseconds([&] { stack.undo(); }));
         if (map.count() != kColumns * kRows) {
             std::fprintf(stderr, "the undo left %d copies\n", map.count());
             return 1;
         }
-        bands.push_back(milliseconds([&] {
+        bands.push_back(Milliseconds([&] {
             RubberBand band;
             band.start(QPoint(0, 0), false);
             band.extend(QPoint(kBandSide * kGrid - 1, kBandSide * kGrid - 1));
@@ -87,20 +73,20 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "the band selected %d copies\n", map.selection().count());
             return 1;
         }
-        moves.push_back(milliseconds([&] { NudgeSelection(context, QPoint(kGrid, 0)); }));
+        moves.push_back(Milliseconds([&] { NudgeSelection(context, QPoint(kGrid, 0)); }));
         stack.undo();
     }
     std::printf("%d placed copies\n", map.count());
-    std::printf("select all:                  %7.2f ms (median of %d, worst %.2f)\n", median(selects), kRuns,
+    std::printf("select all:                  %7.2f ms (median of %d, worst %.2f)\n", Median(selects), kRuns,
                 *std::max_element(selects.begin(), selects.end()));
-    std::printf("delete the selection:        %7.2f ms (median of %d, worst %.2f)\n", median(deletes), kRuns,
+    std::printf("delete the selection:        %7.2f ms (median of %d, worst %.2f)\n", Median(deletes), kRuns,
                 *std::max_element(deletes.begin(), deletes.end()));
-    std::printf("undo the delete:             %7.2f ms (median of %d, worst %.2f)\n", median(undos), kRuns,
+    std::printf("undo the delete:             %7.2f ms (median of %d, worst %.2f)\n", Median(undos), kRuns,
                 *std::max_element(undos.begin(), undos.end()));
     std::printf("band over %d copies:      %7.2f ms (median of %d, worst %.2f)\n", kBandSide * kBandSide,
-                median(bands), kRuns, *std::max_element(bands.begin(), bands.end()));
+                Median(bands), kRuns, *std::max_element(bands.begin(), bands.end()));
     std::printf("move %d copies one step:  %7.2f ms (median of %d, worst %.2f)\n", kBandSide * kBandSide,
-                median(moves), kRuns, *std::max_element(moves.begin(), moves.end()));
+                Median(moves), kRuns, *std::max_element(moves.begin(), moves.end()));
 
     stack.clear();
     const double before = heapMegabytes();

@@ -39,7 +39,6 @@ constexpr int kWheelNotch = 120;
 constexpr int kAutoScrollMargin = 24;
 constexpr int kAutoScrollSmallest = 2;
 constexpr int kAutoScrollLargest = 48;
-constexpr qreal kPreviewOpacity = 0.5;
 
 // The scroll step toward one edge for a pointer at `position` between 0 and `length`.
 int autoScrollStep(int position, int length)
@@ -176,7 +175,7 @@ void CanvasWidget::setZoom(const ViewTransform &zoom)
 
 void CanvasWidget::setZoom(const ViewTransform &zoom, QPoint inView)
 {
-    if (zoom.numerator() == m_zoom.numerator() && zoom.denominator() == m_zoom.denominator())
+    if (zoom == m_zoom)
         return;
     const ViewTransform before = m_zoom;
     const QPoint screenPoint = mapFrom(m_view->viewport(), inView);

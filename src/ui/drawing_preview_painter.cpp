@@ -6,13 +6,6 @@
 
 namespace vornik {
 
-namespace {
-
-// Light enough to tell the preview from the copies already there, and to see them through it.
-constexpr qreal kPreviewOpacity = 0.5;
-
-} // namespace
-
 void PaintDrawingPreview(QPainter &painter, const DrawingPreview &preview, const QRect &area)
 {
     if (preview.positions.empty())

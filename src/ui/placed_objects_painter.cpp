@@ -102,7 +102,7 @@ const QImage &PlacedObjectsPainter::reduced(const std::shared_ptr<const QImage> 
 
 void PlacedObjectsPainter::setZoom(const ViewTransform &zoom)
 {
-    if (zoom.numerator() == m_zoom.numerator() && zoom.denominator() == m_zoom.denominator())
+    if (zoom == m_zoom)
         return;
     m_zoom = zoom;
     m_reduced.clear();

@@ -5,6 +5,7 @@
 #include "core/objects/picture_file.h"
 #include "core/project/paths.h"
 #include "editors/tmap_options.h"
+#include "support/file_folder.h"
 #include "support/sine_wave.h"
 #include "support/test_editor.h"
 
@@ -20,19 +21,6 @@ namespace vornik::test {
 // The fixture's two maps; the first is the current one.
 inline const QString kFirstMap = QStringLiteral("Первая");
 inline const QString kSecondMap = QStringLiteral("Вторая");
-
-inline QByteArray BytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline void PutBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    file.write(bytes);
-}
 
 // A picture told apart from the others by its size and colour.
 inline QImage Solid(QSize size, QRgb colour)

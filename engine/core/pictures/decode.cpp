@@ -1,13 +1,12 @@
 #include "engine/core/pictures/decode.h"
 
+#include "engine/core/formats/file_bytes.h"
+#include "engine/core/formats/path_text.h"
 #include "engine/core/pictures/bmp_decoder.h"
 #include "engine/core/pictures/gif_decoder.h"
 #include "engine/core/pictures/picture_limits.h"
 #include "engine/core/pictures/picture_messages.h"
 #include "engine/core/pictures/stb_decoder.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace vornik::pictures {
 
@@ -36,12 +35,6 @@ Decoded WithinLimits(std::optional<FrameSize> size, std::int64_t frames, std::st
     return decode();
 }
 
-std::string Utf8Of(const std::filesystem::path &file)
-{
-    const std::u8string text = file.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 } // namespace
 
 Decoded DecodePicture(std::span<const std::uint8_t> bytes, std::string_view name)
@@ -65,14 +58,11 @@ Decoded DecodePicture(std::span<const std::uint8_t> bytes, std::string_view name
 
 Decoded ReadPictureFile(const std::filesystem::path &file)
 {
-    const std::string name = Utf8Of(file);
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
+    const std::string name = formats::Utf8Of(file);
+    const std::optional<std::string> bytes = formats::TryReadFileBytes(file);
+    if (!bytes)
         return Failure(messages::UnreadablePicture(name));
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    if (stream.bad())
-        return Failure(messages::UnreadablePicture(name));
-    return DecodePicture(bytes, name);
+    return DecodePicture(std::span(reinterpret_cast<const std::uint8_t *>(bytes->data()), bytes->size()), name);
 }
 
 } // namespace vornik::pictures

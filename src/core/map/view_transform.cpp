@@ -22,6 +22,20 @@ int toInt(qint64 value)
     return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+// A point times `times` / `per`, each coordinate rounded down: either way between map and screen.
+QPoint scaledPoint(QPoint point, qint64 times, qint64 per)
+{
+    return QPoint(toInt(floorDivide(point.x() * times, per)), toInt(floorDivide(point.y() * times, per)));
+}
+
+// Every pixel an area touches on the other side: its last one holds the area's end (exclusive),
+// less one unless the next pixel starts exactly there.
+QRect scaledArea(const QRect &area, qint64 times, qint64 per)
+{
+    const auto lastOf = [&](int coordinate) { return toInt(floorDivide((qint64(coordinate) + 1) * times - 1, per)); };
+    return QRect(scaledPoint(area.topLeft(), times, per), QPoint(lastOf(area.right()), lastOf(area.bottom())));
+}
+
 } // namespace
 
 ViewTransform::ViewTransform(int numerator, int denominator)
@@ -90,32 +104,22 @@ ViewTransform ViewTransform::zoomedOut() const
 
 QPoint ViewTransform::toMap(QPoint screen) const
 {
-    return QPoint(toInt(floorDivide(qint64(screen.x()) * m_denominator, m_numerator)),
-                  toInt(floorDivide(qint64(screen.y()) * m_denominator, m_numerator)));
+    return scaledPoint(screen, m_denominator, m_numerator);
 }
 
 QRect ViewTransform::toMap(const QRect &screen) const
 {
-    // The last map pixel a screen pixel touches is the one before the next screen pixel's first.
-    const auto lastOf = [this](int coordinate) {
-        return toInt(floorDivide((qint64(coordinate) + 1) * m_denominator - 1, m_numerator));
-    };
-    return QRect(toMap(screen.topLeft()), QPoint(lastOf(screen.right()), lastOf(screen.bottom())));
+    return scaledArea(screen, m_denominator, m_numerator);
 }
 
 QPoint ViewTransform::toScreen(QPoint map) const
 {
-    return QPoint(toInt(floorDivide(qint64(map.x()) * m_numerator, m_denominator)),
-                  toInt(floorDivide(qint64(map.y()) * m_numerator, m_denominator)));
+    return scaledPoint(map, m_numerator, m_denominator);
 }
 
 QRect ViewTransform::toScreen(const QRect &map) const
 {
-    // The screen pixel holding the map area's end (exclusive), less one unless it starts exactly there.
-    const auto lastOf = [this](int coordinate) {
-        return toInt(floorDivide((qint64(coordinate) + 1) * m_numerator - 1, m_denominator));
-    };
-    return QRect(toScreen(map.topLeft()), QPoint(lastOf(map.right()), lastOf(map.bottom())));
+    return scaledArea(map, m_numerator, m_denominator);
 }
 
 QSize ViewTransform::toScreen(QSize map) const

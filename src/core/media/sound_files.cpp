@@ -8,12 +8,7 @@ namespace vornik {
 
 const QStringList &SoundExtensionOrder()
 {
-    static const QStringList order = [] {
-        QStringList extensions;
-        for (const std::string_view extension : formats::SoundExtensionOrder())
-            extensions << TextOfUtf8(extension);
-        return extensions;
-    }();
+    static const QStringList order = TextsOfUtf8(formats::SoundExtensionOrder());
     return order;
 }
 

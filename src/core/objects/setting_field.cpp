@@ -1,6 +1,7 @@
 #include "core/objects/setting_field.h"
 
 #include "core/ini/ini_file.h"
+#include "core/text/formats_bridge.h"
 
 namespace vornik {
 
@@ -8,48 +9,32 @@ SettingField SettingFieldOf(const formats::SettingField &field)
 {
     SettingField converted;
     converted.control = field.control;
-    converted.label = QString::fromStdString(field.label);
-    converted.section = QString::fromStdString(field.section);
-    converted.key = QString::fromStdString(field.key);
-    converted.designText = QString::fromStdString(field.designText);
-    for (const std::string &entry : field.entries)
-        converted.entries << QString::fromStdString(entry);
+    converted.label = TextOfUtf8(field.label);
+    converted.section = TextOfUtf8(field.section);
+    converted.key = TextOfUtf8(field.key);
+    converted.designText = TextOfUtf8(field.designText);
+    converted.entries = TextsOfUtf8(field.entries);
     converted.missingIndex = field.missingIndex;
-    converted.fallbackSection = QString::fromStdString(field.fallbackSection);
+    converted.fallbackSection = TextOfUtf8(field.fallbackSection);
     return converted;
 }
 
-SettingField TextSetting(QString label, QString section, QString key, QString designText)
+// The builders are the toolkit-free ones; the editor takes their field in its own texts.
+SettingField TextSetting(const QString &label, const QString &section, const QString &key, const QString &designText)
 {
-    SettingField field;
-    field.control = SettingField::Control::Text;
-    field.label = std::move(label);
-    field.section = std::move(section);
-    field.key = std::move(key);
-    field.designText = std::move(designText);
-    return field;
+    return SettingFieldOf(formats::TextSetting(Utf8OfText(label), Utf8OfText(section), Utf8OfText(key), Utf8OfText(designText)));
 }
 
-SettingField ListSetting(QString label, QString section, QString key, QStringList entries, std::optional<int> missingIndex)
+SettingField ListSetting(const QString &label, const QString &section, const QString &key, const QStringList &entries,
+                         std::optional<int> missingIndex)
 {
-    SettingField field;
-    field.control = SettingField::Control::List;
-    field.label = std::move(label);
-    field.section = std::move(section);
-    field.key = std::move(key);
-    field.entries = std::move(entries);
-    field.missingIndex = missingIndex;
-    return field;
+    return SettingFieldOf(
+        formats::ListSetting(Utf8OfText(label), Utf8OfText(section), Utf8OfText(key), Utf8OfTexts(entries), missingIndex));
 }
 
-SettingField CheckSetting(QString label, QString section, QString key)
+SettingField CheckSetting(const QString &label, const QString &section, const QString &key)
 {
-    SettingField field;
-    field.control = SettingField::Control::Check;
-    field.label = std::move(label);
-    field.section = std::move(section);
-    field.key = std::move(key);
-    return field;
+    return SettingFieldOf(formats::CheckSetting(Utf8OfText(label), Utf8OfText(section), Utf8OfText(key)));
 }
 
 QString ReadSettingText(const IniFile &settings, const SettingField &field, const QString &shown)

@@ -30,10 +30,10 @@ struct SettingField {
 // The editor's copy of a field of the toolkit-free tables.
 SettingField SettingFieldOf(const formats::SettingField &field);
 
-SettingField TextSetting(QString label, QString section, QString key, QString designText);
-SettingField ListSetting(QString label, QString section, QString key, QStringList entries,
+SettingField TextSetting(const QString &label, const QString &section, const QString &key, const QString &designText);
+SettingField ListSetting(const QString &label, const QString &section, const QString &key, const QStringList &entries,
                          std::optional<int> missingIndex = 0);
-SettingField CheckSetting(QString label, QString section, QString key);
+SettingField CheckSetting(const QString &label, const QString &section, const QString &key);
 
 // A text setting is stored exactly as typed and read back with the shown text as default.
 QString ReadSettingText(const IniFile &settings, const SettingField &field, const QString &shown);

@@ -1,17 +1,13 @@
 #include "core/objects/text_colours.h"
 
+#include "core/text/formats_bridge.h"
 #include "engine/core/formats/text_colours.h"
 
 namespace vornik {
 
 const QStringList &TextColourNames()
 {
-    static const QStringList names = [] {
-        QStringList converted;
-        for (const std::string_view name : formats::TextColourNames())
-            converted << QString::fromUtf8(name);
-        return converted;
-    }();
+    static const QStringList names = TextsOfUtf8(formats::TextColourNames());
     return names;
 }
 

@@ -15,11 +15,7 @@ QString StrayingNameFault(const QString &name)
 
 QString FileNameFault(const QString &name, const QStringList &fileNames)
 {
-    std::vector<std::string> files;
-    files.reserve(fileNames.size());
-    for (const QString &file : fileNames)
-        files.push_back(Utf8OfText(file));
-    return TextOfUtf8(formats::FileNameFault(Utf8OfText(name), files));
+    return TextOfUtf8(formats::FileNameFault(Utf8OfText(name), Utf8OfTexts(fileNames)));
 }
 
 } // namespace vornik

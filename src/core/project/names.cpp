@@ -1,5 +1,7 @@
 #include "core/project/names.h"
 
+#include "core/text/formats_bridge.h"
+
 namespace vornik::names {
 
 namespace f = formats::names;
@@ -31,10 +33,7 @@ QString weaponSound(int weapon)
 
 QStringList menuPictures()
 {
-    QStringList pictures;
-    for (const std::string_view picture : f::kMenuPictures)
-        pictures << QString::fromUtf8(picture);
-    return pictures;
+    return TextsOfUtf8(f::kMenuPictures);
 }
 
 } // namespace vornik::names

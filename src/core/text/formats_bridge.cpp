@@ -24,6 +24,15 @@ QString TextOfUtf8(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+std::vector<std::string> Utf8OfTexts(const QStringList &texts)
+{
+    std::vector<std::string> utf8;
+    utf8.reserve(static_cast<std::size_t>(texts.size()));
+    for (const QString &text : texts)
+        utf8.push_back(Utf8OfText(text));
+    return utf8;
+}
+
 std::filesystem::path FormatsPath(const QString &path)
 {
     return formats::PathFromUtf8(Utf8OfText(path));

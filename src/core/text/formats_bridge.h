@@ -5,11 +5,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // The editor's side of the file rules in vornik_formats: Qt texts and paths in, UTF-8 and
 // std::filesystem paths out, and a rule's FormatError turned into the editor's VornikError.
@@ -19,6 +21,17 @@ namespace vornik {
 std::string Utf8OfText(const QString &text);
 QString TextOfUtf8(std::string_view utf8);
 std::filesystem::path FormatsPath(const QString &path);
+
+// Lists of texts, each converted as above.
+std::vector<std::string> Utf8OfTexts(const QStringList &texts);
+template <typename Utf8Range>
+QStringList TextsOfUtf8(const Utf8Range &utf8)
+{
+    QStringList texts;
+    for (const auto &text : utf8)
+        texts << TextOfUtf8(text);
+    return texts;
+}
 
 inline std::string_view BytesView(const QByteArray &bytes)
 {

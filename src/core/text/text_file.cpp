@@ -35,21 +35,12 @@ void WriteTextFile(const QString &path, const QString &text)
 
 QStringList ReadTextLines(const QString &path)
 {
-    const std::vector<std::string> lines = CallFormats([&] { return formats::ReadTextLines(FormatsPath(path)); });
-    QStringList result;
-    result.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string &line : lines)
-        result.append(TextOfUtf8(line));
-    return result;
+    return TextsOfUtf8(CallFormats([&] { return formats::ReadTextLines(FormatsPath(path)); }));
 }
 
 void WriteTextLines(const QString &path, const QStringList &lines)
 {
-    std::vector<std::string> utf8;
-    utf8.reserve(static_cast<std::size_t>(lines.size()));
-    for (const QString &line : lines)
-        utf8.push_back(Utf8OfText(line));
-    CallFormats([&] { formats::WriteTextLines(FormatsPath(path), utf8, InstalledWriteFault()); });
+    CallFormats([&] { formats::WriteTextLines(FormatsPath(path), Utf8OfTexts(lines), InstalledWriteFault()); });
 }
 
 } // namespace vornik

@@ -51,11 +51,7 @@ int TreeList::findText(const QString &text) const
 
 QStringList TreeList::lines() const
 {
-    QStringList result;
-    result.reserve(count());
-    for (const std::string &line : m_tree.lines())
-        result << TextOfUtf8(line);
-    return result;
+    return TextsOfUtf8(m_tree.lines());
 }
 
 int TreeList::lineIndexOf(const QString &line) const

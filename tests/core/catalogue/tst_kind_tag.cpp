@@ -1,9 +1,22 @@
 #include "core/catalogue/kind_tag.h"
 #include "core/catalogue/kinds.h"
+#include "core/text/formats_bridge.h"
+#include "engine/core/formats/kind_tag.h"
 
 #include <QtTest>
 
 using namespace vornik;
+
+namespace {
+
+// The toolkit-free rule's answer to the text, as the editor's text: each case runs on both sides.
+template <typename Rule>
+QString byRules(Rule rule, const QString &text)
+{
+    return TextOfUtf8(rule(Utf8OfText(text)));
+}
+
+} // namespace
 
 class TestKindTag : public QObject {
     Q_OBJECT
@@ -28,8 +41,13 @@ void TestKindTag::splitsTags_data()
     QTest::newRow("empty name") << "[Свет]" << "Свет" << "";
     QTest::newRow("tab before bracket") << "\t[Стена]Кирпич" << "Стена" << "Кирпич";
     QTest::newRow("tabs inside") << "[Ст\tена]Кир\tпич" << "Стена" << "Кирпич";
+    QTest::newRow("tabs anywhere") << "\t[Ст\tена]Кир\tпич\t" << "Стена" << "Кирпич";
     QTest::newRow("bracket without opening") << "A]B" << "" << "B";
     QTest::newRow("opening without closing") << "[Свет" << "Свет" << "[Свет";
+    QTest::newRow("brackets alone") << "[]" << "" << "";
+    QTest::newRow("closing first") << "]Ё" << "Ё" << "Ё";
+    QTest::newRow("letter in place of the opening") << "Ё]x" << "" << "x";
+    QTest::newRow("letters past Windows-1251") << "[中]名" << "中" << "名";
     QTest::newRow("empty text") << "" << "" << "";
 }
 
@@ -38,8 +56,14 @@ void TestKindTag::splitsTags()
     QFETCH(QString, text);
     QFETCH(QString, kind);
     QFETCH(QString, name);
+    QCOMPARE(byRules(formats::KindOfTag, text), kind);
+    QCOMPARE(byRules(formats::NameOfTag, text), name);
     QCOMPARE(KindOfTag(text), kind);
     QCOMPARE(NameOfTag(text), name);
+    if (!kind.isEmpty()) {
+        QCOMPARE(TextOfUtf8(formats::MakeTag(Utf8OfText(kind), Utf8OfText(name))), MakeTag(kind, name));
+        QCOMPARE(KindOfTag(MakeTag(kind, name)), kind);
+    }
 }
 
 void TestKindTag::categories()
@@ -69,12 +93,14 @@ void TestKindTag::cleansNames_data()
     QTest::newRow("separators and tab") << " a\\b/c\td " << "abcd";
     QTest::newRow("kept characters") << "[x]_y" << "[x]_y";
     QTest::newRow("only removable") << " \\/\t" << "";
+    QTest::newRow("no-break space stays") << "a\u00A0b" << "a\u00A0b";
 }
 
 void TestKindTag::cleansNames()
 {
     QFETCH(QString, text);
     QFETCH(QString, clean);
+    QCOMPARE(byRules(formats::CleanObjectName, text), clean);
     QCOMPARE(CleanObjectName(text), clean);
 }
 

@@ -1,8 +1,5 @@
-#include "core/error/vornik_error.h"
 #include "core/text/cp1251.h"
 #include "engine/core/formats/cp1251.h"
-#include "engine/core/formats/format_error.h"
-#include "engine/core/formats/messages.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -29,26 +26,6 @@ std::optional<unsigned char> systemByte(char32_t character)
     return static_cast<unsigned char>(bytes[0]);
 }
 
-QString formatsEncodeError(const QByteArray &utf8)
-{
-    try {
-        formats::EncodeCp1251(std::string(utf8.constData(), utf8.size()));
-    } catch (const formats::FormatError &error) {
-        return QString::fromUtf8(error.what());
-    }
-    return QString();
-}
-
-QString wrapperEncodeError(const QString &text)
-{
-    try {
-        EncodeCp1251(text);
-    } catch (const VornikError &error) {
-        return error.message();
-    }
-    return QString();
-}
-
 } // namespace
 
 class TestFormatsCp1251 : public QObject {
@@ -60,8 +37,6 @@ private slots:
     void everyByteReadsAsTheSystemCodec();
     void convertsTexts_data();
     void convertsTexts();
-    void refusesCharacters_data();
-    void refusesCharacters();
 };
 
 void TestFormatsCp1251::initTestCase()
@@ -120,6 +95,14 @@ void TestFormatsCp1251::convertsTexts_data()
     QTest::newRow("other cyrillic") << QStringLiteral("ЂђЎўЈјҐґЄєІіЇїЅѕ") << QByteArray("\x80\x90\xa1\xa2\xa3\xbc\xa5\xb4\xaa\xba\xb2\xb3\xaf\xbf\xbd\xbe");
     QTest::newRow("signs") << QStringLiteral("€‰№™«»–—…\u00a0") << QByteArray("\x88\x89\xb9\x99\xab\xbb\x96\x97\x85\xa0");
     QTest::newRow("undefined byte") << QStringLiteral("x\u0098y") << QByteArray("x\x98y");
+    QTest::newRow("ascii") << QStringLiteral("Aa0~\u007f") << QByteArray("Aa0~\x7f");
+    QTest::newRow("capital a to ya") << QStringLiteral("АЯ") << QByteArray("\xc0\xdf");
+    QTest::newRow("small a to ya") << QStringLiteral("ая") << QByteArray("\xe0\xff");
+    QTest::newRow("yo") << QStringLiteral("Ёё") << QByteArray("\xa8\xb8");
+    QTest::newRow("euro, numero, quotes") << QStringLiteral("€№«»") << QByteArray("\x88\xb9\xab\xbb");
+    QTest::newRow("no-break space") << QStringLiteral("\u00a0") << QByteArray("\xa0");
+    QTest::newRow("undefined 0x98") << QStringLiteral("\u0098") << QByteArray("\x98");
+    QTest::newRow("zero byte") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << QByteArray("a\0b", 3);
 }
 
 void TestFormatsCp1251::convertsTexts()
@@ -134,30 +117,6 @@ void TestFormatsCp1251::convertsTexts()
     const std::string formatsText = formats::DecodeCp1251(std::string(bytes.constData(), bytes.size()));
     QCOMPARE(QString::fromUtf8(formatsText.data(), formatsText.size()), text);
     QCOMPARE(DecodeCp1251(bytes), text);
-}
-
-void TestFormatsCp1251::refusesCharacters_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<uint>("refused");
-
-    QTest::newRow("a umlaut") << QStringLiteral("Привет, äbc") << 0xe4u;
-    QTest::newRow("first of several") << QStringLiteral("abc中ä") << 0x4e2du;
-    QTest::newRow("after the undefined byte's character") << QStringLiteral("\u0098xä") << 0xe4u;
-    QTest::newRow("beyond the plane") << QStringLiteral("x😀") << 0x1f600u;
-    QTest::newRow("replacement character") << QStringLiteral("a\ufffd") << 0xfffdu;
-    QTest::newRow("micro sign's neighbour") << QStringLiteral("µ¸") << 0xb8u;
-}
-
-void TestFormatsCp1251::refusesCharacters()
-{
-    QFETCH(QString, text);
-    QFETCH(uint, refused);
-    const QString message = QString::fromUtf8(formats::messages::notInCodePage(refused));
-    const QString code = QStringLiteral("(U+") + QString::number(refused, 16).toUpper().rightJustified(4, u'0') + u')';
-    QVERIFY2(message.contains(code), qPrintable(message));
-    QCOMPARE(formatsEncodeError(text.toUtf8()), message);
-    QCOMPARE(wrapperEncodeError(text), message);
 }
 
 QTEST_GUILESS_MAIN(TestFormatsCp1251)

@@ -5,6 +5,8 @@
 #include "engine/core/formats/path_text.h"
 #include "engine/core/formats/text_case.h"
 #include "support/error_of.h"
+#include "support/file_folder.h"
+#include "support/formats_sides.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,15 +16,22 @@
 #include <memory>
 
 using namespace vornik;
+using vornik::test::BytesOf;
 using vornik::test::ErrorOf;
 using vornik::test::FormatsErrorOf;
+using vornik::test::kSides;
+using vornik::test::PutBytes;
+using vornik::test::Side;
 
 namespace {
 
-// Each case runs through the file rules themselves and through the editor's wrapper of them.
-enum class Side { Formats, Editor };
-
 const QString kDefault = QStringLiteral("<по умолчанию>");
+
+// A file given as text, stored in Windows-1251; a null text stands for no file.
+QByteArray cp1251(const QString &text)
+{
+    return text.isNull() ? QByteArray() : EncodeCp1251(text);
+}
 
 formats::IniFile rulesOf(const QString &path)
 {
@@ -51,26 +60,9 @@ QString writeString(Side side, const QString &path, const QString &section, cons
     return FormatsErrorOf([&] { rulesOf(path).writeString(section.toStdString(), key.toStdString(), value.toStdString()); });
 }
 
-void putBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-const std::pair<const char *, Side> kSides[] = {{"formats", Side::Formats}, {"editor", Side::Editor}};
-
 } // namespace
 
-Q_DECLARE_METATYPE(Side)
-
-class TestFormatsIni : public QObject {
+class TestFormatsIni : public QObject, private test::FileFolderFixture {
     Q_OBJECT
 
 private slots:
@@ -85,17 +77,11 @@ private slots:
     void refusedWriteKeepsTheFile_data();
     void refusedWriteKeepsTheFile();
     void namesFoldAsTheSystemDoes();
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_path;
 };
 
 void TestFormatsIni::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_path = m_dir->filePath(QStringLiteral("Игра.fps"));
+    renewFolder(QStringLiteral("Игра.fps"));
 }
 
 void TestFormatsIni::readsStrings_data()
@@ -130,6 +116,39 @@ void TestFormatsIni::readsStrings_data()
         {"lone CR and LF", "[s]\ra=1\nb=2", "s", "b", "2"},
         {"value cut at 2047", "[s]\r\na=" + longValue + "\r\n", "s", "a", QString(2047, u'v')},
         {"name outside the code page", "[s]\r\na=1\r\n", QStringLiteral("s\u00e4"), "a", kDefault},
+        {"missing section", cp1251("[mas]\r\nwid=32\r\n"), "test", "wid", kDefault},
+        {"empty value is no default", cp1251("[mas]\r\nwid=\r\n"), "mas", "wid", ""},
+        {"latin case", cp1251("[MAS]\r\nWid=32\r\n"), "mAs", "wID", "32"},
+        {"cyrillic case", cp1251("[Игроки]\r\nКлюч=да\r\n"), QStringLiteral("иГРОКИ"), QStringLiteral("КЛЮЧ"), QStringLiteral("да")},
+        {"yo case", cp1251("[Ёлка]\r\nёж=1\r\n"), QStringLiteral("ёЛКА"), QStringLiteral("ЁЖ"), "1"},
+        {"first of two sections holds the key", cp1251("[s]\r\na=1\r\n[S]\r\na=2\r\nb=3\r\n"), "s", "a", "1"},
+        {"whitespace trimmed", cp1251("  [ s ]  \r\n \t k \t=  v  w \t\r\n"), "s", "k", "v  w"},
+        {"no-break space kept", cp1251("[s]\r\nk=\u00a0v\u00a0\r\n"), "s", "k", QStringLiteral("\u00a0v\u00a0")},
+        {"double quotes around spaces", cp1251("[s]\r\nk=\"  v  \"\r\n"), "s", "k", "  v  "},
+        {"quotes after trimming", cp1251("[s]\r\nk = \"v\" \r\n"), "s", "k", "v"},
+        {"empty quotes", cp1251("[s]\r\nk=\"\"\r\n"), "s", "k", ""},
+        {"inner quotes kept", cp1251("[s]\r\nk=a\"b\"\r\n"), "s", "k", "a\"b\""},
+        {"comment line", cp1251("[s]\r\n;k=1\r\nk=2\r\n"), "s", "k", "2"},
+        {"indented comment", cp1251("[s]\r\n  ; k=1\r\n"), "s", "k", kDefault},
+        {"semicolon in value", cp1251("[s]\r\nk=1 ; note\r\n"), "s", "k", "1 ; note"},
+        {"comment key name", cp1251("[s]\r\n;k=1\r\n"), "s", ";k", kDefault},
+        {"line without equals", cp1251("[s]\r\nk\r\n"), "s", "k", kDefault},
+        {"key after no-equals line", cp1251("[s]\r\nk\r\nk=2\r\n"), "s", "k", "2"},
+        {"next section ends it", cp1251("[s]\r\n[t]\r\nk=1\r\n"), "s", "k", kDefault},
+        {"long value cut", "[s]\r\nk=" + QByteArray(3000, 'x') + "\r\n", "s", "k", QString(2047, u'x')},
+        {"2047 kept", "[s]\r\nk=" + QByteArray(2047, 'x') + "\r\n", "s", "k", QString(2047, u'x')},
+        {"cut after quotes", "[s]\r\nk=\"" + QByteArray(2047, 'x') + "yz\"\r\n", "s", "k", QString(2047, u'x')},
+        {"undefined byte", cp1251("[s]\r\nk=a\u0098b\r\n"), "s", "k", QStringLiteral("a\u0098b")},
+        {"plain, second file", cp1251("[mas]\r\nwid=32\r\n"), "mas", "wid", "32"},
+        {"missing key, second file", cp1251("[mas]\r\nwid=32\r\n"), "mas", "hei", kDefault},
+        {"only the first section", cp1251("[s]\r\na=1\r\n[S]\r\nb=3\r\n"), "s", "b", kDefault},
+        {"single quotes, second file", cp1251("[s]\r\nk='v'\r\n"), "s", "k", "v"},
+        {"unmatched quotes, second file", cp1251("[s]\r\nk=\"v'\r\n"), "s", "k", "\"v'"},
+        {"one quote, second file", cp1251("[s]\r\nk=\"\r\n"), "s", "k", "\""},
+        {"equals in value", cp1251("[s]\r\nk=a=b\r\n"), "s", "k", "a=b"},
+        {"key before any section, second file", cp1251("k=1\r\n[s]\r\n"), "s", "k", kDefault},
+        {"section without bracket", cp1251("[s\r\nk=1\r\n"), "s", "k", "1"},
+        {"lone LF and CR", cp1251("[s]\nk=1\rj=2"), "s", "j", "2"},
     };
     for (const auto &[name, bytes, section, key, value] : rows) {
         for (const auto &[sideName, side] : kSides)
@@ -145,7 +164,7 @@ void TestFormatsIni::readsStrings()
     QFETCH(QString, key);
     QFETCH(QString, value);
     if (!bytes.isEmpty())
-        putBytes(m_path, bytes);
+        PutBytes(m_path, bytes);
     QCOMPARE(readString(side, m_path, section, key), value);
 }
 
@@ -174,6 +193,21 @@ void TestFormatsIni::readsIntegers_data()
         {"trailing letter", "5a", -99},
         {"empty", "", -99},
         {"sign alone", "-", -99},
+        {"decimal, second file", "42", 42},
+        {"spaces", " 42 ", 42},
+        {"minus", "-5", -5},
+        {"plus, second file", "+7", 7},
+        {"hex", "0x10", 16},
+        {"hex capital", "0X1f", 31},
+        {"quoted, second file", "\"42\"", 42},
+        {"trailing letters", "12abc", -99},
+        {"letters", "abc", -99},
+        {"hex prefix only", "0x", -99},
+        {"bad hex digit", "0x1g", -99},
+        {"signed hex", "-0x10", -99},
+        {"inner space", "1 2", -99},
+        {"fraction", "1.5", -99},
+        {"double sign", "--1", -99},
     };
     for (const auto &[name, text, value] : rows) {
         for (const auto &[sideName, side] : kSides)
@@ -186,8 +220,10 @@ void TestFormatsIni::readsIntegers()
     QFETCH(Side, side);
     QFETCH(QByteArray, text);
     QFETCH(int, value);
-    putBytes(m_path, "[s]\r\nn=" + text + "\r\n");
+    PutBytes(m_path, "[s]\r\nn=" + text + "\r\n");
     QCOMPARE(readInteger(side, m_path, "s", "n", -99), value);
+    QCOMPARE(readInteger(side, m_path, "s", "other", -99), -99);
+    QCOMPARE(readInteger(side, m_dir->filePath("none.ini"), "s", "n", -99), -99);
 }
 
 void TestFormatsIni::writesStrings_data()
@@ -210,6 +246,36 @@ void TestFormatsIni::writesStrings_data()
         {"first of two sections", "[s]\r\n[s]\r\na=1\r\n", "S", "a", "2", "[s]\r\na=2\r\n[s]\r\na=1\r\n"},
         {"cyrillic", "[\xc8\xe3\xf0\xee\xea]\r\n", QStringLiteral("игрок"), QStringLiteral("Имя"), QStringLiteral("Ёж"),
          "[\xc8\xe3\xf0\xee\xea]\r\n\xc8\xec\xff=\xa8\xe6\r\n"},
+        {"new file, second", QByteArray(), "Section", "key", "value", "[Section]\r\nkey=value\r\n"},
+        {"empty file", QByteArray(""), "Section", "key", "value", "[Section]\r\nkey=value\r\n"},
+        {"cyrillic new file", QByteArray(), QStringLiteral("Игра"), QStringLiteral("Ключ"), QStringLiteral("Значение"),
+         cp1251("[Игра]\r\nКлюч=Значение\r\n")},
+        {"empty value", QByteArray(), "globalnie", "avtor", "", "[globalnie]\r\navtor=\r\n"},
+        {"replace in place", "; head\r\n[s]\r\n  K = old  \r\nother=1\r\n\r\n[t]\r\nk=x\r\n", "s", "k", "new",
+         "; head\r\n[s]\r\nK=new\r\nother=1\r\n\r\n[t]\r\nk=x\r\n"},
+        {"replace keeps other line ends", "[s]\nk=1\rj=2", "s", "j", "3", "[s]\nk=1\rj=3"},
+        {"replace keeps own line end", "[s]\nk=1\rj=2", "s", "k", "5", "[s]\nk=5\rj=2"},
+        {"replace cyrillic any case", cp1251("[Игра]\r\nУровень=1\r\n"), QStringLiteral("иГРА"), QStringLiteral("уровень"), "2",
+         cp1251("[Игра]\r\nУровень=2\r\n")},
+        {"replace first of keys", "[s]\r\na=1\r\nA=2\r\n", "s", "a", "9", "[s]\r\na=9\r\nA=2\r\n"},
+        {"replace in first of sections", "[s]\r\na=1\r\n[S]\r\na=2\r\n", "S", "a", "9", "[s]\r\na=9\r\n[S]\r\na=2\r\n"},
+        {"replace quoted", "[s]\r\nk=\"x\"\r\n", "s", "k", "y", "[s]\r\nk=y\r\n"},
+        {"replace keeps odd bytes", cp1251("\u0098;\u00a0\u001a\r\n[s]\r\nk=1\r\n;\u0098\r\n"), "s", "k", "2",
+         cp1251("\u0098;\u00a0\u001a\r\n[s]\r\nk=2\r\n;\u0098\r\n")},
+        {"append after last key", "[s]\r\na=1\r\nb=2\r\n\r\n; c\r\n\r\n[t]\r\nx=1\r\n", "s", "NewKey", "3",
+         "[s]\r\na=1\r\nb=2\r\nNewKey=3\r\n\r\n; c\r\n\r\n[t]\r\nx=1\r\n"},
+        {"append before no-equals line", "[s]\r\na=1\r\njunk\r\n", "s", "k", "v", "[s]\r\na=1\r\nk=v\r\njunk\r\n"},
+        {"append to section without keys", "[s]\r\n\r\n[t]\r\n", "s", "k", "v", "[s]\r\nk=v\r\n\r\n[t]\r\n"},
+        {"append after last line without end", "[s]\r\na=1", "s", "k", "v", "[s]\r\na=1\r\nk=v\r\n"},
+        {"append after header without end", "[s]", "s", "k", "v", "[s]\r\nk=v\r\n"},
+        {"append after LF line", "[s]\na=1\n", "s", "k", "v", "[s]\na=1\nk=v\r\n"},
+        {"append to first of sections", "[s]\r\na=1\r\n[S]\r\nk=2\r\n", "S", "k", "v", "[s]\r\na=1\r\nk=v\r\n[S]\r\nk=2\r\n"},
+        {"new section at end", "[t]\r\nx=1\r\n", "s", "k", "v", "[t]\r\nx=1\r\n[s]\r\nk=v\r\n"},
+        {"new section after missing line end", "[t]\r\nx=1", "s", "k", "v", "[t]\r\nx=1\r\n[s]\r\nk=v\r\n"},
+        {"new section after blank lines", "[t]\r\n\r\n", "s", "k", "v", "[t]\r\n\r\n[s]\r\nk=v\r\n"},
+        {"new section after LF", "[t]\n", "s", "k", "v", "[t]\n[s]\r\nk=v\r\n"},
+        {"key before sections is not in one", "k=1\r\n", "s", "k", "v", "k=1\r\n[s]\r\nk=v\r\n"},
+        {"commented section is none", ";[s]\r\n", "s", "k", "v", ";[s]\r\n[s]\r\nk=v\r\n"},
     };
     for (const auto &[name, old, section, key, value, bytes] : rows) {
         for (const auto &[sideName, side] : kSides)
@@ -225,10 +291,12 @@ void TestFormatsIni::writesStrings()
     QFETCH(QString, key);
     QFETCH(QString, value);
     QFETCH(QByteArray, bytes);
-    if (!old.isEmpty())
-        putBytes(m_path, old);
+    // A null text is no file; an empty one an empty file.
+    if (!old.isNull())
+        PutBytes(m_path, old);
     QCOMPARE(writeString(side, m_path, section, key, value), QString());
-    QCOMPARE(bytesOf(m_path), bytes);
+    QCOMPARE(BytesOf(m_path), bytes);
+    QCOMPARE(readString(side, m_path, section, key), value);
 }
 
 void TestFormatsIni::refusedWriteKeepsTheFile_data()
@@ -258,13 +326,13 @@ void TestFormatsIni::refusedWriteKeepsTheFile()
     if (folderInTheWay)
         QVERIFY(QDir().mkdir(m_path));
     else
-        putBytes(m_path, "[s]\r\na=1\r\n");
+        PutBytes(m_path, "[s]\r\na=1\r\n");
 
     QCOMPARE(writeString(side, m_path, section, "a", value), error.contains("%1") ? error.arg(m_path) : error);
     QCOMPARE(QFileInfo(m_path).isDir(), folderInTheWay);
     if (!folderInTheWay)
-        QCOMPARE(bytesOf(m_path), QByteArray("[s]\r\na=1\r\n"));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), folderInTheWay ? 0 : 1);
+        QCOMPARE(BytesOf(m_path), QByteArray("[s]\r\na=1\r\n"));
+    QCOMPARE(folderFiles().size(), folderInTheWay ? 0 : 1);
 }
 
 void TestFormatsIni::namesFoldAsTheSystemDoes()

@@ -1,12 +1,13 @@
-#include "core/text/integer_text.h"
+#include "core/text/formats_bridge.h"
 #include "core/text/replacing_write.h"
 #include "core/text/text_file.h"
 #include "engine/core/formats/file_bytes.h"
-#include "engine/core/formats/integer_text.h"
 #include "engine/core/formats/path_text.h"
 #include "engine/core/formats/replacing_write.h"
 #include "engine/core/formats/text_file.h"
 #include "support/error_of.h"
+#include "support/file_folder.h"
+#include "support/formats_sides.h"
 #include "support/write_faults.h"
 
 #include <QDir>
@@ -20,15 +21,16 @@
 #include <unistd.h>
 
 using namespace vornik;
+using vornik::test::BytesOf;
 using vornik::test::DiskFault;
 using vornik::test::ErrorOf;
 using vornik::test::FormatsErrorOf;
 using vornik::test::InjectedDiskFault;
+using vornik::test::kSides;
+using vornik::test::PutBytes;
+using vornik::test::Side;
 
 namespace {
-
-// Each case runs through the file rules themselves and through the editor's wrapper of them.
-enum class Side { Formats, Editor };
 
 std::filesystem::path pathOf(const QString &path)
 {
@@ -40,47 +42,15 @@ QString textOf(const std::string &utf8)
     return QString::fromStdString(utf8);
 }
 
-void putBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// Lets the first bytes of a file through and refuses the rest, as a disk that fills up.
-class FillingDisk final : public formats::WriteFault {
-public:
-    explicit FillingDisk(std::uint64_t room) : m_room(room) {}
-    std::string refusal(const std::filesystem::path &) override { return {}; }
-    std::uint64_t accepted(const std::filesystem::path &, std::uint64_t written, std::uint64_t count) override
-    {
-        return written >= m_room ? 0 : std::min(count, m_room - written);
-    }
-
-private:
-    std::uint64_t m_room;
-};
-
-// Writes through the side, with a disk that takes only `room` bytes when room is given.
+// Writes through the side, with a disk that takes only `room` bytes when room is given. Both sides
+// meet the same fault: the rules are handed the one the editor's writes ask.
 QString writeBytes(Side side, const QString &path, const QByteArray &bytes, std::optional<qint64> room = std::nullopt)
 {
-    if (side == Side::Formats) {
-        std::optional<FillingDisk> disk;
-        if (room)
-            disk.emplace(static_cast<std::uint64_t>(*room));
-        return FormatsErrorOf([&] {
-            formats::WriteFileBytes(pathOf(path), std::string_view(bytes.constData(), bytes.size()), disk ? &*disk : nullptr);
-        });
-    }
     std::optional<InjectedDiskFault> disk;
     if (room)
         disk.emplace(DiskFault::FailsAfter, *room);
+    if (side == Side::Formats)
+        return FormatsErrorOf([&] { formats::WriteFileBytes(pathOf(path), BytesView(bytes), InstalledWriteFault()); });
     return ErrorOf([&] { WriteFileBytes(path, bytes); });
 }
 
@@ -98,13 +68,9 @@ QString systemReadReason(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
 }
 
-const QStringList kNoFiles;
-
 } // namespace
 
-Q_DECLARE_METATYPE(Side)
-
-class TestFormatsTextFiles : public QObject {
+class TestFormatsTextFiles : public QObject, private test::FileFolderFixture {
     Q_OBJECT
 
 private slots:
@@ -114,8 +80,8 @@ private slots:
     void readsText();
     void writesText_data();
     void writesText();
-    void parsesIntegers_data();
-    void parsesIntegers();
+    void writesLines_data();
+    void writesLines();
 
     void unreadableFileGivesTheSystemsReason_data();
     void unreadableFileGivesTheSystemsReason();
@@ -132,16 +98,11 @@ private slots:
 
 private:
     static void addSides();
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_path;
 };
 
 void TestFormatsTextFiles::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_path = m_dir->filePath(QStringLiteral("Заметки.txt"));
+    renewFolder(QStringLiteral("Заметки.txt"));
 }
 
 void TestFormatsTextFiles::addSides()
@@ -158,16 +119,26 @@ void TestFormatsTextFiles::readsText_data()
 
     const QList<std::tuple<const char *, QByteArray, QStringList, QString>> rows{
         {"empty file", QByteArray(), QStringList(), QString()},
-        {"CR LF", QByteArray("a\r\nb\r\n"), QStringList({"a", "b"}), "a\nb\n"},
+        {"no line end", QByteArray("a"), QStringList({"a"}), "a"},
+        {"final CR LF", QByteArray("a\r\n"), QStringList({"a"}), "a\n"},
+        {"CR LF", QByteArray("a\r\nb"), QStringList({"a", "b"}), "a\nb"},
+        {"CR LF at each end", QByteArray("a\r\nb\r\n"), QStringList({"a", "b"}), "a\nb\n"},
+        {"lone CR", QByteArray("a\rb\r"), QStringList({"a", "b"}), "a\nb\n"},
+        {"lone LF", QByteArray("a\nb\n"), QStringList({"a", "b"}), "a\nb\n"},
         {"lone CR and LF", QByteArray("a\rb\nc"), QStringList({"a", "b", "c"}), "a\nb\nc"},
         {"LF CR is two ends", QByteArray("a\n\rb"), QStringList({"a", "", "b"}), "a\n\nb"},
-        {"cyrillic", QByteArray("\xd1\xf2\xe5\xed\xe0\r\n\xa8\r\n"), QStringList({"Стена", "Ё"}), "Стена\nЁ\n"},
+        {"CR CR LF", QByteArray("a\r\r\nb"), QStringList({"a", "", "b"}), "a\n\nb"},
+        {"empty lines", QByteArray("\r\n\r\n"), QStringList({"", ""}), "\n\n"},
+        {"mixed", QByteArray("1\r\n2\r3\n4"), QStringList({"1", "2", "3", "4"}), "1\n2\n3\n4"},
+        {"cyrillic", QByteArray("\xd1\xf2\xe5\xed\xe0\r\n"), QStringList({"Стена"}), "Стена\n"},
+        {"cyrillic and yo", QByteArray("\xd1\xf2\xe5\xed\xe0\r\n\xa8\r\n"), QStringList({"Стена", "Ё"}), "Стена\nЁ\n"},
+        {"tabs kept", QByteArray("\ta \r\n"), QStringList({"\ta "}), "\ta \n"},
         {"undefined byte and NUL", QByteArray("\x98\0x", 3), QStringList({QStringLiteral("\u0098") + QChar(0) + u'x'}),
          QStringLiteral("\u0098") + QChar(0) + u'x'},
     };
     for (const auto &[name, bytes, lines, text] : rows) {
-        QTest::addRow("%s, formats", name) << Side::Formats << bytes << lines << text;
-        QTest::addRow("%s, editor", name) << Side::Editor << bytes << lines << text;
+        for (const auto &[sideName, side] : kSides)
+            QTest::addRow("%s, %s", name, sideName) << side << bytes << lines << text;
     }
 }
 
@@ -177,7 +148,7 @@ void TestFormatsTextFiles::readsText()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     QFETCH(QString, text);
-    putBytes(m_path, bytes);
+    PutBytes(m_path, bytes);
     if (side == Side::Formats) {
         QStringList read;
         for (const std::string &line : formats::ReadTextLines(pathOf(m_path)))
@@ -196,18 +167,25 @@ void TestFormatsTextFiles::writesText_data()
 {
     addSides();
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QByteArray>("textBytes");
-    QTest::addColumn<QByteArray>("linesBytes");
+    QTest::addColumn<QByteArray>("bytes");
 
-    const QList<std::tuple<const char *, QString, QByteArray, QByteArray>> rows{
-        {"empty", QString(), QByteArray(), QByteArray()},
-        {"two lines", "a\nb", QByteArray("a\r\nb"), QByteArray("a\r\nb\r\n")},
-        {"CR LF and lone CR", "a\r\nb\rc", QByteArray("a\r\nb\r\nc"), QByteArray("a\r\r\nb\rc\r\n")},
-        {"cyrillic", "Ёж\n", QByteArray("\xa8\xe6\r\n"), QByteArray("\xa8\xe6\r\n")},
+    const QList<std::tuple<const char *, QString, QByteArray>> rows{
+        {"empty", QString(), QByteArray()},
+        {"one line", "a", QByteArray("a")},
+        {"two lines", "a\nb", QByteArray("a\r\nb")},
+        {"final line end", "a\n", QByteArray("a\r\n")},
+        {"empty line", "\n", QByteArray("\r\n")},
+        {"CR LF stays one end", "a\r\nb", QByteArray("a\r\nb")},
+        {"lone CR", "a\rb", QByteArray("a\r\nb")},
+        {"CR LF and lone CR", "a\r\nb\rc", QByteArray("a\r\nb\r\nc")},
+        {"cyrillic", "Ёж\n", QByteArray("\xa8\xe6\r\n")},
+        {"cyrillic lines", "Это можно стереть\n\nи написать свою...",
+         QByteArray("\xdd\xf2\xee \xec\xee\xe6\xed\xee \xf1\xf2\xe5\xf0\xe5\xf2\xfc\r\n\r\n"
+                    "\xe8 \xed\xe0\xef\xe8\xf1\xe0\xf2\xfc \xf1\xe2\xee\xfe...")},
     };
-    for (const auto &[name, text, textBytes, linesBytes] : rows) {
-        QTest::addRow("%s, formats", name) << Side::Formats << text << textBytes << linesBytes;
-        QTest::addRow("%s, editor", name) << Side::Editor << text << textBytes << linesBytes;
+    for (const auto &[name, text, bytes] : rows) {
+        for (const auto &[sideName, side] : kSides)
+            QTest::addRow("%s, %s", name, sideName) << side << text << bytes;
     }
 }
 
@@ -215,68 +193,50 @@ void TestFormatsTextFiles::writesText()
 {
     QFETCH(Side, side);
     QFETCH(QString, text);
-    QFETCH(QByteArray, textBytes);
-    QFETCH(QByteArray, linesBytes);
-    putBytes(m_path, "a much longer old content\r\n");
-
-    // The lines are the text's lines split at "\n" only: the line ends inside them are written as they are.
-    QStringList lines = text.split(u'\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    if (side == Side::Formats) {
+    QFETCH(QByteArray, bytes);
+    PutBytes(m_path, "a much longer old content\r\n");
+    if (side == Side::Formats)
         formats::WriteTextFile(pathOf(m_path), text.toStdString());
-        QCOMPARE(bytesOf(m_path), textBytes);
-        std::vector<std::string> utf8;
-        for (const QString &line : lines)
-            utf8.push_back(line.toStdString());
-        formats::WriteTextLines(pathOf(m_path), utf8);
-    } else {
+    else
         WriteTextFile(m_path, text);
-        QCOMPARE(bytesOf(m_path), textBytes);
-        WriteTextLines(m_path, lines);
+    QCOMPARE(BytesOf(m_path), bytes);
+    QCOMPARE(folderFiles(), QStringList{QFileInfo(m_path).fileName()});
+}
+
+void TestFormatsTextFiles::writesLines_data()
+{
+    addSides();
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QByteArray>("bytes");
+
+    // The line ends inside a line are written as they are.
+    const QList<std::tuple<const char *, QStringList, QByteArray>> rows{
+        {"none", QStringList(), QByteArray()},
+        {"one empty", QStringList({""}), QByteArray("\r\n")},
+        {"two", QStringList({"a", "Ёж"}), QByteArray("a\r\n\xa8\xe6\r\n")},
+        {"spaces kept", QStringList({" a\t"}), QByteArray(" a\t\r\n")},
+        {"two lines", QStringList({"a", "b"}), QByteArray("a\r\nb\r\n")},
+        {"CR LF and lone CR inside lines", QStringList({"a\r", "b\rc"}), QByteArray("a\r\r\nb\rc\r\n")},
+        {"cyrillic", QStringList({"Ёж"}), QByteArray("\xa8\xe6\r\n")},
+    };
+    for (const auto &[name, lines, bytes] : rows) {
+        for (const auto &[sideName, side] : kSides)
+            QTest::addRow("%s, %s", name, sideName) << side << lines << bytes;
     }
-    QCOMPARE(bytesOf(m_path), linesBytes);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(m_path).fileName()});
 }
 
-void TestFormatsTextFiles::parsesIntegers_data()
+void TestFormatsTextFiles::writesLines()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<std::optional<int>>("value");
-
-    QTest::newRow("decimal") << "42" << std::optional<int>(42);
-    QTest::newRow("signs") << "-17" << std::optional<int>(-17);
-    QTest::newRow("plus") << "+5" << std::optional<int>(5);
-    QTest::newRow("dollar hexadecimal") << "$ff" << std::optional<int>(255);
-    QTest::newRow("0x hexadecimal") << "0X10" << std::optional<int>(16);
-    QTest::newRow("all 32 bits wrap") << "$FFFFFFFF" << std::optional<int>(-1);
-    QTest::newRow("negative hexadecimal") << "-$10" << std::optional<int>(-16);
-    QTest::newRow("largest") << "2147483647" << std::optional<int>(2147483647);
-    QTest::newRow("smallest") << "-2147483648" << std::optional<int>(-2147483647 - 1);
-    QTest::newRow("past the largest") << "2147483648" << std::optional<int>();
-    QTest::newRow("past 32 bits") << "$100000000" << std::optional<int>();
-    QTest::newRow("empty") << "" << std::optional<int>();
-    QTest::newRow("space") << " 1" << std::optional<int>();
-    QTest::newRow("sign alone") << "-" << std::optional<int>();
-    QTest::newRow("prefix alone") << "0x" << std::optional<int>();
-    QTest::newRow("arabic-indic digit") << QStringLiteral("\u0661") << std::optional<int>();
-    QTest::newRow("cyrillic") << QStringLiteral("пять") << std::optional<int>();
-}
-
-void TestFormatsTextFiles::parsesIntegers()
-{
-    QFETCH(QString, text);
-    QFETCH(std::optional<int>, value);
-    const std::string utf8 = text.toStdString();
-    QCOMPARE(formats::TryParseInteger(utf8), value);
-
-    const QString error = value ? QString() : QStringLiteral("'%1' is not a valid integer value").arg(text);
-    int parsed = 0;
-    QCOMPARE(FormatsErrorOf([&] { parsed = formats::ParseInteger(utf8); }), error);
-    QCOMPARE(parsed, value.value_or(0));
-    parsed = 0;
-    QCOMPARE(ErrorOf([&] { parsed = ParseInteger(text); }), error);
-    QCOMPARE(parsed, value.value_or(0));
+    QFETCH(Side, side);
+    QFETCH(QStringList, lines);
+    QFETCH(QByteArray, bytes);
+    PutBytes(m_path, "a much longer old content\r\n");
+    if (side == Side::Formats)
+        formats::WriteTextLines(pathOf(m_path), Utf8OfTexts(lines));
+    else
+        WriteTextLines(m_path, lines);
+    QCOMPARE(BytesOf(m_path), bytes);
+    QCOMPARE(folderFiles(), QStringList{QFileInfo(m_path).fileName()});
 }
 
 void TestFormatsTextFiles::unreadableFileGivesTheSystemsReason_data()
@@ -284,7 +244,7 @@ void TestFormatsTextFiles::unreadableFileGivesTheSystemsReason_data()
     addSides();
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("isFolder");
-    for (const auto &[name, side] : {std::pair{"formats", Side::Formats}, std::pair{"editor", Side::Editor}}) {
+    for (const auto &[name, side] : kSides) {
         QTest::addRow("missing, %s", name) << side << QStringLiteral("Нет.txt") << false;
         QTest::addRow("missing folder, %s", name) << side << QStringLiteral("Нет/Файл.txt") << false;
         QTest::addRow("a folder, %s", name) << side << QStringLiteral("Папка") << true;
@@ -313,7 +273,7 @@ void TestFormatsTextFiles::writeReplacesTheFile_data()
     addSides();
     QTest::addColumn<QByteArray>("old");
     QTest::addColumn<QByteArray>("bytes");
-    for (const auto &[name, side] : {std::pair{"formats", Side::Formats}, std::pair{"editor", Side::Editor}}) {
+    for (const auto &[name, side] : kSides) {
         QTest::addRow("new file, %s", name) << side << QByteArray() << QByteArray("new\r\n");
         QTest::addRow("longer old file, %s", name) << side << QByteArray(5000, 'o') << QByteArray("new");
         QTest::addRow("emptied, %s", name) << side << QByteArray("old") << QByteArray();
@@ -327,17 +287,17 @@ void TestFormatsTextFiles::writeReplacesTheFile()
     QFETCH(QByteArray, old);
     QFETCH(QByteArray, bytes);
     if (!old.isEmpty())
-        putBytes(m_path, old);
+        PutBytes(m_path, old);
     QCOMPARE(writeBytes(side, m_path, bytes), QString());
-    QCOMPARE(bytesOf(m_path), bytes);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(m_path).fileName()});
+    QCOMPARE(BytesOf(m_path), bytes);
+    QCOMPARE(folderFiles(), QStringList{QFileInfo(m_path).fileName()});
 }
 
 void TestFormatsTextFiles::failedWriteKeepsTheOldFile_data()
 {
     addSides();
     QTest::addColumn<qint64>("room");
-    for (const auto &[name, side] : {std::pair{"formats", Side::Formats}, std::pair{"editor", Side::Editor}}) {
+    for (const auto &[name, side] : kSides) {
         QTest::addRow("full disk, %s", name) << side << qint64(0);
         QTest::addRow("fills after some bytes, %s", name) << side << qint64(10);
         QTest::addRow("fills one byte short, %s", name) << side << qint64(99);
@@ -348,17 +308,17 @@ void TestFormatsTextFiles::failedWriteKeepsTheOldFile()
 {
     QFETCH(Side, side);
     QFETCH(qint64, room);
-    putBytes(m_path, "old\r\n");
+    PutBytes(m_path, "old\r\n");
     QCOMPARE(writeBytes(side, m_path, QByteArray(100, 'n'), room), QStringLiteral("Unable to write to %1").arg(m_path));
-    QCOMPARE(bytesOf(m_path), QByteArray("old\r\n"));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(m_path).fileName()});
+    QCOMPARE(BytesOf(m_path), QByteArray("old\r\n"));
+    QCOMPARE(folderFiles(), QStringList{QFileInfo(m_path).fileName()});
 }
 
 void TestFormatsTextFiles::writeKeepsTheFilesPermissions_data()
 {
     addSides();
     QTest::addColumn<int>("permissions");
-    for (const auto &[name, side] : {std::pair{"formats", Side::Formats}, std::pair{"editor", Side::Editor}}) {
+    for (const auto &[name, side] : kSides) {
         QTest::addRow("owner only, %s", name) << side << int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
         QTest::addRow("executable, %s", name)
             << side << int(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser
@@ -370,10 +330,10 @@ void TestFormatsTextFiles::writeKeepsTheFilesPermissions()
 {
     QFETCH(Side, side);
     QFETCH(int, permissions);
-    putBytes(m_path, "old");
+    PutBytes(m_path, "old");
     QVERIFY(QFile::setPermissions(m_path, QFile::Permissions(permissions)));
     QCOMPARE(writeBytes(side, m_path, "new"), QString());
-    QCOMPARE(bytesOf(m_path), QByteArray("new"));
+    QCOMPARE(BytesOf(m_path), QByteArray("new"));
     QCOMPARE(int(QFile::permissions(m_path)), permissions);
 }
 
@@ -389,20 +349,20 @@ void TestFormatsTextFiles::writeThroughALinkReplacesItsTarget()
     QFETCH(Side, side);
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Данные")));
     const QString target = m_dir->filePath(QStringLiteral("Данные/Цель.txt"));
-    putBytes(target, "old");
+    PutBytes(target, "old");
     const QString link = m_dir->filePath(QStringLiteral("Ссылка.txt"));
     QVERIFY(::symlink("Данные/Цель.txt", QFile::encodeName(link).constData()) == 0);
 
     QCOMPARE(writeBytes(side, link, "new"), QString());
     QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(bytesOf(target), QByteArray("new"));
+    QCOMPARE(BytesOf(target), QByteArray("new"));
 }
 
 void TestFormatsTextFiles::longestNameIsWritten_data()
 {
     addSides();
     QTest::addColumn<bool>("exists");
-    for (const auto &[name, side] : {std::pair{"formats", Side::Formats}, std::pair{"editor", Side::Editor}}) {
+    for (const auto &[name, side] : kSides) {
         QTest::addRow("new file, %s", name) << side << false;
         QTest::addRow("replaced file, %s", name) << side << true;
     }
@@ -417,10 +377,10 @@ void TestFormatsTextFiles::longestNameIsWritten()
     QCOMPARE(name.toUtf8().size(), 255);
     const QString longest = m_dir->filePath(name);
     if (exists)
-        putBytes(longest, "old");
+        PutBytes(longest, "old");
     QCOMPARE(writeBytes(side, longest, "new"), QString());
-    QCOMPARE(bytesOf(longest), QByteArray("new"));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QCOMPARE(BytesOf(longest), QByteArray("new"));
+    QCOMPARE(folderFiles().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestFormatsTextFiles)

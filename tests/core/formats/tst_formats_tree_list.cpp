@@ -1,7 +1,10 @@
+#include "core/text/formats_bridge.h"
 #include "core/treelist/tree_list.h"
 #include "engine/core/formats/path_text.h"
 #include "engine/core/formats/tree_list.h"
 #include "support/error_of.h"
+#include "support/file_folder.h"
+#include "support/formats_sides.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,15 +13,14 @@
 #include <memory>
 
 using namespace vornik;
+using vornik::test::BytesOf;
 using vornik::test::ErrorOf;
 using vornik::test::FormatsErrorOf;
+using vornik::test::kSides;
+using vornik::test::PutBytes;
+using vornik::test::Side;
 
 namespace {
-
-// Each case runs through the file rules themselves and through the editor's wrapper of them.
-enum class Side { Formats, Editor };
-
-const std::pair<const char *, Side> kSides[] = {{"formats", Side::Formats}, {"editor", Side::Editor}};
 
 // What a load left: its error, the tree's lines and the selected item.
 struct Loaded {
@@ -26,14 +28,6 @@ struct Loaded {
     QStringList lines;
     int selected = 0;
 };
-
-QStringList textsOf(const std::vector<std::string> &lines)
-{
-    QStringList texts;
-    for (const std::string &line : lines)
-        texts << QString::fromStdString(line);
-    return texts;
-}
 
 // Loads the file into a tree that held one line before.
 Loaded load(Side side, const QString &path)
@@ -43,7 +37,7 @@ Loaded load(Side side, const QString &path)
         formats::TreeList tree;
         tree.addLine("прежняя строка");
         loaded.error = FormatsErrorOf([&] { tree.load(formats::PathFromUtf8(path.toStdString())); });
-        loaded.lines = textsOf(tree.lines());
+        loaded.lines = TextsOfUtf8(tree.lines());
         loaded.selected = tree.selected();
     } else {
         TreeList tree;
@@ -55,94 +49,23 @@ Loaded load(Side side, const QString &path)
     return loaded;
 }
 
-void putBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 } // namespace
 
-Q_DECLARE_METATYPE(Side)
-
-class TestFormatsTreeList : public QObject {
+class TestFormatsTreeList : public QObject, private test::FileFolderFixture {
     Q_OBJECT
 
 private slots:
     void init();
 
-    void loads_data();
-    void loads();
     void missingFileLeavesTheTree_data();
     void missingFileLeavesTheTree();
     void savesWhatWasBuilt_data();
     void savesWhatWasBuilt();
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_path;
 };
 
 void TestFormatsTreeList::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_path = m_dir->filePath(QStringLiteral("Объекты.list"));
-}
-
-void TestFormatsTreeList::loads_data()
-{
-    QTest::addColumn<Side>("side");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QString>("error");
-
-    const QString tooLong = QStringLiteral("Line too long");
-    const QString loadError = QStringLiteral("File load error");
-    const QByteArray fits(4095, 'x');
-    const QByteArray full(4096, 'x');
-    const QList<std::tuple<const char *, QByteArray, QStringList, QString>> rows{
-        {"empty file", QByteArray(), QStringList(), QString()},
-        {"a tree", "A\r\n\tB\r\n\t\tC\r\n\tD\r\nE\r\n", QStringList({"A", "\tB", "\t\tC", "\tD", "E"}), QString()},
-        {"cyrillic", "\xd1\xf2\xe5\xed\xfb\r\n\t\xa8\r\n", QStringList({"Стены", "\tЁ"}), QString()},
-        {"first line indented once", "\tA\r\n\t\tB\r\n\tC\r\n", QStringList({"A", "\tB", "C"}), QString()},
-        {"spaces indent", "A\r\n B\r\n", QStringList({"A", "\tB"}), QString()},
-        {"lone LF belongs to the line", "A\nB\r\n", QStringList({"A\nB"}), QString()},
-        {"one LF after CR is the line end", "A\r\n\nB", QStringList({"A", "\nB"}), QString()},
-        {"no last line end", "A\r\nB", QStringList({"A", "B"}), QString()},
-        {"end-of-data byte", "A\r\n\x1a\x42\r\n", QStringList({"A"}), QString()},
-        {"first line indented twice", "\t\tA\r\nB\r\n", QStringList(), loadError},
-        {"two levels down keeps the lines before", "A\r\n\tB\r\n\t\t\tC\r\nD\r\n", QStringList({"A", "\tB"}), loadError},
-        {"above the first line", "\tA\r\nB\r\n", QStringList({"A"}), loadError},
-        {"longest line", fits + "\r\n", QStringList({QString::fromLatin1(fits)}), QString()},
-        {"longest last line", full, QStringList({QString::fromLatin1(full)}), QString()},
-        {"line too long", "A\r\n" + full + "\r\nB\r\n", QStringList({"A"}), tooLong},
-        {"last line too long before the end byte", full + "\x1a", QStringList(), tooLong},
-    };
-    for (const auto &[name, bytes, lines, error] : rows) {
-        for (const auto &[sideName, side] : kSides)
-            QTest::addRow("%s, %s", name, sideName) << side << bytes << lines << error;
-    }
-}
-
-void TestFormatsTreeList::loads()
-{
-    QFETCH(Side, side);
-    QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, lines);
-    QFETCH(QString, error);
-    putBytes(m_path, bytes);
-    const Loaded loaded = load(side, m_path);
-    QCOMPARE(loaded.error, error);
-    QCOMPARE(loaded.lines, lines);
-    QCOMPARE(loaded.selected, lines.isEmpty() ? 0 : 1);
+    renewFolder(QStringLiteral("Объекты.list"));
 }
 
 void TestFormatsTreeList::missingFileLeavesTheTree_data()
@@ -198,7 +121,7 @@ void TestFormatsTreeList::savesWhatWasBuilt()
         error = ErrorOf([&] { tree.save(m_path); });
     }
     QCOMPARE(found, 1);
-    QCOMPARE(bytesOf(m_path), expected);
+    QCOMPARE(BytesOf(m_path), expected);
     QCOMPARE(error, QStringLiteral("Символ «ä» (U+00E4) нельзя записать в кодировке Windows-1251."));
 }
 

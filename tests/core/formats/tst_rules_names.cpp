@@ -1,4 +1,3 @@
-#include "core/catalogue/kind_tag.h"
 #include "core/error/vornik_error.h"
 #include "core/map/map_list.h"
 #include "core/media/sound_files.h"
@@ -11,7 +10,6 @@
 #include "core/text/formats_bridge.h"
 #include "engine/core/formats/file_name_rule.h"
 #include "engine/core/formats/format_error.h"
-#include "engine/core/formats/kind_tag.h"
 #include "engine/core/formats/map_list.h"
 #include "engine/core/formats/names.h"
 #include "engine/core/formats/paths.h"
@@ -56,10 +54,6 @@ class TestRulesNames : public QObject {
     Q_OBJECT
 
 private slots:
-    void kindTags_data();
-    void kindTags();
-    void cleansObjectNames_data();
-    void cleansObjectNames();
     void wholeNumbers_data();
     void wholeNumbers();
     void fileNameFaults_data();
@@ -73,61 +67,6 @@ private slots:
     void formedNames();
     void screenLayoutAndColours();
 };
-
-void TestRulesNames::kindTags_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("name");
-
-    QTest::newRow("card") << "[Доступ]Ключ1" << "Доступ" << "Ключ1";
-    QTest::newRow("bracket in name") << "[Стена]A]B" << "Стена" << "A]B";
-    QTest::newRow("category") << "Карты доступа" << "" << "";
-    QTest::newRow("empty name") << "[Свет]" << "Свет" << "";
-    QTest::newRow("tabs anywhere") << "\t[Ст\tена]Кир\tпич\t" << "Стена" << "Кирпич";
-    QTest::newRow("bracket without opening") << "A]B" << "" << "B";
-    QTest::newRow("opening without closing") << "[Свет" << "Свет" << "[Свет";
-    QTest::newRow("brackets alone") << "[]" << "" << "";
-    QTest::newRow("closing first") << "]Ё" << "Ё" << "Ё";
-    QTest::newRow("letter in place of the opening") << "Ё]x" << "" << "x";
-    QTest::newRow("letters past Windows-1251") << "[中]名" << "中" << "名";
-    QTest::newRow("empty text") << "" << "" << "";
-}
-
-void TestRulesNames::kindTags()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, kind);
-    QFETCH(QString, name);
-    QCOMPARE(byRules(formats::KindOfTag, text), kind);
-    QCOMPARE(byRules(formats::NameOfTag, text), name);
-    QCOMPARE(KindOfTag(text), kind);
-    QCOMPARE(NameOfTag(text), name);
-    if (!kind.isEmpty()) {
-        QCOMPARE(TextOfUtf8(formats::MakeTag(Utf8OfText(kind), Utf8OfText(name))), MakeTag(kind, name));
-        QCOMPARE(KindOfTag(MakeTag(kind, name)), kind);
-    }
-}
-
-void TestRulesNames::cleansObjectNames_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("clean");
-
-    QTest::newRow("inner spaces") << "Красная дверь 2" << "Краснаядверь2";
-    QTest::newRow("separators and tab") << " a\\b/c\td " << "abcd";
-    QTest::newRow("kept characters") << "[x]_y" << "[x]_y";
-    QTest::newRow("only removable") << " \\/\t" << "";
-    QTest::newRow("no-break space stays") << "a\u00A0b" << "a\u00A0b";
-}
-
-void TestRulesNames::cleansObjectNames()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, clean);
-    QCOMPARE(byRules(formats::CleanObjectName, text), clean);
-    QCOMPARE(CleanObjectName(text), clean);
-}
 
 void TestRulesNames::wholeNumbers_data()
 {

@@ -1,6 +1,10 @@
 #include "core/error/messages.h"
 #include "core/error/vornik_error.h"
+#include "core/text/formats_bridge.h"
 #include "core/text/text_file.h"
+#include "engine/core/formats/cp1251.h"
+#include "support/error_of.h"
+#include "support/file_folder.h"
 #include "support/write_faults.h"
 
 #include <QDir>
@@ -12,85 +16,34 @@
 #include <memory>
 
 using namespace vornik;
+using vornik::test::BytesOf;
 using vornik::test::DiskFault;
+using vornik::test::ErrorOf;
+using vornik::test::FormatsErrorOf;
 using vornik::test::InjectedDiskFault;
+using vornik::test::PutBytes;
 
-namespace {
-
-void putBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
-
-class TestTextFile : public QObject {
+class TestTextFile : public QObject, private test::FileFolderFixture {
     Q_OBJECT
 
 private slots:
     void init();
 
-    void decodesBytes_data();
-    void decodesBytes();
     void everyByteRoundTrips();
     void undefinedByteKeepsTheRest();
     void refusesCharactersOutsideTheCodePage_data();
     void refusesCharactersOutsideTheCodePage();
 
-    void readsLines_data();
-    void readsLines();
-    void writesText_data();
-    void writesText();
-    void writesLines_data();
-    void writesLines();
 
     void missingFileCannotBeOpened();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
     void readOnlyFileIsNotReplaced();
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_path;
 };
 
 void TestTextFile::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_path = m_dir->filePath(QStringLiteral("Блокнот.txt"));
-}
-
-void TestTextFile::decodesBytes_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("ascii") << QByteArray("Aa0~\x7f") << QStringLiteral("Aa0~\u007f");
-    QTest::newRow("capital a to ya") << QByteArray("\xc0\xdf") << QStringLiteral("АЯ");
-    QTest::newRow("small a to ya") << QByteArray("\xe0\xff") << QStringLiteral("ая");
-    QTest::newRow("yo") << QByteArray("\xa8\xb8") << QStringLiteral("Ёё");
-    QTest::newRow("euro, numero, quotes") << QByteArray("\x88\xb9\xab\xbb") << QStringLiteral("€№«»");
-    QTest::newRow("no-break space") << QByteArray("\xa0") << QStringLiteral("\u00a0");
-    QTest::newRow("undefined 0x98") << QByteArray("\x98") << QStringLiteral("\u0098");
-    QTest::newRow("zero byte") << QByteArray("a\0b", 3) << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
-    QTest::newRow("empty") << QByteArray() << QString();
-}
-
-void TestTextFile::decodesBytes()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, text);
-    QCOMPARE(DecodeCp1251(bytes), text);
-    QCOMPARE(EncodeCp1251(text), bytes);
+    renewFolder(QStringLiteral("Блокнот.txt"));
 }
 
 void TestTextFile::everyByteRoundTrips()
@@ -104,125 +57,52 @@ void TestTextFile::everyByteRoundTrips()
     QCOMPARE(text.size(), all.size());
     QCOMPARE(EncodeCp1251(text), all);
 
-    putBytes(m_path, all);
+    PutBytes(m_path, all);
     WriteFileBytes(m_path, EncodeCp1251(DecodeCp1251(ReadFileBytes(m_path))));
-    QCOMPARE(bytesOf(m_path), all);
+    QCOMPARE(BytesOf(m_path), all);
 }
 
 void TestTextFile::undefinedByteKeepsTheRest()
 {
     const QByteArray bytes("\xc4\xe0\x98\xed\xe5\xf2\r\n\x98\r\n\xea\xee\xed\xe5\xf6");
-    putBytes(m_path, bytes);
+    PutBytes(m_path, bytes);
     QCOMPARE(ReadTextLines(m_path), QStringList({QStringLiteral("Да\u0098нет"), QStringLiteral("\u0098"),
                                                  QStringLiteral("конец")}));
     WriteTextLines(m_path, ReadTextLines(m_path));
-    QCOMPARE(bytesOf(m_path), bytes + "\r\n");
+    QCOMPARE(BytesOf(m_path), bytes + "\r\n");
 }
 
 void TestTextFile::refusesCharactersOutsideTheCodePage_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<uint>("refused");   // the first character the code page lacks
 
-    QTest::newRow("a umlaut") << QStringLiteral("Привет, äbc") << messages::notInCodePage(QChar(0x00e4));
-    QTest::newRow("first of several") << QStringLiteral("abc中ä") << messages::notInCodePage(QChar(0x4e2d));
-    QTest::newRow("after undefined") << QStringLiteral("\u0098x\u0098ä") << messages::notInCodePage(QChar(0x00e4));
-    QTest::newRow("beyond the plane") << QStringLiteral("x😀") << messages::notInCodePage(char32_t(0x1f600));
-    QTest::newRow("lone surrogate") << QString(QStringLiteral("ab") + QChar(0xd800) + QStringLiteral("c"))
-                                    << messages::notInCodePage(QChar(0xd800));
-    QTest::newRow("substitute character itself") << QStringLiteral("\ufffd") << messages::notInCodePage(QChar(0xfffd));
+    QTest::newRow("a umlaut") << QStringLiteral("Привет, äbc") << 0xe4u;
+    QTest::newRow("first of several") << QStringLiteral("abc中ä") << 0x4e2du;
+    QTest::newRow("after undefined") << QStringLiteral("\u0098x\u0098ä") << 0xe4u;
+    QTest::newRow("after the undefined byte's character") << QStringLiteral("\u0098xä") << 0xe4u;
+    QTest::newRow("beyond the plane") << QStringLiteral("x😀") << 0x1f600u;
+    QTest::newRow("lone surrogate") << QString(QStringLiteral("ab") + QChar(0xd800) + QStringLiteral("c")) << 0xd800u;
+    QTest::newRow("substitute character itself") << QStringLiteral("\ufffd") << 0xfffdu;
+    QTest::newRow("replacement character") << QStringLiteral("a\ufffd") << 0xfffdu;
+    QTest::newRow("micro sign's neighbour") << QStringLiteral("µ¸") << 0xb8u;
 }
 
 void TestTextFile::refusesCharactersOutsideTheCodePage()
 {
     QFETCH(QString, text);
-    QFETCH(QString, message);
-    try {
-        EncodeCp1251(text);
-        QFAIL("no error");
-    } catch (const VornikError &e) {
-        QCOMPARE(e.message(), message);
-    }
+    QFETCH(uint, refused);
+    const QString message = messages::notInCodePage(char32_t(refused));
+    const QString code = QStringLiteral("(U+") + QString::number(refused, 16).toUpper().rightJustified(4, u'0') + u')';
+    QVERIFY2(message.contains(code), qPrintable(message));
+    // The rules and the editor's wrapper of them refuse alike.
+    QCOMPARE(FormatsErrorOf([&] { formats::EncodeCp1251(Utf8OfText(text)); }), message);
+    QCOMPARE(ErrorOf([&] { EncodeCp1251(text); }), message);
 
-    putBytes(m_path, "old\r\n");
+    PutBytes(m_path, "old\r\n");
     QVERIFY_THROWS_EXCEPTION(VornikError, WriteTextFile(m_path, text));
     QVERIFY_THROWS_EXCEPTION(VornikError, WriteTextLines(m_path, {text}));
-    QCOMPARE(bytesOf(m_path), QByteArray("old\r\n"));
-}
-
-void TestTextFile::readsLines_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("empty file") << QByteArray() << QStringList() << QString();
-    QTest::newRow("no line end") << QByteArray("a") << QStringList({"a"}) << "a";
-    QTest::newRow("final CR LF") << QByteArray("a\r\n") << QStringList({"a"}) << "a\n";
-    QTest::newRow("CR LF") << QByteArray("a\r\nb") << QStringList({"a", "b"}) << "a\nb";
-    QTest::newRow("lone CR") << QByteArray("a\rb\r") << QStringList({"a", "b"}) << "a\nb\n";
-    QTest::newRow("lone LF") << QByteArray("a\nb\n") << QStringList({"a", "b"}) << "a\nb\n";
-    QTest::newRow("LF CR is two ends") << QByteArray("a\n\rb") << QStringList({"a", "", "b"}) << "a\n\nb";
-    QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << QStringList({"a", "", "b"}) << "a\n\nb";
-    QTest::newRow("empty lines") << QByteArray("\r\n\r\n") << QStringList({"", ""}) << "\n\n";
-    QTest::newRow("mixed") << QByteArray("1\r\n2\r3\n4") << QStringList({"1", "2", "3", "4"}) << "1\n2\n3\n4";
-    QTest::newRow("cyrillic") << QByteArray("\xd1\xf2\xe5\xed\xe0\r\n") << QStringList({"Стена"}) << "Стена\n";
-    QTest::newRow("tabs kept") << QByteArray("\ta \r\n") << QStringList({"\ta "}) << "\ta \n";
-}
-
-void TestTextFile::readsLines()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, lines);
-    QFETCH(QString, text);
-    putBytes(m_path, bytes);
-    QCOMPARE(ReadTextLines(m_path), lines);
-    QCOMPARE(ReadTextFile(m_path), text);
-}
-
-void TestTextFile::writesText_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QByteArray>("bytes");
-
-    QTest::newRow("empty") << QString() << QByteArray();
-    QTest::newRow("one line") << "a" << QByteArray("a");
-    QTest::newRow("two lines") << "a\nb" << QByteArray("a\r\nb");
-    QTest::newRow("final line end") << "a\n" << QByteArray("a\r\n");
-    QTest::newRow("empty line") << "\n" << QByteArray("\r\n");
-    QTest::newRow("CR LF stays one end") << "a\r\nb" << QByteArray("a\r\nb");
-    QTest::newRow("lone CR") << "a\rb" << QByteArray("a\r\nb");
-    QTest::newRow("cyrillic") << "Это можно стереть\n\nи написать свою..."
-                              << QByteArray("\xdd\xf2\xee \xec\xee\xe6\xed\xee \xf1\xf2\xe5\xf0\xe5\xf2\xfc\r\n\r\n"
-                                            "\xe8 \xed\xe0\xef\xe8\xf1\xe0\xf2\xfc \xf1\xe2\xee\xfe...");
-}
-
-void TestTextFile::writesText()
-{
-    QFETCH(QString, text);
-    QFETCH(QByteArray, bytes);
-    putBytes(m_path, "a much longer old content\r\n");
-    WriteTextFile(m_path, text);
-    QCOMPARE(bytesOf(m_path), bytes);
-}
-
-void TestTextFile::writesLines_data()
-{
-    QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QByteArray>("bytes");
-
-    QTest::newRow("none") << QStringList() << QByteArray();
-    QTest::newRow("one empty") << QStringList({""}) << QByteArray("\r\n");
-    QTest::newRow("two") << QStringList({"a", "Ёж"}) << QByteArray("a\r\n\xa8\xe6\r\n");
-    QTest::newRow("spaces kept") << QStringList({" a\t"}) << QByteArray(" a\t\r\n");
-}
-
-void TestTextFile::writesLines()
-{
-    QFETCH(QStringList, lines);
-    QFETCH(QByteArray, bytes);
-    WriteTextLines(m_path, lines);
-    QCOMPARE(bytesOf(m_path), bytes);
+    QCOMPARE(BytesOf(m_path), QByteArray("old\r\n"));
 }
 
 void TestTextFile::missingFileCannotBeOpened()
@@ -239,7 +119,7 @@ void TestTextFile::missingFileCannotBeOpened()
         }
     }
     QVERIFY(!TryReadFileBytes(m_path));
-    putBytes(m_path, "x");
+    PutBytes(m_path, "x");
     QCOMPARE(TryReadFileBytes(m_path), std::optional<QByteArray>("x"));
 }
 
@@ -269,12 +149,12 @@ void TestTextFile::failedWriteKeepsTheOldFile()
     }
     QCOMPARE(QFileInfo(path).isDir(), isFolder);
     QCOMPARE(QFileInfo::exists(path), isFolder);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(folderFiles(), QStringList());
 }
 
 void TestTextFile::readOnlyFileIsNotReplaced()
 {
-    putBytes(m_path, "old\r\n");
+    PutBytes(m_path, "old\r\n");
     QVERIFY(QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ReadUser));
     const InjectedDiskFault readOnlyEvenForRoot(DiskFault::ReadOnlyFiles, 0);
 
@@ -285,8 +165,8 @@ void TestTextFile::readOnlyFileIsNotReplaced()
     } catch (const VornikError &e) {
         QVERIFY2(e.message().startsWith(start) && e.message().size() > start.size(), qPrintable(e.message()));
     }
-    QCOMPARE(bytesOf(m_path), QByteArray("old\r\n"));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(m_path).fileName()});
+    QCOMPARE(BytesOf(m_path), QByteArray("old\r\n"));
+    QCOMPARE(folderFiles(), QStringList{QFileInfo(m_path).fileName()});
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

@@ -1,6 +1,9 @@
 #include "core/error/messages.h"
+#include "core/text/formats_bridge.h"
 #include "core/treelist/tree_list.h"
+#include "engine/core/formats/tree_list.h"
 #include "support/error_of.h"
+#include "support/formats_sides.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +12,9 @@
 
 using namespace vornik;
 using vornik::test::ErrorOf;
+using vornik::test::FormatsErrorOf;
+using vornik::test::kSides;
+using vornik::test::Side;
 
 namespace {
 
@@ -32,6 +38,46 @@ QByteArray repeated(qsizetype length)
 QString repeatedText(qsizetype length)
 {
     return QString(length, QLatin1Char('x'));
+}
+
+// A case of reading a file, run through the file rules themselves and through the editor's
+// wrapper of them.
+void addReadRow(const char *name, const QByteArray &bytes, const QStringList &lines, const QString &error)
+{
+    for (const auto &[sideName, side] : kSides)
+        QTest::addRow("%s, %s", name, sideName) << side << bytes << lines << error;
+}
+
+// What a load left: its error, the tree's lines, its count and the selected item.
+struct Loaded {
+    QString error;
+    QStringList lines;
+    int count = 0;
+    int selected = 0;
+};
+
+// Loads the file into a tree that already holds other nodes, the second one selected.
+Loaded loadOverOldTree(Side side, const QString &path)
+{
+    Loaded loaded;
+    if (side == Side::Formats) {
+        formats::TreeList tree;
+        tree.addLine("old");
+        tree.addLine("\told child");
+        tree.setSelected(2);
+        loaded.error = FormatsErrorOf([&] { tree.load(FormatsPath(path)); });
+        loaded.lines = TextsOfUtf8(tree.lines());
+        loaded.count = tree.count();
+        loaded.selected = tree.selected();
+    } else {
+        TreeList tree = treeOfLines({"old", "\told child"});
+        tree.setSelected(2);
+        loaded.error = ErrorOf([&] { tree.load(path); });
+        loaded.lines = tree.lines();
+        loaded.count = tree.count();
+        loaded.selected = tree.selected();
+    }
+    return loaded;
 }
 
 } // namespace
@@ -99,6 +145,7 @@ QByteArray TestTreeList::readFile(const QString &path)
 
 void TestTreeList::addReadRowColumns()
 {
+    QTest::addColumn<Side>("side");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");   // lines view after loading, the kept part on an error
     QTest::addColumn<QString>("error");
@@ -107,17 +154,16 @@ void TestTreeList::addReadRowColumns()
 // Loads the file into a tree that already holds other nodes: loading must replace them.
 void TestTreeList::checkRead()
 {
+    QFETCH(Side, side);
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     QFETCH(QString, error);
 
-    TreeList tree = treeOfLines({"old", "\told child"});
-    tree.setSelected(2);
-    const QString path = writeFile(bytes);
-    QCOMPARE(ErrorOf([&] { tree.load(path); }), error);
-    QCOMPARE(tree.lines(), lines);
-    QCOMPARE(tree.count(), lines.size());
-    QCOMPARE(tree.selected(), lines.isEmpty() ? 0 : 1);
+    const Loaded loaded = loadOverOldTree(side, writeFile(bytes));
+    QCOMPARE(loaded.error, error);
+    QCOMPARE(loaded.lines, lines);
+    QCOMPARE(loaded.count, lines.size());
+    QCOMPARE(loaded.selected, lines.isEmpty() ? 0 : 1);
 }
 
 void TestTreeList::readsFiles_data()
@@ -125,58 +171,52 @@ void TestTreeList::readsFiles_data()
     addReadRowColumns();
     const QString loadError = messages::fileLoadError();
 
-    QTest::newRow("tabs give depth, shallower by two")
-        << QByteArray("A\r\n\tB\r\n\t\tC\r\nD\r\n") << QStringList{"A", "\tB", "\t\tC", "D"} << QString();
-    QTest::newRow("spaces give depth")
-        << QByteArray("A\r\n B\r\n  C\r\n") << QStringList{"A", "\tB", "\t\tC"} << QString();
-    QTest::newRow("space and tab each one level")
-        << QByteArray("A\r\n\tB\r\n \tC\r\n\t D\r\n") << QStringList{"A", "\tB", "\t\tC", "\t\tD"} << QString();
-    QTest::newRow("trailing spaces stay")
-        << QByteArray("A  \r\n\tB \r\n") << QStringList{"A  ", "\tB "} << QString();
-    QTest::newRow("spaces inside stay")
-        << QByteArray("A b\tc\r\n") << QStringList{"A b\tc"} << QString();
-    QTest::newRow("lone LF is text")
-        << QByteArray("A\nB\r\nC\n") << QStringList{"A\nB", "C\n"} << QString();
-    QTest::newRow("lone CR ends a line")
-        << QByteArray("A\rB\rC") << QStringList{"A", "B", "C"} << QString();
-    QTest::newRow("only one LF after CR is skipped")
-        << QByteArray("A\r\n\nB\r\n") << QStringList{"A", "\nB"} << QString();
-    QTest::newRow("CR CR LF is an empty line")
-        << QByteArray("A\r\r\nB") << QStringList{"A", "", "B"} << QString();
-    QTest::newRow("last line without line end")
-        << QByteArray("A\r\n\tB") << QStringList{"A", "\tB"} << QString();
-    QTest::newRow("empty line is depth 0")
-        << QByteArray("A\r\n\tB\r\n\r\n\tC\r\n") << QStringList{"A", "\tB", "", "\tC"} << QString();
-    QTest::newRow("only a line end") << QByteArray("\r\n") << QStringList{""} << QString();
-    QTest::newRow("empty file") << QByteArray() << QStringList{} << QString();
-    QTest::newRow("end mark inside a line")
-        << QByteArray("A\r\nB\x1A" "C\r\nD") << QStringList{"A", "B"} << QString();
-    QTest::newRow("end mark at line start")
-        << QByteArray("A\r\n\x1A\r\nB") << QStringList{"A"} << QString();
-    QTest::newRow("end mark first") << QByteArray("\x1A" "A\r\n") << QStringList{} << QString();
-    QTest::newRow("end mark hides bad lines")
-        << QByteArray("A\r\n\x1A\t\t\tB") << QStringList{"A"} << QString();
-    QTest::newRow("Windows-1251 text")
-        << QByteArray("\xC8\xE3\xF0\xEE\xEA\xE8\r\n\t[\xC8\xE3\xF0\xEE\xEA]\xC3\xE5\xF0\xEE\xE9\r\n")
-        << QStringList{"Игроки", "\t[Игрок]Герой"} << QString();
-    QTest::newRow("first line at depth 1 is a root child")
-        << QByteArray("\tA\r\n\t\tB\r\n\tC\r\n") << QStringList{"A", "\tB", "C"} << QString();
+    addReadRow("tabs give depth, shallower by two",
+               QByteArray("A\r\n\tB\r\n\t\tC\r\nD\r\n"), QStringList{"A", "\tB", "\t\tC", "D"}, QString());
+    addReadRow("spaces give depth", QByteArray("A\r\n B\r\n  C\r\n"), QStringList{"A", "\tB", "\t\tC"}, QString());
+    addReadRow("space and tab each one level",
+               QByteArray("A\r\n\tB\r\n \tC\r\n\t D\r\n"), QStringList{"A", "\tB", "\t\tC", "\t\tD"}, QString());
+    addReadRow("trailing spaces stay", QByteArray("A  \r\n\tB \r\n"), QStringList{"A  ", "\tB "}, QString());
+    addReadRow("spaces inside stay", QByteArray("A b\tc\r\n"), QStringList{"A b\tc"}, QString());
+    addReadRow("lone LF is text", QByteArray("A\nB\r\nC\n"), QStringList{"A\nB", "C\n"}, QString());
+    addReadRow("lone CR ends a line", QByteArray("A\rB\rC"), QStringList{"A", "B", "C"}, QString());
+    addReadRow("only one LF after CR is skipped", QByteArray("A\r\n\nB\r\n"), QStringList{"A", "\nB"}, QString());
+    addReadRow("CR CR LF is an empty line", QByteArray("A\r\r\nB"), QStringList{"A", "", "B"}, QString());
+    addReadRow("last line without line end", QByteArray("A\r\n\tB"), QStringList{"A", "\tB"}, QString());
+    addReadRow("empty line is depth 0",
+               QByteArray("A\r\n\tB\r\n\r\n\tC\r\n"), QStringList{"A", "\tB", "", "\tC"}, QString());
+    addReadRow("only a line end", QByteArray("\r\n"), QStringList{""}, QString());
+    addReadRow("empty file", QByteArray(), QStringList{}, QString());
+    addReadRow("end mark inside a line", QByteArray("A\r\nB\x1A" "C\r\nD"), QStringList{"A", "B"}, QString());
+    addReadRow("end mark at line start", QByteArray("A\r\n\x1A\r\nB"), QStringList{"A"}, QString());
+    addReadRow("end mark first", QByteArray("\x1A" "A\r\n"), QStringList{}, QString());
+    addReadRow("end mark hides bad lines", QByteArray("A\r\n\x1A\t\t\tB"), QStringList{"A"}, QString());
+    addReadRow("Windows-1251 text",
+               QByteArray("\xC8\xE3\xF0\xEE\xEA\xE8\r\n\t[\xC8\xE3\xF0\xEE\xEA]\xC3\xE5\xF0\xEE\xE9\r\n"),
+               QStringList{"Игроки", "\t[Игрок]Герой"}, QString());
+    addReadRow("first line at depth 1 is a root child",
+               QByteArray("\tA\r\n\t\tB\r\n\tC\r\n"), QStringList{"A", "\tB", "C"}, QString());
 
-    QTest::newRow("first line at depth 2")
-        << QByteArray("\t\tA\r\nB\r\n") << QStringList{} << loadError;
-    QTest::newRow("deeper by two keeps earlier lines")
-        << QByteArray("A\r\n\tB\r\n\t\t\tC\r\nD\r\n") << QStringList{"A", "\tB"} << loadError;
-    QTest::newRow("deeper by two with spaces")
-        << QByteArray("A\r\n  B\r\n") << QStringList{"A"} << loadError;
-    QTest::newRow("climb above the root")
-        << QByteArray("\tA\r\n\t\tB\r\nC\r\nD\r\n") << QStringList{"A", "\tB"} << loadError;
-    QTest::newRow("empty line after a first line at depth 1")
-        << QByteArray("\tA\r\n\r\n") << QStringList{"A"} << loadError;
-    QTest::newRow("bad last line without line end")
-        << QByteArray("A\r\n\t\tB") << QStringList{"A"} << loadError;
-    QTest::newRow("too long line keeps earlier lines")
-        << (QByteArray("A\r\n\tB\r\n") + repeated(5000) + "\r\nC\r\n") << QStringList{"A", "\tB"}
-        << messages::lineTooLong();
+    addReadRow("a tree", QByteArray("A\r\n\tB\r\n\t\tC\r\n\tD\r\nE\r\n"), QStringList{"A", "\tB", "\t\tC", "\tD", "E"},
+               QString());
+    addReadRow("cyrillic", QByteArray("\xd1\xf2\xe5\xed\xfb\r\n\t\xa8\r\n"), QStringList{"Стены", "\tЁ"}, QString());
+    addReadRow("spaces indent", QByteArray("A\r\n B\r\n"), QStringList{"A", "\tB"}, QString());
+    addReadRow("lone LF belongs to the line", QByteArray("A\nB\r\n"), QStringList{"A\nB"}, QString());
+    addReadRow("one LF after CR is the line end", QByteArray("A\r\n\nB"), QStringList{"A", "\nB"}, QString());
+    addReadRow("no last line end", QByteArray("A\r\nB"), QStringList{"A", "B"}, QString());
+    addReadRow("end-of-data byte", QByteArray("A\r\n\x1a\x42\r\n"), QStringList{"A"}, QString());
+
+    addReadRow("first line at depth 2", QByteArray("\t\tA\r\nB\r\n"), QStringList{}, loadError);
+    addReadRow("deeper by two keeps earlier lines",
+               QByteArray("A\r\n\tB\r\n\t\t\tC\r\nD\r\n"), QStringList{"A", "\tB"}, loadError);
+    addReadRow("deeper by two with spaces", QByteArray("A\r\n  B\r\n"), QStringList{"A"}, loadError);
+    addReadRow("above the first line", QByteArray("\tA\r\nB\r\n"), QStringList{"A"}, loadError);
+    addReadRow("climb above the root", QByteArray("\tA\r\n\t\tB\r\nC\r\nD\r\n"), QStringList{"A", "\tB"}, loadError);
+    addReadRow("empty line after a first line at depth 1", QByteArray("\tA\r\n\r\n"), QStringList{"A"}, loadError);
+    addReadRow("bad last line without line end", QByteArray("A\r\n\t\tB"), QStringList{"A"}, loadError);
+    addReadRow("too long line keeps earlier lines",
+               (QByteArray("A\r\n\tB\r\n") + repeated(5000) + "\r\nC\r\n"),
+               QStringList{"A", "\tB"}, messages::lineTooLong());
 }
 
 void TestTreeList::readsFiles()
@@ -191,17 +231,14 @@ void TestTreeList::lineLengthLimit_data()
     addReadRowColumns();
     const QString tooLong = messages::lineTooLong();
 
-    QTest::newRow("4095 and CR at file start")
-        << (repeated(4095) + "\r\nB") << QStringList{repeatedText(4095), "B"} << QString();
-    QTest::newRow("4095 and CR after a line")
-        << ("A\r\n" + repeated(4095) + "\r\nB") << QStringList{"A", repeatedText(4095), "B"} << QString();
-    QTest::newRow("4096 and CR")
-        << ("A\r\n" + repeated(4096) + "\r\nB") << QStringList{"A"} << tooLong;
-    QTest::newRow("4096 and CR at file start") << (repeated(4096) + "\r\n") << QStringList{} << tooLong;
-    QTest::newRow("indentation counts")
-        << ("A\r\n\t" + repeated(4095) + "\r\n") << QStringList{"A"} << tooLong;
-    QTest::newRow("lone LF counts")
-        << ("A\r\n" + repeated(4094) + "\nx\r\n") << QStringList{"A"} << tooLong;
+    addReadRow("4095 and CR at file start",
+               (repeated(4095) + "\r\nB"), QStringList{repeatedText(4095), "B"}, QString());
+    addReadRow("4095 and CR after a line",
+               ("A\r\n" + repeated(4095) + "\r\nB"), QStringList{"A", repeatedText(4095), "B"}, QString());
+    addReadRow("4096 and CR", ("A\r\n" + repeated(4096) + "\r\nB"), QStringList{"A"}, tooLong);
+    addReadRow("4096 and CR at file start", (repeated(4096) + "\r\n"), QStringList{}, tooLong);
+    addReadRow("indentation counts", ("A\r\n\t" + repeated(4095) + "\r\n"), QStringList{"A"}, tooLong);
+    addReadRow("lone LF counts", ("A\r\n" + repeated(4094) + "\nx\r\n"), QStringList{"A"}, tooLong);
 
     // 800 lines of 5 bytes put the long line's start at byte 4000 of the file.
     QByteArray shortLines;
@@ -210,19 +247,21 @@ void TestTreeList::lineLengthLimit_data()
         shortLines += "abc\r\n";
         shortTexts << "abc";
     }
-    QTest::newRow("4095 and CR starting mid-buffer")
-        << (shortLines + repeated(4095) + "\r\nB") << (shortTexts + QStringList{repeatedText(4095), "B"})
-        << QString();
-    QTest::newRow("4096 and CR starting mid-buffer")
-        << (shortLines + repeated(4096) + "\r\nB") << shortTexts << tooLong;
+    addReadRow("4095 and CR starting mid-buffer",
+               (shortLines + repeated(4095) + "\r\nB"),
+               (shortTexts + QStringList{repeatedText(4095), "B"}), QString());
+    addReadRow("4096 and CR starting mid-buffer", (shortLines + repeated(4096) + "\r\nB"), shortTexts, tooLong);
 
-    QTest::newRow("last line of 4096 without line end")
-        << ("A\r\n" + repeated(4096)) << QStringList{"A", repeatedText(4096)} << QString();
-    QTest::newRow("last line of 4097 without line end")
-        << ("A\r\n" + repeated(4097)) << QStringList{"A"} << tooLong;
-    QTest::newRow("4095 and end mark")
-        << ("A\r\n" + repeated(4095) + "\x1A") << QStringList{"A", repeatedText(4095)} << QString();
-    QTest::newRow("4096 and end mark") << ("A\r\n" + repeated(4096) + "\x1A") << QStringList{"A"} << tooLong;
+    addReadRow("last line of 4096 without line end",
+               ("A\r\n" + repeated(4096)), QStringList{"A", repeatedText(4096)}, QString());
+    addReadRow("last line of 4097 without line end", ("A\r\n" + repeated(4097)), QStringList{"A"}, tooLong);
+    addReadRow("4095 and end mark",
+               ("A\r\n" + repeated(4095) + "\x1A"), QStringList{"A", repeatedText(4095)}, QString());
+    addReadRow("longest line", repeated(4095) + "\r\n", QStringList{repeatedText(4095)}, QString());
+    addReadRow("longest last line", repeated(4096), QStringList{repeatedText(4096)}, QString());
+    addReadRow("line too long", "A\r\n" + repeated(4096) + "\r\nB\r\n", QStringList{"A"}, tooLong);
+    addReadRow("last line too long before the end byte", repeated(4096) + "\x1a", QStringList{}, tooLong);
+    addReadRow("4096 and end mark", ("A\r\n" + repeated(4096) + "\x1A"), QStringList{"A"}, tooLong);
 }
 
 void TestTreeList::lineLengthLimit()
