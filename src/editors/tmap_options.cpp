@@ -163,9 +163,10 @@ void TMap_Options::save()
         WritePicture(m_floor->picture(), FloorTexturePath(m_shownProject, m_shownMap), kTextureFormat);
     if (!m_ceiling->isEmpty())
         WritePicture(m_ceiling->picture(), CeilingTexturePath(m_shownProject, m_shownMap), kTextureFormat);
-    // The map file takes the size with the next map save; the map does not count as changed.
+    // The map file takes the size with the next map save; until then the map counts as changed,
+    // so a size set and never saved is not lost without a question.
     if (sizeApplies)
-        m_context.map.setCanvasSize(size);
+        m_context.map.resizeCanvas(size);
 }
 
 void TMap_Options::closeEvent(QCloseEvent *event)

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 using namespace vornik;
@@ -200,12 +201,21 @@ void TestMapOptions::sizeSetOnlyForTheSelectedCurrentMap()
     f.save();
     QCOMPARE(f.messages(), QStringList());
     QCOMPARE(f.editor.map.canvasSize(), canvas);
-    QVERIFY(!f.editor.project.mapModified);
     // The files are the current map's, whichever entry is selected.
     QVERIFY(Shows(ReadPicture(FloorTexturePath(f.project, kFirstMap)), floor));
     QVERIFY(Shows(ReadPicture(FloorTexturePath(f.project, kSecondMap)), MapFixture::floor(kSecondMap)));
     QCOMPARE(BytesOf(f.track(kFirstMap, "mp3")), f.pickedTrack);
     QCOMPARE(BytesOf(f.track(kSecondMap, "wav")), f.secondTrack);
+    // A new size is a change of the map, so closing asks to save it; it is undone as one step.
+    const bool resized = canvas != MapDocument::kDefaultCanvasSize;
+    QCOMPARE(f.editor.project.mapModified, resized);
+    if (resized) {
+        QUndoStack &steps = f.editor.map.history().stack();
+        QCOMPARE(steps.undoText(), QStringLiteral("изменение размера карты"));
+        steps.undo();
+        QCOMPARE(f.editor.map.canvasSize(), MapDocument::kDefaultCanvasSize);
+        QVERIFY(!f.editor.project.mapModified);
+    }
 }
 
 void TestMapOptions::refusedSizeWritesNothing_data()

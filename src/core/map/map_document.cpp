@@ -4,6 +4,7 @@
 #include "core/map/clear_map_command.h"
 #include "core/map/move_entries_command.h"
 #include "core/map/remove_entries_command.h"
+#include "core/map/resize_canvas_command.h"
 #include "core/map/step_names.h"
 
 #include <algorithm>
@@ -31,6 +32,12 @@ void MapDocument::setCanvasSize(QSize size)
         return;
     m_canvasSize = size;
     emit canvasSizeChanged(size);
+}
+
+void MapDocument::resizeCanvas(QSize size)
+{
+    if (size != m_canvasSize)
+        edit(std::make_unique<ResizeCanvasCommand>(*this, size), steps::kResizing);
 }
 
 int MapDocument::add(QPoint position, const QString &tag, std::shared_ptr<const QImage> picture)

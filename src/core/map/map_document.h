@@ -30,7 +30,10 @@ public:
     explicit MapDocument(QObject *parent = nullptr);
 
     QSize canvasSize() const { return m_canvasSize; }
+    // Sets the size as it is read or reset, outside the map's history.
     void setCanvasSize(QSize size);
+    // The user's change of the size: a step of the map's history when it records.
+    void resizeCanvas(QSize size);
 
     int count() const { return static_cast<int>(m_entries.size()); }
     bool isEmpty() const { return m_entries.empty(); }

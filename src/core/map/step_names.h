@@ -11,6 +11,7 @@ inline const QString kMoving = QStringLiteral("перемещение");
 inline const QString kErasing = QStringLiteral("стирание");
 inline const QString kDeleting = QStringLiteral("удаление");
 inline const QString kClearing = QStringLiteral("очистка карты");
+inline const QString kResizing = QStringLiteral("изменение размера карты");
 inline const QString kCutting = QStringLiteral("вырезание");
 inline const QString kPasting = QStringLiteral("вставка");
 inline const QString kDuplicating = QStringLiteral("дублирование");
