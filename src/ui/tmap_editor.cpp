@@ -98,7 +98,7 @@ TMap_Editor::TMap_Editor(const QString &installFolder, Dialogs &dialogs, Progres
 
     auto *autosave = new QTimer(this);
     autosave->setInterval(kAutosaveInterval);
-    connect(autosave, &QTimer::timeout, this, [this] { RunGuarded(m_context.dialogs, [this] { AutosaveMap(m_context); }); });
+    connect(autosave, &QTimer::timeout, this, [this] { m_autosave.run(); });
     autosave->start();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/map/canvas_controller.h"
+#include "core/map/map_autosave.h"
 #include "core/map/map_document.h"
 #include "core/project/editor_context.h"
 #include "core/project/open_project.h"
@@ -103,6 +104,7 @@ private:
     CanvasController m_controller;
     EditorContext m_context;
     UnsavedChanges m_unsaved;
+    MapAutosave m_autosave{m_context};
     Windows m_windows;
 
     TreeListView *m_mapListView = nullptr;

@@ -2,6 +2,7 @@
 #include "core/map/map_file.h"
 #include "core/map/map_list.h"
 #include "core/map/map_operations.h"
+#include "core/map/map_autosave.h"
 #include "core/map/map_recovery.h"
 #include "core/project/paths.h"
 #include "core/project/project_save.h"
@@ -116,6 +117,7 @@ private slots:
     void recoveryGoesWithTheChanges_data();
     void recoveryGoesWithTheChanges();
     void killedAutosaveLeavesAWholeFile();
+    void failedAutosaveIsToldOnce();
 };
 
 void TestMapRecovery::autosaveWritesOnlyUnsavedChanges_data()
@@ -232,6 +234,31 @@ void TestMapRecovery::recoveryGoesWithTheChanges()
 
     QCOMPARE(QFile::exists(fixture.recovery("Карта1")), kept);
     QVERIFY(editor.dialogs.yesNoAnswers.empty());
+    QVERIFY(!editor.dialogs.hasUnscripted());
+}
+
+// A full disk is told at the first failed autosave, not every minute after it; once a write goes
+// through again, the next failure is told again.
+void TestMapRecovery::failedAutosaveIsToldOnce()
+{
+    RecoveryFixture fixture;
+    TestEditor &editor = fixture.editor;
+    AddPlacedObject(editor.context, 64, 64, kWall);
+    editor.project.mapModified = true;
+    MapAutosave autosave(editor.context);
+    const auto failingMinutes = [&autosave](int minutes) {
+        InjectedDiskFault full(DiskFault::NoSpace, 0);
+        for (int minute = 0; minute < minutes; ++minute)
+            autosave.run();
+    };
+
+    failingMinutes(3);
+    QCOMPARE(editor.dialogs.asked.size(), 1);
+    QVERIFY(editor.dialogs.asked.first().startsWith("message:"));
+    autosave.run();
+    QCOMPARE(ReadFileBytes(fixture.recovery("Карта1")), fixture.canvasBytes());
+    failingMinutes(2);
+    QCOMPARE(editor.dialogs.asked, QStringList(2, editor.dialogs.asked.first()));
     QVERIFY(!editor.dialogs.hasUnscripted());
 }
 
