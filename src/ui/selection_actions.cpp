@@ -32,9 +32,6 @@ SelectionActions::SelectionActions(EditorContext &context, CanvasWidget *canvas)
     duplicate = make(QStringLiteral("Дублировать"), QKeySequence(Qt::CTRL | Qt::Key_D),
                      [this] { DuplicateSelection(m_context); });
     remove = make(QStringLiteral("Удалить"), QKeySequence::Delete, [this] { DeleteSelection(m_context); });
-    // Delete belongs to the canvas: elsewhere the key keeps its own meaning.
-    remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    m_canvas->view()->addAction(remove);
     selectAll = make(QStringLiteral("Выделить всё"), QKeySequence::SelectAll, [this] { SelectAll(m_context); });
 }
 
@@ -42,6 +39,10 @@ QAction *SelectionActions::make(const QString &caption, const QKeySequence &keys
 {
     auto *action = new QAction(caption, this);
     action->setShortcut(keys);
+    // The keys belong to the canvas: in the object tree, the map list or a field they keep their
+    // own meaning (the menu items act on the canvas from anywhere).
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_canvas->view()->addAction(action);
     connect(action, &QAction::triggered, this, [this, command] { m_canvas->run(command); });
     return action;
 }

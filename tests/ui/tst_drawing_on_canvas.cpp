@@ -76,6 +76,8 @@ private slots:
     void keysChooseTheTools();
     void roomDrawnWithTheMouse();
     void findOnMapFromTheTree();
+    void selectionKeysBelongToTheCanvas_data();
+    void selectionKeysBelongToTheCanvas();
 };
 
 void TestDrawingOnCanvas::keysChooseTheTools_data()
@@ -192,3 +194,32 @@ void TestDrawingOnCanvas::findOnMapFromTheTree()
 
 QTEST_MAIN(TestDrawingOnCanvas)
 #include "tst_drawing_on_canvas.moc"
+
+void TestDrawingOnCanvas::selectionKeysBelongToTheCanvas_data()
+{
+    QTest::addColumn<bool>("canvasFocused");
+    QTest::addColumn<int>("selected");   // after Ctrl+A
+    QTest::addColumn<int>("copies");     // after Ctrl+D
+    QTest::newRow("canvas focused") << true << 3 << 6;
+    // Keys pressed while the object tree has the keyboard leave the map alone.
+    QTest::newRow("object tree focused") << false << 0 << 3;
+}
+
+void TestDrawingOnCanvas::selectionKeysBelongToTheCanvas()
+{
+    QFETCH(bool, canvasFocused);
+    QFETCH(int, selected);
+    QFETCH(int, copies);
+    DrawingWindowFixture f;
+    for (int x : {0, 32, 64})
+        AddPlacedObject(f.context(), x, 0);
+    QWidget *focused = canvasFocused ? static_cast<QWidget *>(f.canvas().view()) : f.window.objectTreeView();
+    focused->setFocus();
+    QTRY_VERIFY(focused->hasFocus());
+
+    QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(f.context().map.selection().count(), selected);
+    QTest::keyClick(focused, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(f.context().map.count(), copies);
+    QVERIFY(!f.dialogs.hasUnscripted());
+}
