@@ -11,6 +11,7 @@
 #include "core/project/editor_context.h"
 #include "core/project/open_project.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -202,17 +203,14 @@ void CanvasController::refreshPlacedIcons(EditorContext &context, const QString 
         return;
     MapDocument &map = context.map;
     const QString tag = kindPrefix + name;
-    std::optional<MapDocument::BulkChange> bulk;
-    std::shared_ptr<const QImage> picture;
-    for (int index = 0; index < map.count(); ++index) {
-        if (map.entry(index).tag != tag)
-            continue;
-        if (!bulk) {
-            picture = map.icons().reload(PlacedIconPath(context.project.projectFolder, name));
-            bulk.emplace(map);
-        }
-        map.setPicture(index, picture);
-    }
+    const QString path = PlacedIconPath(context.project.projectFolder, name);
+    const bool shown = std::any_of(map.entries().begin(), map.entries().end(),
+                                   [&tag](const PlacedObject &entry) { return entry.tag == tag; });
+    // Without a copy on the canvas a missing icon has nowhere to show: copies an undo brings back
+    // keep the picture they had.
+    if (!shown && !QFileInfo::exists(path))
+        return;
+    map.renewIcon(tag, map.icons().reload(path));
 }
 
 QPoint CanvasController::gridPoint(QPoint position) const

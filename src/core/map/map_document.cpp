@@ -111,6 +111,19 @@ void MapDocument::setPicture(int index, std::shared_ptr<const QImage> picture)
     announce(oldArea, newArea);
 }
 
+void MapDocument::renewIcon(const QString &tag, std::shared_ptr<const QImage> picture)
+{
+    m_renewedIcons.insert(tag, picture);
+    std::optional<BulkChange> bulk;
+    for (int index = 0; index < count(); ++index) {
+        if (m_entries[index].tag != tag)
+            continue;
+        if (!bulk)
+            bulk.emplace(*this);
+        setPicture(index, picture);
+    }
+}
+
 void MapDocument::clear()
 {
     const bool hadContent = !m_entries.empty() || !m_unreadLines.isEmpty();
@@ -132,6 +145,7 @@ MapDocument::Content MapDocument::wipe()
     m_serials.clear();
     m_index.clear();
     m_icons.clear();
+    m_renewedIcons.clear();
     m_selection.clear();
     if (m_bulkDepth == 0)
         emit reset();
@@ -148,6 +162,14 @@ void MapDocument::edit(std::unique_ptr<QUndoCommand> change, const QString &step
         change->redo();
 }
 
+PlacedObject MapDocument::withRenewedIcon(PlacedObject entry) const
+{
+    const auto renewed = m_renewedIcons.constFind(entry.tag);
+    if (renewed != m_renewedIcons.constEnd())
+        entry.picture = *renewed;
+    return entry;
+}
+
 void MapDocument::insertEntries(const std::vector<IndexedEntry> &entries)
 {
     if (entries.empty())
@@ -157,7 +179,7 @@ void MapDocument::insertEntries(const std::vector<IndexedEntry> &entries)
     std::vector<std::uint64_t> serials;
     if (entries.front().index == int(oldCount)) {
         for (const IndexedEntry &added : entries) {
-            m_entries.push_back(added.entry);
+            m_entries.push_back(withRenewedIcon(added.entry));
             m_serials.push_back(0);
         }
     } else {
@@ -167,7 +189,7 @@ void MapDocument::insertEntries(const std::vector<IndexedEntry> &entries)
         auto next = entries.begin();
         for (std::size_t position = 0; position < oldCount + entries.size(); ++position) {
             if (next != entries.end() && next->index == int(position)) {
-                merged.push_back(next->entry);
+                merged.push_back(withRenewedIcon(next->entry));
                 serials.push_back(0);
                 ++next;
             } else {

@@ -7,6 +7,7 @@
 #include "core/map/spatial_index.h"
 
 #include <QByteArrayList>
+#include <QHash>
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -75,6 +76,9 @@ public:
 
     // The icons of the placed objects, shared between copies.
     IconCache &icons() { return m_icons; }
+    // The object's icon changed: every copy of the tag shows the new picture, and so do its copies
+    // that an undo brings back later.
+    void renewIcon(const QString &tag, std::shared_ptr<const QImage> picture);
 
     // While one exists, changes are not announced one by one; when the last one goes, the view is
     // told to redraw everything, and listChanged comes once if the list changed meanwhile. Loading
@@ -108,6 +112,8 @@ private:
     friend class ClearMapCommand;
     // Puts the entries in at their indexes (ascending, each the index it has once all are in).
     void insertEntries(const std::vector<IndexedEntry> &entries);
+    // The entry with its object's renewed icon, when the icon changed since the entry went.
+    PlacedObject withRenewedIcon(PlacedObject entry) const;
     // Takes out the entries at the indexes (ascending) and returns them with their indexes.
     std::vector<IndexedEntry> eraseEntries(const std::vector<int> &indexes);
     void shiftEntries(const std::vector<int> &indexes, QPoint offset);
@@ -134,6 +140,8 @@ private:
     MapHistory m_history;
     MapSelection m_selection;
     IconCache m_icons;
+    // The pictures renewed since the map was loaded, by tag, for the copies an undo brings back.
+    QHash<QString, std::shared_ptr<const QImage>> m_renewedIcons;
     QByteArrayList m_unreadLines;
     int m_bulkDepth = 0;
     bool m_listChangedInBulk = false;

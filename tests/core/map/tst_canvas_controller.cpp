@@ -47,6 +47,8 @@ private slots:
     void cursorLabels();
     void refreshReloadsOnlyThatObjectsCopies();
     void refreshOfAMissingIconFails();
+    void copiesBroughtBackShowTheRenewedIcon_data();
+    void copiesBroughtBackShowTheRenewedIcon();
     void everyChangeMarksTheMap_data();
     void everyChangeMarksTheMap();
 };
@@ -479,6 +481,36 @@ void TestCanvasController::refreshOfAMissingIconFails()
     }
     QVERIFY(!f.editor.progress.visible);
     QCOMPARE(f.editor.map.entry(0).size(), QSize(32, 32));
+}
+
+void TestCanvasController::copiesBroughtBackShowTheRenewedIcon_data()
+{
+    QTest::addColumn<bool>("cleared");   // the whole map cleared, or the copy deleted
+    QTest::newRow("deleted") << false;
+    QTest::newRow("map cleared") << true;
+}
+
+// The icon changes in the object's window while its copy is gone; the undo brings the copy back
+// with the new icon, as a copy left on the canvas shows it.
+void TestCanvasController::copiesBroughtBackShowTheRenewedIcon()
+{
+    QFETCH(bool, cleared);
+    CanvasFixture f;
+    f.place("Кирпич", {QPoint(0, 0)});
+    if (cleared)
+        f.editor.map.clear();
+    else
+        f.editor.map.remove(0);
+    QCOMPARE(f.editor.map.count(), 0);
+    QImage changed(24, 16, QImage::Format_RGB888);
+    changed.fill(Qt::green);
+    QVERIFY(changed.save(f.iconPath("Кирпич"), "BMP"));
+    f.canvas().refreshPlacedIcons(f.context(), "[Стена]", "Кирпич");
+
+    f.editor.map.history().stack().undo();
+    QCOMPARE(f.editor.map.count(), 1);
+    QCOMPARE(f.editor.map.entry(0).size(), QSize(24, 16));
+    QCOMPARE(f.editor.map.topmostAt({28, 10}), -1);
 }
 
 void TestCanvasController::everyChangeMarksTheMap_data()
