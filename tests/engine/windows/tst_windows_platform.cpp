@@ -252,7 +252,7 @@ void TestWindowsPlatform::videoOverTheWindow()
     const auto run = m_wine->run(kProbe, {"video", clip, report}, m_folder->path());
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = LinesOf(m_folder->filePath(report));
-    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.size(), 5);
     QCOMPARE(lines[0], QStringLiteral("opened yes"));
     QCOMPARE(lines[1], QStringLiteral("size %1x%2").arg(clipSize.width()).arg(clipSize.height()));
     // The window the clip shows in, and any the device puts in it, cover that place and are shown;
@@ -261,7 +261,12 @@ void TestWindowsPlatform::videoOverTheWindow()
     QVERIFY2(lines[2].startsWith(shownIn), qPrintable(lines[2]));
     for (const QString &shown : lines[2].mid(shownIn.size()).split(QStringLiteral(", ")))
         QVERIFY2(shown == place, qPrintable(lines[2]));
-    QCOMPARE(lines[3], QStringLiteral("ended"));
+    // The screen shows the clip's red in the middle of the window, as near as its JPEG frames
+    // keep it, not the game's black frame nor what was on the screen before.
+    const QStringList middle = lines[3].section(QLatin1Char(' '), 1).split(QLatin1Char(','));
+    QVERIFY2(lines[3].startsWith(QStringLiteral("middle ")) && middle.size() == 3, qPrintable(lines[3]));
+    QVERIFY2(middle[0].toInt() >= 200 && middle[1].toInt() <= 60 && middle[2].toInt() <= 60, qPrintable(lines[3]));
+    QCOMPARE(lines[4], QStringLiteral("ended"));
 }
 
 QTEST_MAIN(TestWindowsPlatform)

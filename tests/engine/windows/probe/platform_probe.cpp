@@ -266,6 +266,19 @@ std::string ShownChildren(HWND window)
     return search.found.empty() ? "nothing" : search.found;
 }
 
+// How far into the clip its picture is looked at: the first frames may come late.
+constexpr long kClipLookMs = 400;
+
+// The colour the screen shows at the point, as "R,G,B".
+std::string ScreenColourAt(POINT point)
+{
+    const HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, point.x, point.y);
+    ReleaseDC(nullptr, screen);
+    return std::to_string(GetRValue(colour)) + ',' + std::to_string(GetGValue(colour)) + ',' +
+           std::to_string(GetBValue(colour));
+}
+
 int Video(const std::string &clip, const std::filesystem::path &report)
 {
     std::ofstream out(report, std::ios::binary);
@@ -281,12 +294,17 @@ int Video(const std::string &clip, const std::filesystem::path &report)
     out << "size " << size.cx << 'x' << size.cy << '\n';
     const GameClock clock;
     bool placeTold = false;
+    bool pictureTold = false;
     while (!player.ended() && clock.elapsedMs() < 10000) {
         window.handleMessages();
         player.follow();
         if (!placeTold) {
             out << "shown in " << ShownChildren(window.handle()) << '\n';
             placeTold = true;
+        }
+        if (!pictureTold && player.device()->positionMs() >= kClipLookMs) {
+            out << "middle " << ScreenColourAt(window.middleOnScreen()) << '\n';
+            pictureTold = true;
         }
         window.waitForMessages(10);
     }
