@@ -1,13 +1,12 @@
 // Timing of the game engine: drawing 640 by 480 frames of the 3D view with its overlay while the
 // player turns round, and simulation ticks with every enemy hunting the player. The maps are made
 // here: an arena of 100 enemies, 100 items and 50 lamps around the player, then the same crowd
-// among more and more walls, then more and more figures, then more and more enemies. With
-// "--project <folder>" it only copies the arena's project there, to be started and looked at.
+// among more and more walls, then more and more figures, then more and more enemies; the timing
+// itself is bench/game's, which the Windows build shares. With "--project FOLDER [WALLS]" it only
+// copies the arena's project there (with that many walls strewn among it), to be started, looked at
+// or timed by bench_game_frames on either target.
 
-#include "engine/core/pictures/picture.h"
-#include "engine/core/render/screen_size.h"
-#include "engine/core/session/game_session.h"
-#include "engine/core/simulation/player_input.h"
+#include "bench/game/game_timing.h"
 
 #include "support/game_font.h"
 #include "support/game_project.h"
@@ -18,47 +17,26 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
-
-#include <time.h>
 
 using namespace vornik;
 
 namespace {
 
-constexpr int kFrames = 200;
-constexpr int kTicks = 300;
 // Share of the map's cells that are walls, away from the crowd around the player.
 constexpr double kWallShare = 0.2;
 constexpr int kArenaLamps = 50;
 constexpr int kArenaFigures = 200;   // half enemies, half items
-
-// The time this thread has run, in milliseconds: on a machine shared with other work the wall
-// clock would count their turns too.
-double threadMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 struct Scene {
     int walls = 0;     // at least: the border may need more
     int enemies = 0;
     int items = 0;
     int lamps = 0;
-};
-
-struct Figures {
-    double frameMedian = 0;
-    double framePercentile99 = 0;
-    double tickMean = 0;
-    double tickPercentile99 = 0;
-    int walls = 0;
-    std::size_t lightBytes = 0;
 };
 
 // A square map with its border walled, walls strewn at random and the figures on the cells nearest
@@ -103,20 +81,6 @@ QStringList generatedMap(const Scene &scene)
     return rows;
 }
 
-double percentile(std::vector<double> values, double share)
-{
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
-}
-
-double mean(const std::vector<double> &values)
-{
-    double sum = 0;
-    for (double value : values)
-        sum += value;
-    return sum / double(values.size());
-}
-
 void furnish(test::GameProject &project, const QStringList &rows)
 {
     const QHash<QChar, QString> legend = project.addObjectsOfEveryKind();
@@ -126,49 +90,12 @@ void furnish(test::GameProject &project, const QStringList &rows)
     project.drawMap(QStringLiteral("Карта1"), rows, legend);
 }
 
-Figures measure(const Scene &scene)
+void measure(const std::string &title, const Scene &scene)
 {
-    const QStringList rows = generatedMap(scene);
     test::GameProject project;
-    furnish(project, rows);
-    engine::GameSession session(project.folder().toStdString(), 1, test::GameFont());
-    engine::World &world = session.level()->world;
-    for (engine::Enemy &enemy : world.enemies)
-        enemy.alerted = true;
-    Figures figures;
-    figures.walls = int(world.blocks.size());
-    figures.lightBytes = world.light.bytes();
-
-    pictures::Picture frame(engine::kScreenWidth, engine::kScreenHeight);
-    engine::PlayerInput turning;
-    turning.turn = 1;
-    std::vector<double> frameMs;
-    for (int i = 0; i < kFrames; ++i) {
-        session.step(turning);
-        const double start = threadMs();
-        session.render(frame);
-        frameMs.push_back(threadMs() - start);
-    }
-    std::vector<double> tickMs;
-    for (int i = 0; i < kTicks; ++i) {
-        const double start = threadMs();
-        session.step(turning);
-        tickMs.push_back(threadMs() - start);
-    }
-    figures.frameMedian = percentile(frameMs, 0.5);
-    figures.framePercentile99 = percentile(frameMs, 0.99);
-    figures.tickMean = mean(tickMs);
-    figures.tickPercentile99 = percentile(tickMs, 0.99);
-    return figures;
-}
-
-void print(const char *title, const Scene &scene, const Figures &figures)
-{
-    std::printf("%-16s walls %6d  enemies %5d  items %5d  lamps %3d | frame median %6.2f ms  p99 %6.2f ms | "
-                "tick mean %7.3f ms  p99 %7.3f ms | light %8.1f KB\n",
-                title, figures.walls, scene.enemies, scene.items, scene.lamps, figures.frameMedian,
-                figures.framePercentile99, figures.tickMean, figures.tickPercentile99, double(figures.lightBytes) / 1024);
-    std::fflush(stdout);
+    furnish(project, generatedMap(scene));
+    const std::optional<bench::GameFigures> figures = bench::TimeGame(project.folder().toStdString(), 1, test::GameFont());
+    bench::PrintFigures(title + ", " + std::to_string(scene.lamps) + " lamps", figures.value());
 }
 
 bool copyFolder(const QString &from, const QString &to)
@@ -190,28 +117,31 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const Scene arena{0, kArenaFigures / 2, kArenaFigures / 2, kArenaLamps};
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() == 3 && arguments[1] == QStringLiteral("--project")) {
+    bool wallsGiven = true;
+    if ((arguments.size() == 3 || arguments.size() == 4) && arguments[1] == QStringLiteral("--project")) {
+        Scene scene = arena;
+        if (arguments.size() == 4)
+            scene.walls = arguments[3].toInt(&wallsGiven);
+        if (!wallsGiven) {
+            std::fprintf(stderr, "usage: bench_engine [--project FOLDER [WALLS]]\n");
+            return 2;
+        }
         test::GameProject project;
-        furnish(project, generatedMap(arena));
+        furnish(project, generatedMap(scene));
         return copyFolder(project.folder(), arguments[2]) ? 0 : 1;
     }
 
-    std::printf("engine: %d frames at 640x480 while turning round, then %d ticks; every enemy hunts; "
-                "times are the thread's processor time\n",
-                kFrames, kTicks);
-    print("arena", arena, measure(arena));
+    std::printf("engine: %d frames at 640x480 while turning round, then %d ticks; every enemy hunts\n",
+                bench::kTimedFrames, bench::kTimedTicks);
+    measure("arena", arena);
     for (const int walls : {100, 1000, 5000, 20000}) {
         Scene scene = arena;
         scene.walls = walls;
-        print("walls", scene, measure(scene));
+        measure("walls", scene);
     }
-    for (const int figures : {0, 500, 1000, 2000}) {
-        const Scene scene{1000, figures / 2, figures / 2, kArenaLamps};
-        print("figures", scene, measure(scene));
-    }
-    for (const int enemies : {100, 1000}) {
-        const Scene scene{1000, enemies, 0, 0};
-        print("hunting enemies", scene, measure(scene));
-    }
+    for (const int figures : {0, 500, 1000, 2000})
+        measure("figures", Scene{1000, figures / 2, figures / 2, kArenaLamps});
+    for (const int enemies : {100, 1000})
+        measure("hunting enemies", Scene{1000, enemies, 0, 0});
     return 0;
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // The clock and the figures every timing program reports in.
@@ -22,10 +24,16 @@ inline double Milliseconds(const std::function<void()> &work)
     return MillisecondsSince(start);
 }
 
-inline double Median(std::vector<double> values)
+// The value the share of the values is at or below (0.5 the median, 0.99 the 99th percentile).
+inline double Percentile(std::vector<double> values, double share)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
+}
+
+inline double Median(std::vector<double> values)
+{
+    return Percentile(std::move(values), 0.5);
 }
 
 } // namespace vornik::bench

@@ -77,6 +77,10 @@ QProcessEnvironment WineSession::environment() const
     environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
     // No question about installing wine's .NET and HTML engines, which the programs do not use.
     environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml="));
+    // Wine's Direct3D cannot make the media framework's video surfaces on the virtual display's
+    // software OpenGL, so a clip would show nothing; its GDI renderer draws clips as a machine
+    // without 3D drawing does.
+    environment.insert(QStringLiteral("WINE_D3D_CONFIG"), QStringLiteral("renderer=gdi"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("DISPLAY"), m_display);
     return environment;

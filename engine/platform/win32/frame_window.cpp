@@ -11,7 +11,8 @@ namespace vornik::engine::win32 {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"VornikGameWindow";
-constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
+// The frame is drawn round the clip's window, not over it.
+constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
 void RegisterWindowClass(WNDPROC procedure)
 {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cwchar>
 
 namespace vornik::engine::win32 {
@@ -46,16 +47,14 @@ std::wstring NameForDevices(const std::filesystem::path &file)
 
 } // namespace
 
-MediaFile::MediaFile(const std::filesystem::path &file, HWND videoParent) : m_alias(NewAlias())
+MediaFile::MediaFile(const std::filesystem::path &file, HWND videoWindow) : m_alias(NewAlias())
 {
     std::wstring command = L"open \"" + NameForDevices(file) + L"\"";
     // A clip goes to the system's media framework, which knows the codecs the machine has; the
     // older AVI device knows only a few.
-    if (videoParent != nullptr)
+    if (videoWindow != nullptr)
         command += L" type mpegvideo";
     command += L" alias " + m_alias;
-    if (videoParent != nullptr)
-        command += L" style child parent " + std::to_wstring(reinterpret_cast<std::uintptr_t>(videoParent));
     const MCIERROR error = mciSendStringW(command.c_str(), nullptr, 0, nullptr);
     m_open = error == 0;
     if (!m_open) {
@@ -63,6 +62,11 @@ MediaFile::MediaFile(const std::filesystem::path &file, HWND videoParent) : m_al
         return;
     }
     send(L"set", L"time format milliseconds");
+    // The clip shows in the window given rather than in a window of the device's own: the devices
+    // differ in which of their commands place and show their own window (wine's media framework
+    // device takes neither), while the program places its window itself.
+    if (videoWindow != nullptr)
+        send(L"window", L"handle " + std::to_wstring(reinterpret_cast<std::uintptr_t>(videoWindow)));
 }
 
 MediaFile::~MediaFile()
@@ -108,11 +112,9 @@ void MediaFile::setVolume(double volume)
     send(L"setaudio", L"volume to " + std::to_wstring(level), false);
 }
 
-void MediaFile::placeVideo(RECT area)
+void MediaFile::fillVideoWindow(int width, int height)
 {
-    send(L"put", L"window at " + std::to_wstring(area.left) + L" " + std::to_wstring(area.top) + L" " +
-                     std::to_wstring(area.right - area.left) + L" " + std::to_wstring(area.bottom - area.top));
-    send(L"window", L"state show");
+    send(L"put", L"destination at 0 0 " + std::to_wstring(width) + L" " + std::to_wstring(height));
 }
 
 SIZE MediaFile::videoSize() const

@@ -8,11 +8,11 @@
 namespace vornik::engine::win32 {
 
 // One sound or clip opened through the system's media control interface (MCI), which picks the
-// device by the file's kind: WAV, MIDI, MP3, WMA, AVI. A clip shows in a child of the window it is
-// given. Without a sound device the file still opens and reports its length and state.
+// device by the file's kind: WAV, MIDI, MP3, WMA, AVI. A clip shows in the window it is given.
+// Without a sound device the file still opens and reports its length and state.
 class MediaFile {
 public:
-    explicit MediaFile(const std::filesystem::path &file, HWND videoParent = nullptr);
+    explicit MediaFile(const std::filesystem::path &file, HWND videoWindow = nullptr);
     ~MediaFile();
     MediaFile(const MediaFile &) = delete;
     MediaFile &operator=(const MediaFile &) = delete;
@@ -26,8 +26,8 @@ public:
     void pause();
     // Loudness from 0 to 1, where the device can change it.
     void setVolume(double volume);
-    // The clip's window covers the area of its parent, in the parent's client pixels.
-    void placeVideo(RECT area);
+    // The clip's picture fills its window, which is that large now.
+    void fillVideoWindow(int width, int height);
     // The clip's own size in pixels; zero for a sound.
     SIZE videoSize() const;
 

@@ -5,16 +5,33 @@
 
 namespace vornik::engine::win32 {
 
+VideoPlayer::~VideoPlayer()
+{
+    stop();
+}
+
+void VideoPlayer::stop()
+{
+    // The device lets go of the window before the window goes.
+    m_clip.reset();
+    if (m_screen != nullptr)
+        DestroyWindow(m_screen);
+    m_screen = nullptr;
+    m_placed = RECT{};
+}
+
 void VideoPlayer::setClip(const std::string &file)
 {
     if (file == m_file)
         return;
     m_file = file;
-    m_clip.reset();
-    m_placed = RECT{};
+    stop();
     if (file.empty())
         return;
-    m_clip = std::make_unique<MediaFile>(std::filesystem::path(WideOf(file)), m_window.handle());
+    // A black child window, shown once it is placed over the frame.
+    m_screen = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_BLACKRECT, 0, 0, 0, 0, m_window.handle(), nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    m_clip = std::make_unique<MediaFile>(std::filesystem::path(WideOf(file)), m_screen);
     follow();
     m_clip->playFromStart();
 }
@@ -30,7 +47,10 @@ void VideoPlayer::follow()
     if (EqualRect(&area, &m_placed))
         return;
     m_placed = area;
-    m_clip->placeVideo(area);
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    SetWindowPos(m_screen, HWND_TOP, area.left, area.top, width, height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    m_clip->fillVideoWindow(width, height);
 }
 
 bool VideoPlayer::ended() const

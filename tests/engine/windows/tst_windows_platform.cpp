@@ -53,6 +53,7 @@ private slots:
     void pointerHeldWhilePlaying();
     void soundThroughTheMediaInterface();
     void soundBoardKeepsItsLoops();
+    void videoOverTheWindow_data();
     void videoOverTheWindow();
 
 private:
@@ -230,18 +231,42 @@ void TestWindowsPlatform::soundBoardKeepsItsLoops()
     QCOMPARE(lines[5], QStringLiteral("failures told 0 with 0 sound devices"));
 }
 
+void TestWindowsPlatform::videoOverTheWindow_data()
+{
+    QTest::addColumn<QSize>("clipSize");
+    QTest::addColumn<QString>("place");   // in the 640 by 480 window: as large as fits, in the middle
+    QTest::newRow("the window's shape") << QSize(160, 120) << QStringLiteral("0,0 640x480");
+    QTest::newRow("wider") << QSize(320, 120) << QStringLiteral("0,120 640x240");
+}
+
 void TestWindowsPlatform::videoOverTheWindow()
 {
+    QFETCH(QSize, clipSize);
+    QFETCH(QString, place);
     const QString clip = QStringLiteral("Видео.avi");
     QFile file(m_folder->filePath(clip));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(test::TinyAvi(QSize(160, 120), 10, 10, Qt::red));
+    file.write(test::TinyAvi(clipSize, 10, 10, Qt::red));
     file.close();
     const QString report = QStringLiteral("видео.txt");
     const auto run = m_wine->run(kProbe, {"video", clip, report}, m_folder->path());
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = LinesOf(m_folder->filePath(report));
-    QCOMPARE(lines.join(" | "), QStringLiteral("opened yes | size 160x120 | ended"));
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[0], QStringLiteral("opened yes"));
+    QCOMPARE(lines[1], QStringLiteral("size %1x%2").arg(clipSize.width()).arg(clipSize.height()));
+    // The window the clip shows in, and any the device puts in it, cover that place and are shown;
+    // a window the device keeps at the clip's own size in a corner shows it wrong.
+    const QString shownIn = QStringLiteral("shown in ");
+    QVERIFY2(lines[2].startsWith(shownIn), qPrintable(lines[2]));
+    for (const QString &shown : lines[2].mid(shownIn.size()).split(QStringLiteral(", ")))
+        QVERIFY2(shown == place, qPrintable(lines[2]));
+    // The screen shows the clip's red in the middle of the window, as near as its JPEG frames
+    // keep it, not the game's black frame nor what was on the screen before.
+    const QStringList middle = lines[3].section(QLatin1Char(' '), 1).split(QLatin1Char(','));
+    QVERIFY2(lines[3].startsWith(QStringLiteral("middle ")) && middle.size() == 3, qPrintable(lines[3]));
+    QVERIFY2(middle[0].toInt() >= 200 && middle[1].toInt() <= 60 && middle[2].toInt() <= 60, qPrintable(lines[3]));
+    QCOMPARE(lines[4], QStringLiteral("ended"));
 }
 
 QTEST_MAIN(TestWindowsPlatform)

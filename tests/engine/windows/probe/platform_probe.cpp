@@ -10,7 +10,8 @@
 //   media FILE REPORT        the media interface's own view of the file: opened, length, mode
 //   pointer REPORT           the pointer held while playing: kept inside the window and hidden,
 //                            a move reported sideways and the pointer brought back; then let go
-//   video CLIP REPORT        the clip played over the window: opened, its size, when it ended
+//   video CLIP REPORT        the clip played over the window: opened, its size, the child windows
+//                            shown over the window once it plays, when it ended
 //   sounds A B REPORT        the sound board looping A as the track, pausing it and taking it up
 //                            again, playing B once and a missing file: each device's mode
 #include "probe_frame.h"
@@ -239,6 +240,45 @@ int Pointer(const std::filesystem::path &report)
     return 0;
 }
 
+// The child windows the window shows, each as its place in the window's client area
+// ("X,Y WIDTHxHEIGHT"), or "nothing".
+std::string ShownChildren(HWND window)
+{
+    struct Search {
+        HWND parent;
+        std::string found;
+    } search{window, {}};
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto &search = *reinterpret_cast<Search *>(data);
+            if (!IsWindowVisible(child))
+                return TRUE;
+            RECT place{};
+            GetWindowRect(child, &place);
+            MapWindowPoints(nullptr, search.parent, reinterpret_cast<POINT *>(&place), 2);
+            search.found += (search.found.empty() ? "" : ", ") + std::to_string(place.left) + ',' +
+                            std::to_string(place.top) + ' ' + std::to_string(place.right - place.left) + 'x' +
+                            std::to_string(place.bottom - place.top);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found.empty() ? "nothing" : search.found;
+}
+
+// How far into the clip its picture is looked at: the first frames may come late.
+constexpr long kClipLookMs = 400;
+
+// The colour the screen shows at the point, as "R,G,B".
+std::string ScreenColourAt(POINT point)
+{
+    const HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, point.x, point.y);
+    ReleaseDC(nullptr, screen);
+    return std::to_string(GetRValue(colour)) + ',' + std::to_string(GetGValue(colour)) + ',' +
+           std::to_string(GetBValue(colour));
+}
+
 int Video(const std::string &clip, const std::filesystem::path &report)
 {
     std::ofstream out(report, std::ios::binary);
@@ -253,9 +293,19 @@ int Video(const std::string &clip, const std::filesystem::path &report)
     const SIZE size = player.device()->videoSize();
     out << "size " << size.cx << 'x' << size.cy << '\n';
     const GameClock clock;
+    bool placeTold = false;
+    bool pictureTold = false;
     while (!player.ended() && clock.elapsedMs() < 10000) {
         window.handleMessages();
         player.follow();
+        if (!placeTold) {
+            out << "shown in " << ShownChildren(window.handle()) << '\n';
+            placeTold = true;
+        }
+        if (!pictureTold && player.device()->positionMs() >= kClipLookMs) {
+            out << "middle " << ScreenColourAt(window.middleOnScreen()) << '\n';
+            pictureTold = true;
+        }
         window.waitForMessages(10);
     }
     out << (player.ended() ? "ended" : "still playing") << '\n';
