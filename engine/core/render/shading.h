@@ -43,10 +43,10 @@ public:
     {
     }
 
-    // Two texels in the low half, lit: each channel times its factor over 256, at most 255, and
-    // opaque. A byte widened into the high half of its lane is the channel times 256, so the high
-    // half of its product with the factor is the channel times the factor over 256; packing the
-    // lanes back into bytes keeps them at 255.
+    // Two texels in the low half, lit: each channel times its factor (0 to 512, from the light
+    // map) over 256, at most 255, and opaque. A byte widened into the high half of its lane is the
+    // channel times 256, so the high half of its product with the factor is the channel times the
+    // factor over 256; packing the lanes back into bytes keeps them at 255.
     __m128i pair(__m128i texels) const
     {
         const __m128i wide = _mm_unpacklo_epi8(_mm_setzero_si128(), texels);
