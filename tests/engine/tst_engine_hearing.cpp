@@ -1,5 +1,6 @@
 // Sounds from the map come to the player by distance and side: full up close, fading to nothing at
-// their range, not played beyond it; the window's sound board plays them that loud.
+// their range, not played beyond it; looping ones follow the player's distance as it changes; the
+// window's sound board plays them that loud.
 #include "engine/core/session/game_session.h"
 #include "engine/core/simulation/hearing.h"
 #include "engine/platform/qt/sound_board.h"
@@ -21,6 +22,38 @@ namespace {
 
 constexpr double kCell = 32;
 
+// A project whose sirens sound at once, over and over when so set, and the file they play.
+struct Sirens {
+    explicit Sirens(bool repeats)
+    {
+        legend = project.addObjectsOfEveryKind();
+        project.setSetting("Сирена", "param", "1", "2");
+        project.setSetting("Сирена", "param", "2", repeats ? "1" : "0");
+        WriteFileBytes(project.objectFile("Сирена", "Звук.wav"), "RIFF");
+        sound = project.objectFile("Сирена", "Звук.wav").toStdString();
+    }
+
+    // A corridor of the row, walled all round.
+    void drawCorridor(const QString &row)
+    {
+        const QString wall(row.size(), QLatin1Char('#'));
+        project.drawMap("Карта1", {wall, row, wall}, legend);
+    }
+
+    test::GameProject project;
+    QHash<QChar, QString> legend;
+    std::string sound;
+};
+
+// How loud the session asks for the looping sound; 0 when it does not ask for it.
+double loopGain(const GameSession &session, const std::string &sound)
+{
+    for (const LoopingSound &loop : session.loopingSounds())
+        if (loop.file == sound)
+            return loop.heard.gain;
+    return 0;
+}
+
 } // namespace
 
 class TestEngineHearing : public QObject {
@@ -31,7 +64,11 @@ private slots:
     void loudnessByDistanceAndSide();
     void soundObjectsFadeWithDistance_data();
     void soundObjectsFadeWithDistance();
+    void loopingSoundsFadeWithDistance_data();
+    void loopingSoundsFadeWithDistance();
+    void loopingSoundFollowsThePlayer();
     void boardPlaysAsLoudAsHeard();
+    void boardLoopsAsLoudAsHeard();
 };
 
 void TestEngineHearing::loudnessByDistanceAndSide_data()
@@ -81,18 +118,13 @@ void TestEngineHearing::soundObjectsFadeWithDistance()
     QFETCH(double, gain);
 
     // A siren that sounds at once, the given number of steps from the player.
-    test::GameProject project;
-    const QHash<QChar, QString> legend = project.addObjectsOfEveryKind();
-    project.setSetting("Сирена", "param", "1", "2");
-    project.setSetting("Сирена", "param", "2", "0");
-    WriteFileBytes(project.objectFile("Сирена", "Звук.wav"), "RIFF");
-    const QString row = "#P" + QString(cells - 1, QLatin1Char('.')) + "S#";
-    const QString wall(row.size(), QLatin1Char('#'));
-    project.drawMap("Карта1", {wall, row, wall}, legend);
+    Sirens sirens(false);
+    sirens.drawCorridor("#P" + QString(cells - 1, QLatin1Char('.')) + "S#");
+    test::GameProject &project = sirens.project;
     GameSession session(project.folder().toStdString(), 1, test::GameFont());
     session.step(PlayerInput());
     const TickEvents events = session.takeEvents();
-    const std::string sound = project.objectFile("Сирена", "Звук.wav").toStdString();
+    const std::string &sound = sirens.sound;
     const auto cue = std::find(events.sounds.begin(), events.sounds.end(), sound);
     QCOMPARE(cue != events.sounds.end(), gain > 0);
     QCOMPARE(events.loudness.size(), events.sounds.size());
@@ -100,6 +132,67 @@ void TestEngineHearing::soundObjectsFadeWithDistance()
         const double heard = events.loudness.at(std::size_t(cue - events.sounds.begin())).gain;
         QVERIFY2(std::abs(heard - gain) < 1e-9, qPrintable(QString::number(heard)));
     }
+}
+
+void TestEngineHearing::loopingSoundsFadeWithDistance_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<double>("gain");   // 0: not asked for
+
+    QTest::newRow("near") << "#P.S#" << 1.0;
+    QTest::newRow("halfway") << "#P" + QString(12, QLatin1Char('.')) + "S#" << 0.5;
+    QTest::newRow("out of hearing") << "#P" + QString(29, QLatin1Char('.')) + "S#" << 0.0;
+    // The farther siren comes first on the map; the nearer one, four steps away, is heard.
+    QTest::newRow("two sirens: the nearer counts") << "#S" + QString(12, QLatin1Char('.')) + "P...S#" << 20.0 / 22;
+}
+
+void TestEngineHearing::loopingSoundsFadeWithDistance()
+{
+    QFETCH(QString, row);
+    QFETCH(double, gain);
+
+    Sirens sirens(true);
+    sirens.drawCorridor(row);
+    GameSession session(sirens.project.folder().toStdString(), 1, test::GameFont());
+    session.step(PlayerInput());
+    const double heard = loopGain(session, sirens.sound);
+    QVERIFY2(std::abs(heard - gain) < 1e-9, qPrintable(QString::number(heard)));
+    QVERIFY(session.takeEvents().sounds.empty());
+}
+
+// As the player walks away from a looping siren its loudness falls tick by tick until it is out of
+// hearing; coming back, it is heard again.
+void TestEngineHearing::loopingSoundFollowsThePlayer()
+{
+    Sirens sirens(true);
+    sirens.drawCorridor("#SP" + QString(40, QLatin1Char('.')) + "#");
+    GameSession session(sirens.project.folder().toStdString(), 1, test::GameFont());
+    session.step(PlayerInput());
+    double last = loopGain(session, sirens.sound);
+    QCOMPARE(last, 1.0);
+    const auto walk = [&](int forward) {
+        PlayerInput input;
+        input.forward = forward;
+        session.step(input);
+        return loopGain(session, sirens.sound);
+    };
+    bool faded = false;
+    int ticks = 0;
+    for (; last > 0 && ticks < 2000; ++ticks) {
+        const double now = walk(1);
+        QVERIFY2(now <= last, qPrintable(QString("%1 after %2").arg(now).arg(last)));
+        faded = faded || (now > 0 && now < last);
+        last = now;
+    }
+    QVERIFY(faded);
+    QCOMPARE(last, 0.0);
+    // Silent only at the range, not before.
+    const World &world = session.level()->world;
+    const double away = world.player.position.x() - world.sounds.front().area.center().x();
+    QVERIFY2(away >= 24 * kCell - 1, qPrintable(QString::number(away)));
+    for (int back = 0; back < ticks && last == 0; ++back)
+        last = walk(-1);
+    QVERIFY(last > 0);
 }
 
 void TestEngineHearing::boardPlaysAsLoudAsHeard()
@@ -113,6 +206,16 @@ void TestEngineHearing::boardPlaysAsLoudAsHeard()
     QCOMPARE(board.volumeOf(QStringLiteral("far.wav")), 0.25);
     QCOMPARE(board.volumeOf(QStringLiteral("own.wav")), 1.0);
     QCOMPARE(board.volumeOf(QStringLiteral("beyond.wav")), 0.0);
+}
+
+// A looping sound plays as loud as the session asks for it now, and follows it.
+void TestEngineHearing::boardLoopsAsLoudAsHeard()
+{
+    SoundBoard board;
+    for (const double gain : {0.75, 0.25}) {
+        board.setLoops({{"loop.wav", Loudness{gain, -1}}});
+        QCOMPARE(board.volumeOf(QStringLiteral("loop.wav")), gain);
+    }
 }
 
 QTEST_MAIN(TestEngineHearing)

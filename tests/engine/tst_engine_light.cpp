@@ -1,5 +1,7 @@
 // The lamps' light on a level: it goes as far as the lamp's height and stops at walls, so the floor
-// behind a wall stays in the even light of the level.
+// behind a wall stays in the even light of the level; a texel lit takes each channel times its
+// light over 256, at most 255.
+#include "engine/core/render/shading.h"
 #include "engine/core/session/game_session.h"
 #include "support/engine_geometry.h"
 #include "support/game_font.h"
@@ -36,6 +38,8 @@ class TestEngineLight : public QObject {
 private slots:
     void wallsStopTheLight_data();
     void wallsStopTheLight();
+    void texelsTakeTheirLight_data();
+    void texelsTakeTheirLight();
 };
 
 void TestEngineLight::wallsStopTheLight_data()
@@ -67,6 +71,41 @@ void TestEngineLight::wallsStopTheLight()
     // Blinking or not, the light is the same for a steady lamp.
     QCOMPARE(::lit(light.at(spot, true)), lit);
     QCOMPARE(::lit(light.at(spot, false)), lit);
+}
+
+void TestEngineLight::texelsTakeTheirLight_data()
+{
+    QTest::addColumn<int>("factor");   // the light of one channel; the others get their own
+
+    QTest::newRow("dark") << 0;
+    QTest::newRow("the darkest fog") << 50;
+    QTest::newRow("the level's even light") << 200;
+    QTest::newRow("as it is") << 256;
+    QTest::newRow("a lamp") << 333;
+    QTest::newRow("the brightest") << 512;
+}
+
+// Every level of every channel, lit two texels at a time as the view lights them, comes out as the
+// rule says, each channel by its own light and the two texels apart.
+void TestEngineLight::texelsTakeTheirLight()
+{
+    QFETCH(int, factor);
+
+    const Shade shade{factor, 512 - factor, (factor * 7) % 513};
+    const TexelShade lit(shade);
+    const auto expected = [&](pictures::Pixel texel) {
+        return pictures::Rgb(std::min(255, (pictures::RedOf(texel) * shade.red) >> 8),
+                             std::min(255, (pictures::GreenOf(texel) * shade.green) >> 8),
+                             std::min(255, (pictures::BlueOf(texel) * shade.blue) >> 8));
+    };
+    for (int level = 0; level < 256; ++level) {
+        const pictures::Pixel first = pictures::Rgb(level, 255 - level, level / 2, level);
+        const pictures::Pixel second = pictures::Rgb(255 - level, level, 255 - level / 3, 0);
+        const __m128i both = lit.pair(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(first)), _mm_cvtsi32_si128(int(second))));
+        QCOMPARE(pictures::Pixel(_mm_cvtsi128_si32(both)), expected(first));
+        QCOMPARE(pictures::Pixel(_mm_cvtsi128_si32(_mm_srli_si128(both, 4))), expected(second));
+        QCOMPARE(lit(first), expected(first));
+    }
 }
 
 QTEST_MAIN(TestEngineLight)

@@ -474,7 +474,7 @@ void TestEnginePlay::soundObjects()
     for (int tick = 0; tick < 300; ++tick) {
         session.step(Walking(walks ? 1 : 0));
         const bool cued = std::ranges::count(session.takeEvents().sounds, sound) > 0;
-        const bool looping = std::ranges::count(session.loopingSounds(), sound) > 0;
+        const bool looping = std::ranges::count(session.loopingSounds(), sound, &LoopingSound::file) > 0;
         if (loops) {
             // Looping from the tick it started on.
             QVERIFY(!cued);

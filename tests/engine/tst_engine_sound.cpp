@@ -81,7 +81,7 @@ void TestEngineSound::loopsGoOnWhereTheyStopped()
         if (loop == "track")
             board.setTrack(named);
         else
-            board.setLoops(playing ? QStringList{file} : QStringList());
+            board.setLoops(playing ? std::vector<LoopingSound>{{file.toStdString(), Loudness()}} : std::vector<LoopingSound>());
     };
 
     ask(true);

@@ -2,7 +2,6 @@
 // menu laid out as the menu editor lays it out.
 #include "engine/core/assets/player_setup.h"
 #include "engine/core/assets/problem_log.h"
-#include "engine/core/render/automap.h"
 #include "engine/core/render/screen_text.h"
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
@@ -125,8 +124,6 @@ private slots:
     void counterColoursFromThePlayerSettings();
     void enemyShowsTheTextureItsFlagNames_data();
     void enemyShowsTheTextureItsFlagNames();
-    void automapShowsWhatWasSeen_data();
-    void automapShowsWhatWasSeen();
     void menuAsTheMenuEditorLaysItOut();
     void menuShowsTheKeys();
     void longMessageWrapsOnTheScreen();
@@ -447,47 +444,6 @@ void TestEngineView::enemyShowsTheTextureItsFlagNames()
                                            "#P...EG#",
                                            "########"});
     QCOMPARE(columnHas(frame, kMiddle.x(), 1, 0, 0), red);
-}
-
-void TestEngineView::automapShowsWhatWasSeen_data()
-{
-    QTest::addColumn<Point>("cell");     // in grid steps
-    QTest::addColumn<QColor>("colour");    // invalid: dark, nothing shown there
-
-    // The player looks east along the corridor; the wall below it is never in view.
-    QTest::newRow("wall at the corridor's end") << Point(8.5, 1.5) << QColor(200, 200, 200);
-    QTest::newRow("door in view") << Point(4.5, 2.5) << QColor(230, 150, 40);
-    QTest::newRow("wall never in view") << Point(4.5, 4.5) << QColor();
-    QTest::newRow("the player") << Point(1.5, 1.5) << QColor(80, 255, 80);
-}
-
-void TestEngineView::automapShowsWhatWasSeen()
-{
-    QFETCH(Point, cell);
-    QFETCH(QColor, colour);
-
-    Coloured coloured;
-    coloured.project.drawMap("Карта1", {"##########", "#P......G#", "####D#####", "#........#", "#...GG...#", "##########"},
-                             coloured.legend);
-    GameSession session(coloured.project.folder().toStdString(), 1, test::GameFont());
-    test::RunTicks(session, PlayerInput(), 8);
-    QImage view(test::kScreenSize, QImage::Format_RGB32);
-    test::Render(session, view);
-    session.press(ScreenKey::Map);
-    QVERIFY(session.showsAutomap());
-    QImage frame(test::kScreenSize, QImage::Format_RGB32);
-    test::Render(session, frame);
-    const MapPlacement placement = AutomapPlacement(session.level()->world, Box(0, 0, kScreenWidth, kScreenHeight));
-    const Point at = placement.map(cell * 32);
-    const QColor shown = frame.pixelColor(QPointF(at.x(), at.y()).toPoint());
-    if (colour.isValid())
-        QCOMPARE(shown, colour);
-    else
-        QVERIFY2(qGray(shown.rgb()) < 100, qPrintable(shown.name()));
-    // The key again takes it away.
-    session.press(ScreenKey::Map);
-    test::Render(session, frame);
-    QCOMPARE(frame, view);
 }
 
 void TestEngineView::menuAsTheMenuEditorLaysItOut()

@@ -3,9 +3,11 @@
 #include "engine/core/session/game_session.h"
 #include "engine/core/session/game_start_rules.h"
 #include "engine/core/session/play_script.h"
+#include "support/engine_frames.h"
 #include "support/game_font.h"
 #include "support/game_project.h"
 
+#include "core/objects/picture_file.h"
 #include "core/project/names.h"
 #include "core/project/paths.h"
 #include "launch/test_launch.h"
@@ -30,6 +32,41 @@ QString StepsText(const std::vector<ScriptStep> &steps)
     return lines.join(QStringLiteral(" | "));
 }
 
+// What the built engine writes on its output after playing the script from its command line, with
+// no window and no display: the map test of the project's current map, or the game test from the
+// menu.
+QString BuiltEngineState(test::GameProject &project, const char *text, bool wholeGame)
+{
+    const QString script = JoinPath(project.folder(), "сценарий.txt");
+    QFile file(script);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0)
+        return QStringLiteral("the script could not be written");
+    file.close();
+    test::TestEditor &editor = project.editor();
+    for (const QString &name : {names::kEngine, names::kEngineLibrary})
+        if (!QFile::copy(JoinPath(QStringLiteral(VORNIK_BUILT_SYSTEM_DIR), name), editor.install.systemFile(name)))
+            return QStringLiteral("the engine could not be copied");
+    if (wholeGame)
+        RunGameTest(editor.context);
+    else
+        RunMapTest(editor.context);
+    if (editor.shell.started.empty() || editor.dialogs.hasUnscripted())
+        return QStringLiteral("the engine was not started");
+
+    QProcess engine;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(variable));
+    engine.setProcessEnvironment(environment);
+    engine.setWorkingDirectory(project.folder());
+    engine.start(editor.shell.started.back().program, editor.shell.started.back().arguments + QStringList{"--script", script});
+    if (!engine.waitForFinished(60000))
+        return engine.errorString();
+    if (engine.exitStatus() != QProcess::NormalExit || engine.exitCode() != 0)
+        return QString::fromUtf8(engine.readAllStandardError());
+    return QString::fromUtf8(engine.readAllStandardOutput());
+}
+
 QString Line(const std::string &state, const QString &start)
 {
     for (const QString &line : QString::fromStdString(state).split(QLatin1Char('\n')))
@@ -51,6 +88,7 @@ private slots:
     void unreadableScriptFails();
     void playsAsTheWindowHandsKeysOn();
     void builtEngineWritesTheSameState();
+    void playsFromTheMenuToTheWinScreen();
 };
 
 void TestPlayScript::readsScripts_data()
@@ -161,31 +199,48 @@ void TestPlayScript::builtEngineWritesTheSameState()
     test::GameProject project;
     QVERIFY(project.isValid());
     project.drawMap("Карта1", {"##########", "#P..H..D.#", "#.....E..#", "##########"}, project.addObjectsOfEveryKind());
-    const QString script = JoinPath(project.folder(), "сценарий.txt");
     const char text[] = "# forward, turn, and forward again\n40 W\n15 W Right\n30 Up\n";
-    QFile file(script);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-    file.close();
-    test::TestEditor &editor = project.editor();
-    for (const QString &name : {names::kEngine, names::kEngineLibrary})
-        QVERIFY(QFile::copy(JoinPath(QStringLiteral(VORNIK_BUILT_SYSTEM_DIR), name), editor.install.systemFile(name)));
-    RunMapTest(editor.context);
-
-    QProcess engine;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(variable));
-    engine.setProcessEnvironment(environment);
-    engine.setWorkingDirectory(project.folder());
-    engine.start(editor.shell.started.back().program, {"--script", script});
-    QVERIFY2(engine.waitForFinished(60000), qPrintable(engine.errorString()));
-    QVERIFY2(engine.exitStatus() == QProcess::NormalExit && engine.exitCode() == 0,
-             engine.readAllStandardError().constData());
+    const QString state = BuiltEngineState(project, text, false);
 
     GameSession session(project.folder().toStdString(), 1, test::GameFont());
     RunPlayScript(session, ReadPlayScript(text).steps);
-    QCOMPARE(QString::fromUtf8(engine.readAllStandardOutput()), QString::fromStdString(GameStateText(session)));
+    QCOMPARE(state, QString::fromStdString(GameStateText(session)));
+}
+
+// A game of two maps played as a player would, from the menu through both maps and the figures
+// between them to the win screen, by the built engine and in here alike; the screen it ends on is
+// the project's own win picture.
+void TestPlayScript::playsFromTheMenuToTheWinScreen()
+{
+    test::GameProject project;
+    QVERIFY(project.isValid());
+    const QHash<QChar, QString> legend = project.addObjectsOfEveryKind();
+    project.addMap("Карта2");
+    for (const char *map : {"Карта1", "Карта2"})
+        project.drawMap(map, {"#######", "#P..Z.#", "#######"}, legend);
+    const std::string firstMap = "# a new game, the menu's first button\n"
+                                 "1 Enter\n1\n"
+                                 "# into the first map's zone, then past its figures after a moment\n"
+                                 "100 W\n100\n1 Enter\n1\n";
+    const std::string lastMap = "# into the last map's zone\n"
+                                "100 W\n";
+    const QString state = BuiltEngineState(project, (firstMap + lastMap).c_str(), true);
+
+    GameSession session(project.folder().toStdString(), 0, test::GameFont());
+    QCOMPARE(session.screen(), GameSession::Screen::Menu);
+    RunPlayScript(session, ReadPlayScript(firstMap).steps);
+    const std::string between = GameStateText(session);
+    QCOMPARE(Line(between, "screen"), QStringLiteral("screen playing"));
+    QCOMPARE(Line(between, "map").section(QLatin1Char(' '), 0, 1), QStringLiteral("map Карта2"));
+    RunPlayScript(session, ReadPlayScript(lastMap).steps);
+    const std::string played = GameStateText(session);
+    QCOMPARE(Line(played, "screen"), QStringLiteral("screen won"));
+    QCOMPARE(state, QString::fromStdString(played));
+
+    pictures::Picture frame(kScreenWidth, kScreenHeight);
+    session.render(frame);
+    const QImage won = ReadPicture(JoinPath(MenuFolderPath(project.folder()), names::kWinScreen)).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(test::ImageOf(frame), won);
 }
 
 QTEST_MAIN(TestPlayScript)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/simulation/triggers.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,15 @@ inline QStringList Texts(const std::vector<std::string> &texts)
     QStringList list;
     for (const std::string &text : texts)
         list << QString::fromStdString(text);
+    return list;
+}
+
+// The files of the looping sounds.
+inline QStringList Texts(const std::vector<engine::LoopingSound> &loops)
+{
+    QStringList list;
+    for (const engine::LoopingSound &loop : loops)
+        list << QString::fromStdString(loop.file);
     return list;
 }
 

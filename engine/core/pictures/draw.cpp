@@ -129,11 +129,21 @@ void DrawPicture(Picture &target, Rect area, const Picture &source, Scaling scal
         for (int y = rows.first; y < rows.end; ++y) {
             const Pixel *from = source.row(sourceRows[std::size_t(y - rows.first)]);
             Pixel *line = target.row(y) + columns.first;
-            for (const int column : sourceColumns) {
-                const Pixel pixel = from[column];
+            std::size_t column = 0;
+            // A picture laid partly see-through blends every pixel it covers: two at a time where
+            // the frame beneath is opaque.
+            for (; coverage < 255 && column + 1 < sourceColumns.size(); column += 2, line += 2) {
+                if (AlphaOf(line[0] & line[1]) != 255)
+                    break;
+                const __m128i over = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(from[sourceColumns[column]])),
+                                                        _mm_cvtsi32_si128(int(from[sourceColumns[column + 1]])));
+                const __m128i under = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(line));
+                _mm_storel_epi64(reinterpret_cast<__m128i *>(line), BlendPairOntoOpaque(under, over, coverage));
+            }
+            for (; column < sourceColumns.size(); ++column, ++line) {
+                const Pixel pixel = from[sourceColumns[column]];
                 if (AlphaOf(pixel) != 0)
                     *line = Blend(*line, pixel, coverage);
-                ++line;
             }
         }
         return;

@@ -19,10 +19,16 @@ constexpr int kMargin = 16;
 constexpr double kPlayerRadius = 4;
 constexpr double kHeadingLength = 14;
 constexpr double kHeadingWidth = 2;
-constexpr pictures::Pixel kShade = pictures::Rgb(0, 0, 0, 170);
-constexpr pictures::Pixel kWallColour = pictures::Rgb(200, 200, 200);
-constexpr pictures::Pixel kDoorColour = pictures::Rgb(230, 150, 40);
-constexpr pictures::Pixel kPlayerColour = pictures::Rgb(80, 255, 80);
+// The view shows faintly through the map, dark enough that the marks read over any floor: each
+// stands out from it by its brightness and from the others by its hue.
+constexpr pictures::Pixel kShade = pictures::Rgb(0, 0, 0, 200);
+constexpr pictures::Pixel kWallColour = pictures::Rgb(110, 160, 230);
+constexpr pictures::Pixel kDoorColour = pictures::Rgb(255, 150, 0);
+constexpr pictures::Pixel kPlayerColour = pictures::Rgb(60, 255, 60);
+constexpr pictures::Pixel kHeadingColour = pictures::Rgb(255, 240, 60);
+// The player and the way they look are ringed with this, so they read over the walls too.
+constexpr pictures::Pixel kRingColour = pictures::Rgb(0, 0, 0);
+constexpr double kRingWidth = 1;
 
 int pixelOf(double coordinate)
 {
@@ -111,7 +117,10 @@ void DrawAutomap(const World &world, pictures::Picture &frame)
     const PlayerState &player = world.player;
     const Point at = placement.map(player.position);
     const Point heading(std::cos(player.angle), std::sin(player.angle));
-    line(frame, at, at + heading * kHeadingLength, kHeadingWidth, kPlayerColour);
+    const Point ahead = at + heading * kHeadingLength;
+    line(frame, at, ahead, kHeadingWidth + 2 * kRingWidth, kRingColour);
+    disc(frame, at, kPlayerRadius + kRingWidth, kRingColour);
+    line(frame, at, ahead, kHeadingWidth, kHeadingColour);
     disc(frame, at, kPlayerRadius, kPlayerColour);
 }
 

@@ -62,10 +62,11 @@ public:
     {
     }
 
-    std::array<pictures::Pixel, 2> at(Point spot) const
+    // The floor's texel in the low lane, the ceiling's in the next.
+    __m128i at(Point spot) const
     {
-        return {m_floor.texel(m_floorX(spot.x()), m_floorY(spot.y())),
-                m_ceiling.texel(m_ceilingX(spot.x()), m_ceilingY(spot.y()))};
+        return _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(m_floor.texel(m_floorX(spot.x()), m_floorY(spot.y())))),
+                                  _mm_cvtsi32_si128(int(m_ceiling.texel(m_ceilingX(spot.x()), m_ceilingY(spot.y())))));
     }
 
 private:
@@ -90,7 +91,10 @@ public:
                 m_pairs[std::size_t(y) * m_width + x] = {floor.texel(x, y), ceiling.texel(x, y)};
     }
 
-    std::array<pictures::Pixel, 2> at(Point spot) const { return m_pairs[std::size_t(m_y(spot.y())) * m_width + m_x(spot.x())]; }
+    __m128i at(Point spot) const
+    {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(&m_pairs[std::size_t(m_y(spot.y())) * m_width + m_x(spot.x())]));
+    }
 
 private:
     int m_width;
@@ -108,6 +112,8 @@ void drawRows(const World &world, const Camera &camera, const WallColumns &walls
     const bool blinking = BlinkingLightsOn(world);
     const Point leftRay = camera.columnRay(0);
     const Point rightRay = camera.columnRay(camera.width - 1);
+    std::vector<const Shade *> lights(std::size_t(camera.width));
+    std::vector<std::array<pictures::Pixel, 2>> pairs(std::size_t(camera.width));
     for (int row = int(camera.horizon); row < camera.height; ++row) {
         const double below = row - camera.horizon + 0.5;
         const double distance = kEyeHeight * camera.focal / below;
@@ -119,24 +125,33 @@ void drawRows(const World &world, const Camera &camera, const WallColumns &walls
         // row: each is tested against its own edge, and every row of the view gets painted.
         const int ceilingRowIndex = camera.height - 1 - row;
         pictures::Pixel *ceilingRow = frame.row(ceilingRowIndex);
-        const Shade *light = nullptr;
-        Shade shade{};
+        // First the texels and the light of the row's spots, then its pixels: nothing waits for a
+        // texel as it is read, so the reads, which mostly miss the cache on the far rows, go on
+        // side by side.
         for (int column = 0; column < camera.width; ++column, spot += step) {
+            if (row < walls.bottom[column] && ceilingRowIndex >= walls.top[column])
+                continue;
+            lights[std::size_t(column)] = world.light.lightAt(spot, blinking);
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(&pairs[std::size_t(column)]), texels.at(spot));
+        }
+        const Shade *light = nullptr;
+        TexelShade shade;
+        for (int column = 0; column < camera.width; ++column) {
             const bool floorShows = row >= walls.bottom[column];
             const bool ceilingShows = ceilingRowIndex < walls.top[column];
             if (!floorShows && !ceilingShows)
                 continue;
             // Neighbouring pixels mostly lie in one cell of the light.
-            const Shade *here = world.light.lightAt(spot, blinking);
+            const Shade *here = lights[std::size_t(column)];
             if (here != light) {
                 light = here;
-                shade = Dimmed(*light, clearness);
+                shade = TexelShade(Dimmed(*light, clearness));
             }
-            const std::array<pictures::Pixel, 2> texel = texels.at(spot);
+            const __m128i lit = shade.pair(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(&pairs[std::size_t(column)])));
             if (floorShows)
-                floorRow[column] = Shaded(texel[0], shade);
+                floorRow[column] = pictures::Pixel(_mm_cvtsi128_si32(lit));
             if (ceilingShows)
-                ceilingRow[column] = Shaded(texel[1], shade);
+                ceilingRow[column] = pictures::Pixel(_mm_cvtsi128_si32(_mm_srli_si128(lit, 4)));
         }
     }
 }

@@ -73,7 +73,7 @@ void drawSprite(const World &world, const Camera &camera, const WallColumns &wal
     const double left = middle - width / 2;
     const double bottom = camera.horizon + kEyeHeight * scale;
     const double top = bottom - height;
-    const Shade shade = ShadeAt(world.light.at(sprite.centre, BlinkingLightsOn(world)), depth);
+    const TexelShade shade(ShadeAt(world.light.at(sprite.centre, BlinkingLightsOn(world)), depth));
     const int firstColumn = ScreenLine(left, 0, camera.width);
     const int lastColumn = ScreenLine(left + width, 0, camera.width);
     const int firstRow = ScreenLine(top, 0, camera.height);
@@ -97,7 +97,7 @@ void drawSprite(const World &world, const Camera &camera, const WallColumns &wal
         for (auto textureRow = from; textureRow != to; ++textureRow, pixel += frame.stride) {
             const pictures::Pixel texel = texture.texel(textureColumn, *textureRow);
             if (pictures::AlphaOf(texel) >= Texture::kOpaqueAlpha)
-                *pixel = sprite.pained ? flashed(Shaded(texel, shade)) : Shaded(texel, shade);
+                *pixel = sprite.pained ? flashed(shade(texel)) : shade(texel);
         }
     }
 }

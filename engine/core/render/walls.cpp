@@ -28,7 +28,7 @@ int lastRow(double top, double height, const FramePixels &frame)
 }
 
 void drawColumn(const Texture &texture, int column, double top, double height, int textureColumn,
-                const Shade &shade, const FramePixels &frame)
+                const TexelShade &shade, const FramePixels &frame)
 {
     const int first = firstRow(top, frame);
     const int last = lastRow(top, height, frame);
@@ -38,7 +38,7 @@ void drawColumn(const Texture &texture, int column, double top, double height, i
         // Sampled at the pixel's middle: at the horizon a pixel's top edge falls exactly between
         // two texel rows, and rounding would pick either one column by column.
         const int textureRow = std::clamp(int((row + 0.5 - top) * texelsPerRow), 0, texture.height() - 1);
-        *pixel = Shaded(texture.texel(textureColumn, textureRow), shade);
+        *pixel = shade(texture.texel(textureColumn, textureRow));
     }
 }
 
@@ -65,7 +65,7 @@ WallColumns DrawWalls(const World &world, const Camera &camera, const FramePixel
         Shade shade = ShadeAt(world.light.at(camera.position + ray * distance, blinking), distance);
         if (hit.verticalFace)
             shade = {shade.red * kSideShade >> 8, shade.green * kSideShade >> 8, shade.blue * kSideShade >> 8};
-        drawColumn(texture, column, top, height, textureColumn, shade, frame);
+        drawColumn(texture, column, top, height, textureColumn, TexelShade(shade), frame);
         walls.depth[column] = distance;
         walls.top[column] = firstRow(top, frame);
         walls.bottom[column] = lastRow(top, height, frame);

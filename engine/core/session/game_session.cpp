@@ -308,9 +308,9 @@ std::string GameSession::walkingSound() const
     return m_screen == Screen::Playing && m_level->world.player.walking ? m_level->player.walkSound : std::string();
 }
 
-std::vector<std::string> GameSession::loopingSounds() const
+std::vector<LoopingSound> GameSession::loopingSounds() const
 {
-    return m_screen == Screen::Playing ? LoopingSounds(m_level->world) : std::vector<std::string>();
+    return m_screen == Screen::Playing ? LoopingSounds(m_level->world) : std::vector<LoopingSound>();
 }
 
 } // namespace vornik::engine

@@ -7,6 +7,7 @@
 #include "engine/core/session/map_summary.h"
 #include "engine/core/session/message_board.h"
 #include "engine/core/simulation/tick_events.h"
+#include "engine/core/simulation/triggers.h"
 #include "engine/core/world/level.h"
 
 #include <memory>
@@ -69,9 +70,10 @@ public:
     std::string track() const;
     // The walking sound while the player walks; empty otherwise.
     std::string walkingSound() const;
-    // The audio objects' sounds that play over and over while a map is played: they stop behind
-    // the menu and a video, and go on when the game does.
-    std::vector<std::string> loopingSounds() const;
+    // The audio objects' sounds that play over and over while a map is played, as loud as the
+    // player hears them from where they stand now: they stop behind the menu and a video and out
+    // of hearing, and go on when the game does or the player comes back.
+    std::vector<LoopingSound> loopingSounds() const;
 
     Screen screen() const { return m_screen; }
     bool showsAutomap() const { return m_automap; }

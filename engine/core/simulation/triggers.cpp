@@ -41,16 +41,23 @@ void StartSounds(World &world, TickEvents &events)
     }
 }
 
-std::vector<std::string> LoopingSounds(const World &world)
+std::vector<LoopingSound> LoopingSounds(const World &world)
 {
-    std::vector<std::string> files;
+    std::vector<LoopingSound> loops;
     for (const MediaSpot &source : world.sounds) {
         const std::string &file = source.object->sound;
-        if (source.started && source.object->repeats && !file.empty()
-            && std::find(files.begin(), files.end(), file) == files.end())
-            files.push_back(file);
+        if (!source.started || !source.object->repeats || file.empty())
+            continue;
+        const Loudness heard = HearingOf(world.player.position, world.player.angle, source.area.center());
+        if (heard.gain <= 0)
+            continue;
+        const auto same = std::find_if(loops.begin(), loops.end(), [&](const LoopingSound &loop) { return loop.file == file; });
+        if (same == loops.end())
+            loops.push_back({file, heard});
+        else if (heard.gain > same->heard.gain)
+            same->heard = heard;
     }
-    return files;
+    return loops;
 }
 
 void StartVideo(World &world, TickEvents &events)

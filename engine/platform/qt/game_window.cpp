@@ -23,14 +23,6 @@ constexpr int kFrameMs = 16;
 // After a stall the game catches up this far at most, rather than jumping ahead.
 constexpr qint64 kMostTicksPerFrame = 10;
 
-QStringList textsOf(const std::vector<std::string> &texts)
-{
-    QStringList list;
-    for (const std::string &text : texts)
-        list << QString::fromStdString(text);
-    return list;
-}
-
 std::vector<std::string> textsOf(const QStringList &list)
 {
     std::vector<std::string> texts;
@@ -65,7 +57,7 @@ void GameWindow::advance()
     m_sounds.play(m_session.takeEvents());
     m_sounds.setTrack(QString::fromStdString(m_session.track()));
     m_sounds.setWalking(QString::fromStdString(m_session.walkingSound()));
-    m_sounds.setLoops(textsOf(m_session.loopingSounds()));
+    m_sounds.setLoops(m_session.loopingSounds());
     m_session.tell(textsOf(m_sounds.takeFailures()));
     m_pointer.hold(m_session.screen() == GameSession::Screen::Playing);
     if (m_session.wantsToQuit())

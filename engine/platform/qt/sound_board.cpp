@@ -5,6 +5,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace vornik::engine {
 
 std::unique_ptr<SoundBoard::Channel> SoundBoard::open(const QString &file, bool loops)
@@ -76,18 +78,25 @@ void SoundBoard::setWalking(const QString &file)
     keepLooping(m_walking, file);
 }
 
-void SoundBoard::setLoops(const QStringList &files)
+void SoundBoard::setLoops(const std::vector<LoopingSound> &loops)
 {
+    const auto asked = [&](const QString &file) {
+        return std::any_of(loops.begin(), loops.end(), [&](const LoopingSound &loop) { return QString::fromStdString(loop.file) == file; });
+    };
     for (auto loop = m_loops.begin(); loop != m_loops.end();) {
-        if (files.contains(loop->first)) {
+        if (asked(loop->first)) {
             ++loop;
             continue;
         }
         pause(std::move(loop->second));
         loop = m_loops.erase(loop);
     }
-    for (const QString &file : files)
-        keepLooping(m_loops[file], file);
+    for (const LoopingSound &loop : loops) {
+        const QString file = QString::fromStdString(loop.file);
+        std::unique_ptr<Channel> &channel = m_loops[file];
+        keepLooping(channel, file);
+        channel->output->setVolume(float(loop.heard.gain));
+    }
 }
 
 const QMediaPlayer *SoundBoard::looping(const QString &file) const
@@ -105,8 +114,12 @@ const QMediaPlayer *SoundBoard::looping(const QString &file) const
 
 double SoundBoard::volumeOf(const QString &file) const
 {
-    const auto found = m_once.find(file);
-    return found == m_once.end() ? 0 : double(found->second->output->volume());
+    for (const auto *kept : {&m_once, &m_loops}) {
+        const auto found = kept->find(file);
+        if (found != kept->end() && found->second)
+            return double(found->second->output->volume());
+    }
+    return 0;
 }
 
 QStringList SoundBoard::takeFailures()

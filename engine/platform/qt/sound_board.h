@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/simulation/tick_events.h"
+#include "engine/core/simulation/triggers.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
@@ -23,9 +24,11 @@ public:
     // Loops the file; an empty name stops it. The same name again changes nothing.
     void setTrack(const QString &file);
     void setWalking(const QString &file);
-    // Loops each of the files; those looping before and not named any more stop.
-    void setLoops(const QStringList &files);
-    // How loud the sound played once last played; 0 for one never played.
+    // Loops each of the sounds as loud as it is heard; those looping before and not named any more
+    // pause.
+    void setLoops(const std::vector<LoopingSound> &loops);
+    // How loud the sound played once last played, or the looping one plays now; 0 for one never
+    // played.
     double volumeOf(const QString &file) const;
     // What could not be played since the last call, a sentence for each.
     QStringList takeFailures();

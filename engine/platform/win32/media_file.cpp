@@ -109,6 +109,10 @@ void MediaFile::setVolume(double volume)
 {
     // Not every device has a volume (a WAV device has none); the sound then plays as loud as it is.
     const int level = int(std::clamp(volume, 0.0, 1.0) * 1000 + 0.5);
+    // A looping sound is given its loudness every frame.
+    if (level == m_volume)
+        return;
+    m_volume = level;
     send(L"setaudio", L"volume to " + std::to_wstring(level), false);
 }
 

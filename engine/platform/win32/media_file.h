@@ -24,7 +24,7 @@ public:
     void play();
     void playFromStart();
     void pause();
-    // Loudness from 0 to 1, where the device can change it.
+    // Loudness from 0 to 1, where the device can change it; the same loudness again sends nothing.
     void setVolume(double volume);
     // The clip's picture fills its window, which is that large now.
     void fillVideoWindow(int width, int height);
@@ -42,6 +42,7 @@ private:
 
     std::wstring m_alias;
     bool m_open = false;
+    int m_volume = -1;   // as last set, in thousandths; none yet
     mutable std::string m_failure;
 };
 

@@ -83,19 +83,22 @@ void SoundBoard::setWalking(const std::string &file)
     loop(m_walking, m_walkingFile, file);
 }
 
-void SoundBoard::setLoops(const std::vector<std::string> &files)
+void SoundBoard::setLoops(const std::vector<LoopingSound> &loops)
 {
     for (auto looping = m_loops.begin(); looping != m_loops.end();) {
-        if (std::find(files.begin(), files.end(), looping->first) != files.end()) {
+        if (std::any_of(loops.begin(), loops.end(), [&](const LoopingSound &loop) { return loop.file == looping->first; })) {
             ++looping;
             continue;
         }
         pause(std::move(looping->second), looping->first);
         looping = m_loops.erase(looping);
     }
-    for (const std::string &file : files)
-        if (m_loops.count(file) == 0)
-            m_loops[file] = resume(file);
+    for (const LoopingSound &loop : loops) {
+        std::unique_ptr<MediaFile> &channel = m_loops[loop.file];
+        if (!channel)
+            channel = resume(loop.file);
+        channel->setVolume(loop.heard.gain);
+    }
 }
 
 void SoundBoard::keepLooping()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/simulation/triggers.h"
 #include "engine/platform/win32/media_file.h"
 
 #include <map>
@@ -34,8 +35,9 @@ public:
     // Loops the file; an empty name stops it. The same name again changes nothing.
     void setTrack(const std::string &file);
     void setWalking(const std::string &file);
-    // Loops each of the files; those looping before and not named any more pause.
-    void setLoops(const std::vector<std::string> &files);
+    // Loops each of the sounds as loud as it is heard; those looping before and not named any more
+    // pause.
+    void setLoops(const std::vector<LoopingSound> &loops);
     // Starts again the looping sounds that came to their end; called once a frame.
     void keepLooping();
 

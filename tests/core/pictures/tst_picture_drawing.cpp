@@ -1,3 +1,4 @@
+#include "engine/core/pictures/blend.h"
 #include "engine/core/pictures/decode.h"
 #include "engine/core/pictures/draw.h"
 #include "engine/core/pictures/png_writer.h"
@@ -5,6 +6,8 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <random>
 
 using namespace vornik;
 using pictures::Pixel;
@@ -39,6 +42,8 @@ private slots:
     void drawPicture_data();
     void drawPicture();
     void smoothBlendsByAlpha();
+    void seeThroughPictureBlendsEveryPixelAlike_data();
+    void seeThroughPictureBlendsEveryPixelAlike();
     void fill_data();
     void fill();
     void pngKeepsEveryPixel();
@@ -115,6 +120,57 @@ void TestPictureDrawing::drawPicture()
     pictures::Picture target(4, 4, kBlack);
     pictures::DrawPicture(target, area, source, scaling, opacity);
     QCOMPARE(QString::number(target.at(at.x(), at.y()), 16), QString::number(expected, 16));
+}
+
+void TestPictureDrawing::seeThroughPictureBlendsEveryPixelAlike_data()
+{
+    QTest::addColumn<double>("opacity");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("opaqueTarget");
+
+    QTest::newRow("half, even width") << 0.5 << 256 << true;
+    QTest::newRow("a little, odd width") << 1.0 / 255 << 255 << true;
+    QTest::newRow("nearly whole") << 254.0 / 255 << 33 << true;
+    QTest::newRow("over a see-through target") << 0.6 << 40 << false;
+}
+
+// A picture laid partly see-through, as the damage picture is, gives every pixel what the blend of
+// that one pixel gives, whatever its colour and alpha and the pixel beneath, at every place in a row.
+void TestPictureDrawing::seeThroughPictureBlendsEveryPixelAlike()
+{
+    QFETCH(double, opacity);
+    QFETCH(int, width);
+    QFETCH(bool, opaqueTarget);
+
+    constexpr int kRows = 256;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> level(0, 255);
+    pictures::Picture source(width, kRows);
+    pictures::Picture target(width, kRows);
+    for (int y = 0; y < kRows; ++y) {
+        for (int x = 0; x < width; ++x) {
+            // Every alpha in its turn down each column, and the colours at random.
+            source.row(y)[x] = Rgb(level(random), level(random), level(random), (x + y) % 256);
+            const int beneath = opaqueTarget || (x + y) % 5 != 0 ? 255 : level(random);
+            target.row(y)[x] = Rgb(level(random), level(random), level(random), beneath);
+        }
+    }
+    const pictures::Picture before = target;
+    pictures::DrawPicture(target, {0, 0, width, kRows}, source, pictures::Scaling::Nearest, opacity);
+    const int coverage = int(std::lround(opacity * 255));
+    for (int y = 0; y < kRows; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Pixel expected = pictures::AlphaOf(source.at(x, y)) == 0
+                                       ? before.at(x, y)
+                                       : pictures::Blend(before.at(x, y), source.at(x, y), coverage);
+            QVERIFY2(target.at(x, y) == expected,
+                     qPrintable(QStringLiteral("pixel (%1, %2): %3 instead of %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(target.at(x, y), 8, 16)
+                                    .arg(expected, 8, 16)));
+        }
+    }
 }
 
 // Enlarging blends a pixel with its transparent neighbour by alpha: it grows less opaque, but
