@@ -123,20 +123,24 @@ void DrawPicture(Picture &target, Rect area, const Picture &source, Scaling scal
         return;
     if (scaling == Scaling::Nearest) {
         // The game draws a full-screen weapon this way every frame: the lookups are made once, and
-        // the pixels that do not show (most of such a picture) are passed over.
+        // the pixels that do not show (most of such a picture) are passed over, two at a time.
         const auto sourceColumns = NearestIndices(source.width, area.width, columns.first - area.x, columns.end - area.x);
         const auto sourceRows = NearestIndices(source.height, area.height, rows.first - area.y, rows.end - area.y);
         for (int y = rows.first; y < rows.end; ++y) {
             const Pixel *from = source.row(sourceRows[std::size_t(y - rows.first)]);
             Pixel *line = target.row(y) + columns.first;
             std::size_t column = 0;
-            // A picture laid partly see-through blends every pixel it covers: two at a time where
-            // the frame beneath is opaque.
-            for (; coverage < 255 && column + 1 < sourceColumns.size(); column += 2, line += 2) {
+            // Two pixels at a time where the frame beneath is opaque, whatever the opacity: a
+            // see-through picture laid whole, as the damage picture is after a hit, blends every
+            // pixel it covers too.
+            for (; column + 1 < sourceColumns.size(); column += 2, line += 2) {
+                const Pixel first = from[sourceColumns[column]];
+                const Pixel second = from[sourceColumns[column + 1]];
+                if (AlphaOf(first | second) == 0)
+                    continue;
                 if (AlphaOf(line[0] & line[1]) != 255)
                     break;
-                const __m128i over = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(from[sourceColumns[column]])),
-                                                        _mm_cvtsi32_si128(int(from[sourceColumns[column + 1]])));
+                const __m128i over = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(first)), _mm_cvtsi32_si128(int(second)));
                 const __m128i under = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(line));
                 _mm_storel_epi64(reinterpret_cast<__m128i *>(line), BlendPairOntoOpaque(under, over, coverage));
             }

@@ -132,6 +132,9 @@ void TestPictureDrawing::seeThroughPictureBlendsEveryPixelAlike_data()
     QTest::newRow("a little, odd width") << 1.0 / 255 << 255 << true;
     QTest::newRow("nearly whole") << 254.0 / 255 << 33 << true;
     QTest::newRow("over a see-through target") << 0.6 << 40 << false;
+    // The damage picture just after a hit, and a weapon's edges.
+    QTest::newRow("whole") << 1.0 << 64 << true;
+    QTest::newRow("whole, over a see-through target") << 1.0 << 31 << false;
 }
 
 // A picture laid partly see-through, as the damage picture is, gives every pixel what the blend of
