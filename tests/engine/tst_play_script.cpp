@@ -1,5 +1,6 @@
 // "--script FILE": the keys of a few seconds of play read from a file, played as the window hands
 // them on, and the game's state written at the end; the same from the built engine as in here.
+#include "engine/core/assets/engine_messages.h"
 #include "engine/core/session/game_session.h"
 #include "engine/core/session/game_start_rules.h"
 #include "engine/core/session/play_script.h"
@@ -10,9 +11,13 @@
 #include "core/objects/picture_file.h"
 #include "core/project/names.h"
 #include "core/project/paths.h"
+#include "core/project/project_settings.h"
 #include "launch/test_launch.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace vornik;
@@ -86,6 +91,8 @@ private slots:
     void scriptOnTheCommandLine_data();
     void scriptOnTheCommandLine();
     void unreadableScriptFails();
+    void startTakesTheFontBesideTheProgram_data();
+    void startTakesTheFontBesideTheProgram();
     void playsAsTheWindowHandsKeysOn();
     void builtEngineWritesTheSameState();
     void playsFromTheMenuToTheWinScreen();
@@ -158,6 +165,39 @@ void TestPlayScript::unreadableScriptFails()
     QCOMPARE(PlayScriptFile(session, JoinPath(project.folder(), "нет такого.txt").toStdString()), kStartFailed);
     QCOMPARE(PlayScriptFile(session, std::string()), kStartFailed);
     QCOMPARE(session.level()->world.tick, 0);
+}
+
+void TestPlayScript::startTakesTheFontBesideTheProgram_data()
+{
+    QTest::addColumn<bool>("fontThere");
+    QTest::newRow("font beside the program") << true;
+    // The game still plays, its screens without text, and says which file it lacks.
+    QTest::newRow("font missing") << false;
+}
+
+void TestPlayScript::startTakesTheFontBesideTheProgram()
+{
+    QFETCH(bool, fontThere);
+    test::GameProject project;
+    QVERIFY(project.isValid());
+    project.drawMap("Карта1", {"#####", "#P..#", "#####"}, project.addObjectsOfEveryKind());
+    WriteTestLevel(project.folder(), 1);
+    QTemporaryDir programFolder;
+    QVERIFY(programFolder.isValid());
+    const QString font = QString::fromUtf8(pictures::kGameFontFile.data(), qsizetype(pictures::kGameFontFile.size()));
+    if (fontThere)
+        QVERIFY(QFile::copy(JoinPath(QStringLiteral(VORNIK_BUILT_SYSTEM_DIR), font), JoinPath(programFolder.path(), font)));
+    const QString testsFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(project.folder()));
+
+    const StartedGame game = StartSession(ReadCommandLine(names::kEngine.toStdString(), {}),
+                                          programFolder.path().toStdString());
+    QVERIFY(QDir::setCurrent(testsFolder));
+    QCOMPARE(game.font != nullptr, fontThere);
+    QVERIFY(game.session->level());
+    const std::string missing = messages::missingFile(JoinPath(programFolder.path(), font).toStdString());
+    const std::vector<std::string> shown = game.session->messages();
+    QCOMPARE(std::find(shown.begin(), shown.end(), missing) != shown.end(), !fontThere);
 }
 
 // The map test starts at once; walking forward moves the player east, the arrows turn, a digit
