@@ -51,15 +51,40 @@ void TestEngineSound::brokenSoundIsNamed()
     QCOMPARE(session.screen(), GameSession::Screen::Playing);
 }
 
+namespace {
+
+// A looping sound as the board keeps it, on a media player or a mixer's voice.
+struct LoopState {
+    bool kept = false;
+    QMediaPlayer::PlaybackState state = QMediaPlayer::StoppedState;
+    qint64 position = 0;   // milliseconds
+};
+
+LoopState StateOf(SoundBoard &board, const QString &file)
+{
+    if (const QMediaPlayer *player = board.looping(file))
+        return {true, player->playbackState(), player->position()};
+    if (const Voice *voice = board.mixed(file)) {
+        const qint64 position = voice->position * 1000 / (qint64(board.mixer().rate()) * voice->sound->rate);
+        return {true, voice->paused ? QMediaPlayer::PausedState : QMediaPlayer::PlayingState, position};
+    }
+    return {};
+}
+
+} // namespace
+
 void TestEngineSound::loopsGoOnWhereTheyStopped_data()
 {
     QTest::addColumn<QString>("loop");
+    QTest::addColumn<bool>("mixed");   // a WAV the mixer plays; otherwise one only the media layer plays
     QTest::addColumn<bool>("newMap");   // whether a new map starts while it is stopped
 
-    QTest::newRow("map track behind the menu") << "track" << false;
-    QTest::newRow("looping object sound behind a video") << "object" << false;
-    QTest::newRow("map track on the next map") << "track" << true;
-    QTest::newRow("looping object sound on the next map") << "object" << true;
+    QTest::newRow("map track behind the menu") << "track" << false << false;
+    QTest::newRow("looping object sound behind a video") << "object" << false << false;
+    QTest::newRow("mixed looping object sound behind a video") << "object" << true << false;
+    QTest::newRow("map track on the next map") << "track" << false << true;
+    QTest::newRow("looping object sound on the next map") << "object" << false << true;
+    QTest::newRow("mixed looping object sound on the next map") << "object" << true << true;
 }
 
 // The session stops naming the map's track and its looping sounds behind the menu and a video, and
@@ -67,14 +92,15 @@ void TestEngineSound::loopsGoOnWhereTheyStopped_data()
 void TestEngineSound::loopsGoOnWhereTheyStopped()
 {
     QFETCH(QString, loop);
+    QFETCH(bool, mixed);
     QFETCH(bool, newMap);
 
-    if (QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty())
+    if (!mixed && QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty())
         QSKIP("Qt Multimedia found no media backend here, so no file can be played");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString file = JoinPath(folder.path(), "Трек.wav");
-    WriteFileBytes(file, test::SineWave(440, 5000));
+    WriteFileBytes(file, test::SineWave(440, 5000, mixed ? test::WaveSamples::Pcm16 : test::WaveSamples::Float32));
     SoundBoard board;
     const auto ask = [&](bool playing) {
         const QString named = playing ? file : QString();
@@ -85,25 +111,26 @@ void TestEngineSound::loopsGoOnWhereTheyStopped()
     };
 
     ask(true);
-    const QMediaPlayer *player = board.looping(file);
-    QVERIFY(player != nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(player->position() > 500, 10000);
+    QCOMPARE(board.mixed(file) != nullptr, mixed);
+    QCOMPARE(board.looping(file) != nullptr, !mixed);
+    QVERIFY(StateOf(board, file).kept);
+    QTRY_VERIFY_WITH_TIMEOUT(StateOf(board, file).position > 500, 10000);
     ask(false);
-    QCOMPARE(player->playbackState(), QMediaPlayer::PausedState);
-    const qint64 stoppedAt = player->position();
+    QCOMPARE(StateOf(board, file).state, QMediaPlayer::PausedState);
+    const qint64 stoppedAt = StateOf(board, file).position;
     TickEvents events;
     events.silence = true;
     events.mapStarted = newMap;
     board.play(events);
 
     ask(true);
-    player = board.looping(file);
-    QVERIFY(player != nullptr);
-    QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+    const LoopState again = StateOf(board, file);
+    QVERIFY(again.kept);
+    QCOMPARE(again.state, QMediaPlayer::PlayingState);
     if (newMap)
-        QVERIFY2(player->position() < stoppedAt, qPrintable(QString::number(player->position())));
+        QVERIFY2(again.position < stoppedAt, qPrintable(QString::number(again.position)));
     else
-        QVERIFY2(player->position() >= stoppedAt, qPrintable(QString::number(player->position())));
+        QVERIFY2(again.position >= stoppedAt, qPrintable(QString::number(again.position)));
 }
 
 QTEST_MAIN(TestEngineSound)

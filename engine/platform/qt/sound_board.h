@@ -2,6 +2,7 @@
 
 #include "engine/core/simulation/tick_events.h"
 #include "engine/core/simulation/triggers.h"
+#include "engine/platform/qt/mixed_output.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
@@ -13,11 +14,14 @@
 
 namespace vornik::engine {
 
-// Plays the game's sounds through the media layer: each sound file on a player of its own, started
-// again from the beginning when it comes again; the map's track, the walking sound and the looping
-// sounds over and over. A looping sound no longer asked for pauses, and goes on from there when it
-// is asked for again (after the menu or a video) until a new map starts. Without a sound device nothing is heard and nothing fails; a file the
-// media layer cannot play is told, with its reason.
+// Plays the game's sounds. Those in WAV files the mixer reads go through the mixer, each as loud and
+// from the side it is heard; the others (MP3, MIDI, WMA, a WAV it refuses), the map's track and the
+// walking sound go through the media layer, each file on a player of its own, with a volume but no
+// side. A sound played once starts again from the beginning when it comes again; the map's track,
+// the walking sound and the looping sounds play over and over. A looping sound no longer asked for
+// pauses, and goes on from there when it is asked for again (after the menu or a video) until a new
+// map starts. Without a sound device nothing is heard and nothing fails; a file the media layer
+// cannot play is told, with its reason.
 class SoundBoard {
 public:
     void play(const TickEvents &events);
@@ -32,8 +36,14 @@ public:
     double volumeOf(const QString &file) const;
     // What could not be played since the last call, a sentence for each.
     QStringList takeFailures();
-    // The player that loops the file, playing or paused; none when the file is not kept.
+    // The player that loops the file, playing or paused; none when the file is not kept or goes
+    // through the mixer.
     const QMediaPlayer *looping(const QString &file) const;
+    // The mixer's voice playing the file once or over and over (paused when not asked for); none
+    // when the file does not go through the mixer or its voice has ended.
+    const Voice *mixed(const QString &file) const;
+    // What every sound through the mixer makes heard, for whoever reads its frames.
+    Mixer &mixer() { return m_output.mixer(); }
 
 private:
     struct Channel {
@@ -45,6 +55,18 @@ private:
     void keepLooping(std::unique_ptr<Channel> &channel, const QString &file);
     void pause(std::unique_ptr<Channel> channel);
     void silence();
+    // The file's sound when the mixer plays it; none when it goes through the media layer.
+    std::shared_ptr<const DecodedSound> decoded(const QString &file);
+    void playOnce(const QString &file, const Loudness &heard);
+    // Returns the loops the mixer does not play.
+    std::vector<LoopingSound> mixLoops(const std::vector<LoopingSound> &loops);
+    void playLoops(const std::vector<LoopingSound> &loops);
+
+    // The sound a mixer's voice plays once, and how it was last heard.
+    struct MixedOnce {
+        Mixer::VoiceId voice;
+        Loudness heard;
+    };
 
     std::unordered_map<QString, std::unique_ptr<Channel>> m_once;
     std::unordered_map<QString, std::unique_ptr<Channel>> m_loops;
@@ -52,6 +74,10 @@ private:
     std::unique_ptr<Channel> m_walking;
     std::unordered_map<QString, std::unique_ptr<Channel>> m_paused;
     QStringList m_failures;
+    MixedOutput m_output;
+    std::unordered_map<QString, std::shared_ptr<const DecodedSound>> m_decoded;
+    std::unordered_map<QString, MixedOnce> m_mixedOnce;
+    std::unordered_map<QString, Mixer::VoiceId> m_mixedLoops;
 };
 
 } // namespace vornik::engine

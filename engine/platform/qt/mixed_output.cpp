@@ -1,0 +1,63 @@
+#include "engine/platform/qt/mixed_output.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+
+namespace vornik::engine {
+
+namespace {
+
+constexpr int kFeedMilliseconds = 20;
+constexpr int kBufferMilliseconds = 80;
+
+// Stereo 16-bit at the mixer's rate, or at the device's own when it does not take that one.
+QAudioFormat FormatFor(const QAudioDevice &device)
+{
+    QAudioFormat format;
+    format.setChannelCount(2);
+    format.setSampleFormat(QAudioFormat::Int16);
+    format.setSampleRate(Mixer::kRate);
+    if (!device.isNull() && !device.isFormatSupported(format))
+        format.setSampleRate(device.preferredFormat().sampleRate());
+    return format;
+}
+
+} // namespace
+
+MixedOutput::MixedOutput()
+    : m_format(FormatFor(QMediaDevices::defaultAudioOutput())), m_mixer(m_format.sampleRate())
+{
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (!device.isNull() && device.isFormatSupported(m_format)) {
+        m_sink = std::make_unique<QAudioSink>(device, m_format);
+        m_sink->setBufferSize(m_format.bytesForDuration(kBufferMilliseconds * 1000));
+        m_device = m_sink->start();
+        if (!m_device)
+            m_sink.reset();
+    }
+    m_clock.start();
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { feed(); });
+    m_timer.start(kFeedMilliseconds);
+}
+
+MixedOutput::~MixedOutput()
+{
+    if (m_sink)
+        m_sink->stop();
+}
+
+void MixedOutput::feed()
+{
+    if (m_sink && m_sink->error() != QAudio::NoError)
+        m_sink.reset();
+    const qint64 due = m_clock.elapsed() * m_format.sampleRate() / 1000;
+    const qint64 frames = m_sink ? m_format.framesForBytes(m_sink->bytesFree()) : due - m_mixedFrames;
+    m_mixedFrames += frames;
+    if (frames <= 0)
+        return;
+    const std::vector<std::int16_t> mixed = m_mixer.mix(int(frames));
+    if (m_sink)
+        m_device->write(reinterpret_cast<const char *>(mixed.data()), qint64(mixed.size() * sizeof(std::int16_t)));
+}
+
+} // namespace vornik::engine
