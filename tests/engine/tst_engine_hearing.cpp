@@ -1,6 +1,6 @@
 // Sounds from the map come to the player by distance and side: full up close, fading to nothing at
 // their range, not played beyond it; looping ones follow the player's distance as it changes; the
-// window's sound board plays them that loud.
+// window's sound board plays them that loud, and those it mixes from their side.
 #include "engine/core/session/game_session.h"
 #include "engine/core/simulation/hearing.h"
 #include "engine/platform/qt/sound_board.h"
@@ -8,7 +8,9 @@
 #include "support/engine_ticks.h"
 #include "support/game_font.h"
 #include "support/game_project.h"
+#include "support/sine_wave.h"
 
+#include "core/project/paths.h"
 #include "core/text/text_file.h"
 
 #include <QtTest>
@@ -67,8 +69,12 @@ private slots:
     void loopingSoundsFadeWithDistance_data();
     void loopingSoundsFadeWithDistance();
     void loopingSoundFollowsThePlayer();
+    void boardPlaysAsLoudAsHeard_data();
     void boardPlaysAsLoudAsHeard();
+    void boardLoopsAsLoudAsHeard_data();
     void boardLoopsAsLoudAsHeard();
+    void boardMixesFromTheSide_data();
+    void boardMixesFromTheSide();
 };
 
 void TestEngineHearing::loudnessByDistanceAndSide_data()
@@ -195,27 +201,127 @@ void TestEngineHearing::loopingSoundFollowsThePlayer()
     QVERIFY(last > 0);
 }
 
-void TestEngineHearing::boardPlaysAsLoudAsHeard()
+void TestEngineHearing::boardPlaysAsLoudAsHeard_data()
 {
-    SoundBoard board;
-    TickEvents events;
-    events.play("far.wav", Loudness{0.25, 1});
-    events.play("own.wav");
-    events.play("beyond.wav", Loudness{0, 0});
-    board.play(events);
-    QCOMPARE(board.volumeOf(QStringLiteral("far.wav")), 0.25);
-    QCOMPARE(board.volumeOf(QStringLiteral("own.wav")), 1.0);
-    QCOMPARE(board.volumeOf(QStringLiteral("beyond.wav")), 0.0);
+    QTest::addColumn<bool>("mixed");   // real WAV files, through the mixer; otherwise files it cannot read
+
+    QTest::newRow("through the media layer") << false;
+    QTest::newRow("through the mixer") << true;
 }
 
-// A looping sound plays as loud as the session asks for it now, and follows it.
+// Each sound played once is as loud as it is heard, and through the mixer from its side too.
+void TestEngineHearing::boardPlaysAsLoudAsHeard()
+{
+    QFETCH(bool, mixed);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto file = [&](const char *name) {
+        const QString path = JoinPath(folder.path(), QString::fromLatin1(name));
+        if (mixed)
+            WriteFileBytes(path, test::SineWave(440, 100));
+        return path;
+    };
+    const QString far = file("far.wav");
+    const QString own = file("own.wav");
+    const QString beyond = file("beyond.wav");
+    SoundBoard board;
+    TickEvents events;
+    events.play(far.toStdString(), Loudness{0.25, 1});
+    events.play(own.toStdString());
+    events.play(beyond.toStdString(), Loudness{0, 0});
+    board.play(events);
+    QCOMPARE(board.volumeOf(far), 0.25);
+    QCOMPARE(board.volumeOf(own), 1.0);
+    QCOMPARE(board.volumeOf(beyond), 0.0);
+    QCOMPARE(board.mixed(far) != nullptr, mixed);
+    if (mixed) {
+        QCOMPARE(board.mixed(far)->gain, 0.25);
+        QCOMPARE(board.mixed(far)->pan, 1.0);
+        QCOMPARE(board.mixed(own)->gain, 1.0);
+        QCOMPARE(board.mixed(own)->pan, 0.0);
+    }
+}
+
+void TestEngineHearing::boardLoopsAsLoudAsHeard_data()
+{
+    boardPlaysAsLoudAsHeard_data();
+}
+
+// A looping sound plays as loud as the session asks for it now, and follows it; through the mixer,
+// from the side it is heard.
 void TestEngineHearing::boardLoopsAsLoudAsHeard()
 {
+    QFETCH(bool, mixed);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString loop = JoinPath(folder.path(), "loop.wav");
+    if (mixed)
+        WriteFileBytes(loop, test::SineWave(440, 100));
     SoundBoard board;
-    for (const double gain : {0.75, 0.25}) {
-        board.setLoops({{"loop.wav", Loudness{gain, -1}}});
-        QCOMPARE(board.volumeOf(QStringLiteral("loop.wav")), gain);
+    for (const Loudness heard : {Loudness{0.75, -1}, Loudness{0.25, 0.5}}) {
+        board.setLoops({{loop.toStdString(), heard}});
+        QCOMPARE(board.volumeOf(loop), heard.gain);
+        QCOMPARE(board.mixed(loop) != nullptr, mixed);
+        if (mixed)
+            QCOMPARE(board.mixed(loop)->pan, heard.pan);
     }
+}
+
+void TestEngineHearing::boardMixesFromTheSide_data()
+{
+    QTest::addColumn<double>("pan");
+    QTest::addColumn<bool>("left");   // whether each side is heard
+    QTest::addColumn<bool>("right");
+
+    QTest::newRow("from the left") << -1.0 << true << false;
+    QTest::newRow("from the right") << 1.0 << false << true;
+    QTest::newRow("ahead: both alike") << 0.0 << true << true;
+}
+
+// What the board's mixer makes of a sound played once and of a looping one: heard on the side they
+// come from, both silenced when play stops and the loop pauses.
+void TestEngineHearing::boardMixesFromTheSide()
+{
+    QFETCH(double, pan);
+    QFETCH(bool, left);
+    QFETCH(bool, right);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString once = JoinPath(folder.path(), "once.wav");
+    const QString loop = JoinPath(folder.path(), "loop.wav");
+    WriteFileBytes(once, test::SineWave(440, 50));
+    WriteFileBytes(loop, test::SineWave(660, 50));
+    SoundBoard board;
+    const auto sides = [&] {
+        const std::vector<std::int16_t> mixed = board.mixer().mix(200);
+        double levels[2] = {0, 0};
+        for (std::size_t i = 0; i < mixed.size(); ++i)
+            levels[i % 2] += std::abs(double(mixed[i]));
+        return std::pair(levels[0], levels[1]);
+    };
+    TickEvents events;
+    events.play(once.toStdString(), Loudness{0.5, pan});
+    board.play(events);
+    const auto [onceLeft, onceRight] = sides();
+    QCOMPARE(onceLeft > 0, left);
+    QCOMPARE(onceRight > 0, right);
+    if (left && right)
+        QCOMPARE(onceLeft, onceRight);
+
+    board.setLoops({{loop.toStdString(), Loudness{0.5, pan}}});
+    TickEvents stop;
+    stop.silence = true;
+    board.play(stop);
+    const auto [loopLeft, loopRight] = sides();
+    QCOMPARE(loopLeft > 0, left);
+    QCOMPARE(loopRight > 0, right);
+    QVERIFY(board.mixed(once) == nullptr);
+
+    board.setLoops({});
+    QCOMPARE(sides(), std::pair(0.0, 0.0));
 }
 
 QTEST_MAIN(TestEngineHearing)

@@ -170,6 +170,10 @@ void TestEngineMixer::interpolatesBetweenFrames_data()
                                            << QList<int>{0, 5000, 10000, 5000, 0, 5000, 10000, 5000};
     QTest::newRow("loop at a quarter of the rate") << 11025 << QList<int>{0, 8000} << true
                                                    << QList<int>{0, 2000, 4000, 6000, 8000, 6000, 4000, 2000, 0, 2000};
+    // Two thirds of a frame a step: the loop's end falls between two steps, and the next goes on
+    // from where the step took it.
+    QTest::newRow("loop at two thirds of the rate") << 29400 << QList<int>{0, 3000, 6000} << true
+                                                    << QList<int>{0, 2000, 4000, 6000, 2000, 1000, 3000, 5000, 4000, 0};
     QTest::newRow("stereo taken together") << 44100 << QList<int>{1000, 3000, -500, -1500} << false
                                            << QList<int>{2000, -1000, 0};
 }
