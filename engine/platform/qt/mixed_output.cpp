@@ -3,6 +3,8 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 
+#include <algorithm>
+
 namespace vornik::engine {
 
 namespace {
@@ -51,7 +53,7 @@ void MixedOutput::feed()
     if (m_sink && m_sink->error() != QAudio::NoError)
         m_sink.reset();
     const qint64 due = m_clock.elapsed() * m_format.sampleRate() / 1000;
-    const qint64 frames = m_sink ? m_format.framesForBytes(m_sink->bytesFree()) : due - m_mixedFrames;
+    const qint64 frames = m_sink ? m_format.framesForBytes(std::min(m_sink->bytesFree(), m_sink->bufferSize())) : due - m_mixedFrames;
     m_mixedFrames += frames;
     if (frames <= 0)
         return;
