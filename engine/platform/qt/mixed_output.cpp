@@ -1,6 +1,5 @@
 #include "engine/platform/qt/mixed_output.h"
 
-#include <QAudioDevice>
 #include <QMediaDevices>
 
 #include <algorithm>
@@ -26,10 +25,10 @@ QAudioFormat FormatFor(const QAudioDevice &device)
 
 } // namespace
 
-MixedOutput::MixedOutput()
-    : m_format(FormatFor(QMediaDevices::defaultAudioOutput())), m_mixer(m_format.sampleRate())
+MixedOutput::MixedOutput() : MixedOutput(QMediaDevices::defaultAudioOutput()) {}
+
+MixedOutput::MixedOutput(const QAudioDevice &device) : m_format(FormatFor(device)), m_mixer(m_format.sampleRate())
 {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (!device.isNull() && device.isFormatSupported(m_format)) {
         m_sink = std::make_unique<QAudioSink>(device, m_format);
         m_sink->setBufferSize(m_format.bytesForDuration(kBufferMilliseconds * 1000));

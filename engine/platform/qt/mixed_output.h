@@ -2,6 +2,7 @@
 
 #include "engine/core/audio/mixer.h"
 
+#include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QElapsedTimer>
@@ -23,6 +24,7 @@ public:
     const Mixer &mixer() const { return m_mixer; }
 
 private:
+    explicit MixedOutput(const QAudioDevice &device);
     void feed();
 
     QAudioFormat m_format;
