@@ -184,7 +184,7 @@ void TestPlayScript::startTakesTheFontBesideTheProgram()
     WriteTestLevel(project.folder(), 1);
     QTemporaryDir programFolder;
     QVERIFY(programFolder.isValid());
-    const QString font = QString::fromUtf8(pictures::kGameFontFile.data(), qsizetype(pictures::kGameFontFile.size()));
+    const QString font = names::kGameFont;
     if (fontThere)
         QVERIFY(QFile::copy(JoinPath(QStringLiteral(VORNIK_BUILT_SYSTEM_DIR), font), JoinPath(programFolder.path(), font)));
     const QString testsFolder = QDir::currentPath();

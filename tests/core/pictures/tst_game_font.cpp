@@ -1,4 +1,5 @@
 #include "engine/core/pictures/font.h"
+#include "support/game_font.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,14 +19,6 @@ std::filesystem::path PathOf(const QString &path)
 {
     const QByteArray utf8 = path.toUtf8();
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-// The font as the build installs it in the template folder.
-std::optional<pictures::Font> GameFont()
-{
-    return pictures::Font::Load(PathOf(QDir(QStringLiteral(VORNIK_BUILT_SYSTEM_DIR))
-                                           .filePath(QString::fromUtf8(pictures::kGameFontFile.data(),
-                                                                       qsizetype(pictures::kGameFontFile.size())))));
 }
 
 struct Painted {
@@ -61,13 +54,13 @@ private slots:
     void refusesWhatIsNoFont();
 
 private:
-    std::optional<pictures::Font> m_font;
+    const pictures::Font *m_font = nullptr;
 };
 
 void TestGameFont::initTestCase()
 {
-    m_font = GameFont();
-    QVERIFY2(m_font.has_value(), "the template folder holds the game's font");
+    m_font = test::GameFont();
+    QVERIFY2(m_font != nullptr, "the template folder holds the game's font");
 }
 
 void TestGameFont::widthGrowsWithTheText()

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include "core/project/names.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -125,7 +127,7 @@ void TestWindowsPlatform::windowShowsTheFrame()
     const QString folder = m_folder->filePath(QStringLiteral("окно"));
     QVERIFY(QDir().mkpath(folder));
     // The game's font, where the build put it, draws a line of text into the frame.
-    const QString fontName = QString::fromUtf8(pictures::kGameFontFile.data(), qsizetype(pictures::kGameFontFile.size()));
+    const QString fontName = names::kGameFont;
     const QString builtFont = QStringLiteral(VORNIK_BUILT_SYSTEM_DIR "/") + fontName;
     QFile::remove(folder + "/" + fontName);
     const bool withText = QFile::copy(builtFont, folder + "/" + fontName);
