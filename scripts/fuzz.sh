@@ -36,8 +36,11 @@ for target in $targets; do
   mkdir -p "$work" "$crashes" "$(dirname "$log")"
   corpora=("$work" "$build/fuzz-seeds/$target")
   [ -d "$source_dir/tests/fuzz/corpus/$target" ] && corpora+=("$source_dir/tests/fuzz/corpus/$target")
-  seed=(); [ "$mode" = regression ] && seed=(-seed=1)
-  "$build/fuzz/$target" "${seed[@]}" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2560 -print_final_stats=1 \
+  # A long run leaves leak finding to the end of the run: the editor's caches grow on the first
+  # inputs, and an input that allocates more than it frees gets a scan of the whole heap, which
+  # made the map targets twenty times slower. A regression run scans after each such input.
+  options=(-detect_leaks=0); [ "$mode" = regression ] && options=(-seed=1)
+  "$build/fuzz/$target" "${options[@]}" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2560 -print_final_stats=1 \
     -artifact_prefix="$crashes/" "${corpora[@]}" >"$log" 2>&1
   status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)

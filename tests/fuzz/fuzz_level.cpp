@@ -5,6 +5,7 @@
 
 #include "core/project/paths.h"
 #include "support/game_project.h"
+#include "support/solid_frames_gif.h"
 
 #include <QDirIterator>
 #include <QImage>
@@ -15,7 +16,7 @@ namespace {
 
 const QString kMap = QStringLiteral("Карта1");
 
-// Decoding the templates' large PNG and JPEG pictures would take most of each input's time (fuzz_picture
+// Decoding the templates' pictures and animations would take most of each input's time (fuzz_picture
 // reads pictures): here they are 2 × 2 pictures of the same format, which the loader reads the same way.
 void shrinkPictures(const QString &folder)
 {
@@ -24,6 +25,9 @@ void shrinkPictures(const QString &folder)
         const QString path = files.next();
         fuzz::Check(QImage(path).scaled(2, 2).save(path), "a picture of the project is made smaller");
     }
+    QDirIterator animations(folder, {QStringLiteral("*.gif")}, QDir::Files, QDirIterator::Subdirectories);
+    while (animations.hasNext())
+        fuzz::WriteFile(animations.next(), test::SolidFramesGif({qRgb(200, 0, 0), qRgb(0, 0, 200)}, QSize(2, 2)));
 }
 
 // A game project made by the editor from the templates, with one object of every kind (the tags of

@@ -36,8 +36,10 @@ fs::path followedLinks(const fs::path &file)
 
 // A name beside the target for the new bytes, random so that two writes never share it. It is
 // short, so that a target whose name takes all the bytes a name may have can still be written.
-fs::path temporaryName(const fs::path &target, std::mt19937 &random)
+fs::path temporaryName(const fs::path &target)
 {
+    // Seeded once a thread: asking the system for a seed costs more than a small write.
+    thread_local std::mt19937 random(std::random_device{}());
     static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string name = ".vornik-";
     std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
@@ -69,9 +71,8 @@ ReplacingWrite::ReplacingWrite(const fs::path &file, WriteFault *fault)
         refuse("Filename refers to a directory");
 
     // Until it has the old file's permissions nobody else may read the new one.
-    std::mt19937 random(std::random_device{}());
     for (int tries = 0; m_stream == nullptr; ++tries) {
-        m_temporary = temporaryName(m_target, random);
+        m_temporary = temporaryName(m_target);
         m_stream = native::CreateNew(m_temporary, exists);
         if (m_stream == nullptr && (!native::AlreadyExists() || tries == kMostNameTries))
             refuse(native::LastFailure());
