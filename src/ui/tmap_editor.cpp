@@ -60,6 +60,8 @@ constexpr std::chrono::seconds kAutosaveInterval{60};
 // The window's placement is remembered in "Start.ini" beside the executable.
 const QString kPlacementSection = QStringLiteral("Placement");
 const QString kPlacementKey = QStringLiteral("Geometry");
+// Which panels (the map overview) are shown, and where they are docked.
+const QString kPanelsKey = QStringLiteral("Panels");
 
 // The window system shows the modified marker in place of this, and nothing while unmodified.
 const QString kModifiedPlaceholder = QStringLiteral("[*]");
@@ -461,15 +463,18 @@ void TMap_Editor::closeEvent(QCloseEvent *event)
 
 void TMap_Editor::restorePlacement()
 {
-    const QString saved = IniFile(StartIniPath(m_installFolder)).readString(kPlacementSection, kPlacementKey, {});
+    const IniFile start(StartIniPath(m_installFolder));
+    const QString saved = start.readString(kPlacementSection, kPlacementKey, {});
     if (saved.isEmpty() || !restoreGeometry(QByteArray::fromBase64(saved.toLatin1())))
         setWindowState(Qt::WindowMaximized);
+    restoreState(QByteArray::fromBase64(start.readString(kPlacementSection, kPanelsKey, {}).toLatin1()));
 }
 
 void TMap_Editor::savePlacement()
 {
-    IniFile(StartIniPath(m_installFolder))
-        .writeString(kPlacementSection, kPlacementKey, QString::fromLatin1(saveGeometry().toBase64()));
+    const IniFile start(StartIniPath(m_installFolder));
+    start.writeString(kPlacementSection, kPlacementKey, QString::fromLatin1(saveGeometry().toBase64()));
+    start.writeString(kPlacementSection, kPanelsKey, QString::fromLatin1(saveState().toBase64()));
 }
 
 } // namespace vornik

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 
 #include <QAction>
+#include <QDockWidget>
 #include <QtTest>
 
 using namespace vornik;
@@ -344,7 +345,8 @@ void TestMainWindow::canvasTimerRunsWhileActive()
     QVERIFY(fixture.window.canvas()->timerRunning());
 }
 
-// Closing remembers where the window was; the next run opens it there instead of maximised.
+// Closing remembers where the window was and which panels it showed; the next run opens it there
+// instead of maximised, with the map overview hidden if it was closed.
 void TestMainWindow::placementRememberedBetweenRuns()
 {
     const QRect placed(40, 50, 700, 500);
@@ -359,12 +361,20 @@ void TestMainWindow::placementRememberedBetweenRuns()
         first.setGeometry(placed);
         first.show();
         QVERIFY(QTest::qWaitForWindowExposed(&first));
+        QDockWidget *overview = first.findChild<QDockWidget *>();
+        QVERIFY(overview && overview->isVisible());
+        overview->close();
         dialogs.yesNoAnswers.push_back(true);
         QVERIFY(first.close());
     }
     TMap_Editor second(install.installFolder(), dialogs, progress, shell);
     QVERIFY(!second.windowState().testFlag(Qt::WindowMaximized));
     QCOMPARE(second.geometry(), placed);
+    second.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    QDockWidget *overview = second.findChild<QDockWidget *>();
+    QVERIFY(overview && !overview->isVisible());
+    QVERIFY(!dialogs.hasUnscripted());
 }
 
 QTEST_MAIN(TestMainWindow)
