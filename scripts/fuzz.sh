@@ -40,6 +40,9 @@ for target in $targets; do
   # inputs, and an input that allocates more than it frees gets a scan of the whole heap, which
   # made the map targets twenty times slower. A regression run scans after each such input.
   options=(-detect_leaks=0); [ "$mode" = regression ] && options=(-seed=1)
+  # New pictures stay small: 2 KB hold every format's parts, and an input then runs four times
+  # faster. The seeds, larger, are read whole by a regression run.
+  [ "$mode" != regression ] && [ "$target" = fuzz_picture ] && options+=(-max_len=2048)
   "$build/fuzz/$target" "${options[@]}" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2560 -print_final_stats=1 \
     -artifact_prefix="$crashes/" "${corpora[@]}" >"$log" 2>&1
   status=$?
