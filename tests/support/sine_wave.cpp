@@ -14,7 +14,7 @@ QByteArray SineWave(int frequency, int milliseconds, WaveSamples samples)
     constexpr quint16 kPcm = 1;
     constexpr quint16 kFloat = 3;
     const bool isFloat = samples == WaveSamples::Float32;
-    const int bytesPerSample = isFloat ? 4 : 2;
+    const int bytesPerSample = isFloat ? 4 : (samples == WaveSamples::Pcm24 ? 3 : 2);
     const int count = kRate * milliseconds / 1000;
     const auto le32 = [](quint32 value) {
         QByteArray bytes(4, '\0');
@@ -29,7 +29,12 @@ QByteArray SineWave(int frequency, int milliseconds, WaveSamples samples)
     QByteArray data;
     for (int i = 0; i < count; ++i) {
         const double value = 12000 * std::sin(2 * std::numbers::pi * frequency * i / kRate);
-        data += isFloat ? le32(std::bit_cast<quint32>(float(value / 32768))) : le16(quint16(qint16(value)));
+        if (isFloat)
+            data += le32(std::bit_cast<quint32>(float(value / 32768)));
+        else if (samples == WaveSamples::Pcm24)
+            data += le32(quint32(qint32(value * 256))).left(3);
+        else
+            data += le16(quint16(qint16(value)));
     }
 
     QByteArray wav = "RIFF" + le32(36 + data.size()) + "WAVE";

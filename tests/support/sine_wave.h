@@ -11,6 +11,7 @@ namespace vornik::test {
 enum class WaveSamples {
     Pcm16,
     Float32,   // IEEE float: the media layer plays it, the game's own mixer leaves it to that layer
+    Pcm24,     // 24-bit PCM: the mixer leaves it to the media layer too, which opens it under wine
 };
 
 QByteArray SineWave(int frequency, int milliseconds, WaveSamples samples = WaveSamples::Pcm16);

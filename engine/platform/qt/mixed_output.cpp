@@ -27,7 +27,7 @@ QAudioFormat FormatFor(const QAudioDevice &device)
 
 MixedOutput::MixedOutput() : MixedOutput(QMediaDevices::defaultAudioOutput()) {}
 
-MixedOutput::MixedOutput(const QAudioDevice &device) : m_format(FormatFor(device)), m_mixer(m_format.sampleRate())
+MixedOutput::MixedOutput(const QAudioDevice &device) : m_format(FormatFor(device)), m_mixer(m_format.sampleRate()), m_clock(m_format.sampleRate())
 {
     if (!device.isNull() && device.isFormatSupported(m_format)) {
         m_sink = std::make_unique<QAudioSink>(device, m_format);
@@ -36,7 +36,7 @@ MixedOutput::MixedOutput(const QAudioDevice &device) : m_format(FormatFor(device
         if (!m_device)
             m_sink.reset();
     }
-    m_clock.start();
+    m_elapsed.start();
     QObject::connect(&m_timer, &QTimer::timeout, [this] { feed(); });
     m_timer.start(kFeedMilliseconds);
 }
@@ -51,9 +51,8 @@ void MixedOutput::feed()
 {
     if (m_sink && m_sink->error() != QAudio::NoError)
         m_sink.reset();
-    const qint64 due = m_clock.elapsed() * m_format.sampleRate() / 1000;
-    const qint64 frames = m_sink ? m_format.framesForBytes(std::min(m_sink->bytesFree(), m_sink->bufferSize())) : due - m_mixedFrames;
-    m_mixedFrames += frames;
+    const qint64 frames = m_sink ? m_format.framesForBytes(std::min(m_sink->bytesFree(), m_sink->bufferSize())) : m_clock.due(m_elapsed.elapsed());
+    m_clock.gaveOut(frames);
     if (frames <= 0)
         return;
     const std::vector<std::int16_t> mixed = m_mixer.mix(int(frames));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/audio/mix_clock.h"
 #include "engine/core/audio/mixer.h"
 
 #include <QAudioDevice>
@@ -32,8 +33,8 @@ private:
     std::unique_ptr<QAudioSink> m_sink;
     QIODevice *m_device = nullptr;
     QTimer m_timer;
-    QElapsedTimer m_clock;   // without a device: how far the mixer should have come
-    qint64 m_mixedFrames = 0;
+    QElapsedTimer m_elapsed;
+    MixClock m_clock;   // without a device: how far the mixer should have come
 };
 
 } // namespace vornik::engine

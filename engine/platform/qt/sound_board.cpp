@@ -3,7 +3,6 @@
 #include "engine/core/assets/engine_messages.h"
 #include "engine/platform/qt/media_failure.h"
 
-#include <QFile>
 #include <QUrl>
 
 #include <algorithm>
@@ -25,37 +24,13 @@ std::unique_ptr<SoundBoard::Channel> SoundBoard::open(const QString &file, bool 
     return channel;
 }
 
-std::shared_ptr<const DecodedSound> SoundBoard::decoded(const QString &file)
-{
-    const auto known = m_decoded.find(file);
-    if (known != m_decoded.end())
-        return known->second;
-    std::shared_ptr<const DecodedSound> sound;
-    QFile wav(file);
-    if (wav.open(QIODevice::ReadOnly)) {
-        WavReading reading = ReadWav(wav.readAll().toStdString());
-        if (reading.ok())
-            sound = std::make_shared<const DecodedSound>(std::move(reading.sound));
-    }
-    m_decoded.emplace(file, sound);
-    return sound;
-}
-
 void SoundBoard::play(const TickEvents &events)
 {
     if (events.silence)
         silence();
     if (events.mapStarted) {
         m_paused.clear();
-        for (auto loop = m_mixedLoops.begin(); loop != m_mixedLoops.end();) {
-            const Voice *voice = m_output.mixer().voice(loop->second);
-            if (voice && !voice->paused) {
-                ++loop;
-                continue;
-            }
-            m_output.mixer().stop(loop->second);
-            loop = m_mixedLoops.erase(loop);
-        }
+        m_mixed.forgetPaused();
     }
     for (std::size_t index = 0; index < events.sounds.size(); ++index)
         playOnce(QString::fromStdString(events.sounds[index]), events.loudness.at(index));
@@ -63,13 +38,8 @@ void SoundBoard::play(const TickEvents &events)
 
 void SoundBoard::playOnce(const QString &file, const Loudness &heard)
 {
-    if (const std::shared_ptr<const DecodedSound> sound = decoded(file)) {
-        const auto before = m_mixedOnce.find(file);
-        if (before != m_mixedOnce.end())
-            m_output.mixer().stop(before->second.voice);
-        m_mixedOnce[file] = {m_output.mixer().start(Voice{sound, heard.gain, heard.pan}), heard};
+    if (m_mixed.playOnce(file.toStdString(), heard))
         return;
-    }
     std::unique_ptr<Channel> &channel = m_once[file];
     if (!channel)
         channel = open(file, false);
@@ -83,8 +53,7 @@ void SoundBoard::silence()
 {
     for (const auto &[file, channel] : m_once)
         channel->player->stop();
-    for (const auto &[file, once] : m_mixedOnce)
-        m_output.mixer().stop(once.voice);
+    m_mixed.silence();
 }
 
 void SoundBoard::pause(std::unique_ptr<Channel> channel)
@@ -119,30 +88,7 @@ void SoundBoard::setWalking(const QString &file)
 
 void SoundBoard::setLoops(const std::vector<LoopingSound> &loops)
 {
-    playLoops(mixLoops(loops));
-}
-
-std::vector<LoopingSound> SoundBoard::mixLoops(const std::vector<LoopingSound> &loops)
-{
-    Mixer &mixer = m_output.mixer();
-    for (const auto &[file, voice] : m_mixedLoops)
-        mixer.voice(voice)->paused = true;
-    std::vector<LoopingSound> others;
-    for (const LoopingSound &loop : loops) {
-        const QString file = QString::fromStdString(loop.file);
-        const std::shared_ptr<const DecodedSound> sound = decoded(file);
-        if (!sound) {
-            others.push_back(loop);
-            continue;
-        }
-        if (!m_mixedLoops.contains(file))
-            m_mixedLoops[file] = mixer.start(Voice{sound, 0, 0, true});
-        Voice *voice = mixer.voice(m_mixedLoops[file]);
-        voice->gain = loop.heard.gain;
-        voice->pan = loop.heard.pan;
-        voice->paused = false;
-    }
-    return others;
+    playLoops(m_mixed.setLoops(loops));
 }
 
 void SoundBoard::playLoops(const std::vector<LoopingSound> &loops)
@@ -181,22 +127,13 @@ const QMediaPlayer *SoundBoard::looping(const QString &file) const
 
 const Voice *SoundBoard::mixed(const QString &file) const
 {
-    const auto once = m_mixedOnce.find(file);
-    if (once != m_mixedOnce.end())
-        return m_output.mixer().voice(once->second.voice);
-    const auto loop = m_mixedLoops.find(file);
-    return loop == m_mixedLoops.end() ? nullptr : m_output.mixer().voice(loop->second);
+    return m_mixed.voice(file.toStdString());
 }
 
 double SoundBoard::volumeOf(const QString &file) const
 {
-    const auto once = m_mixedOnce.find(file);
-    if (once != m_mixedOnce.end())
-        return once->second.heard.gain;
-    const auto loop = m_mixedLoops.find(file);
-    const Voice *voice = loop == m_mixedLoops.end() ? nullptr : m_output.mixer().voice(loop->second);
-    if (voice && !voice->paused)
-        return voice->gain;
+    if (const std::optional<double> mixed = m_mixed.volumeOf(file.toStdString()))
+        return *mixed;
     for (const auto *kept : {&m_once, &m_loops}) {
         const auto found = kept->find(file);
         if (found != kept->end() && found->second)

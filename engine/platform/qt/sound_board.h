@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/audio/mixed_sounds.h"
 #include "engine/core/simulation/tick_events.h"
 #include "engine/core/simulation/triggers.h"
 #include "engine/platform/qt/mixed_output.h"
@@ -55,18 +56,8 @@ private:
     void keepLooping(std::unique_ptr<Channel> &channel, const QString &file);
     void pause(std::unique_ptr<Channel> channel);
     void silence();
-    // The file's sound when the mixer plays it; none when it goes through the media layer.
-    std::shared_ptr<const DecodedSound> decoded(const QString &file);
     void playOnce(const QString &file, const Loudness &heard);
-    // Returns the loops the mixer does not play.
-    std::vector<LoopingSound> mixLoops(const std::vector<LoopingSound> &loops);
     void playLoops(const std::vector<LoopingSound> &loops);
-
-    // The sound a mixer's voice plays once, and how it was last heard.
-    struct MixedOnce {
-        Mixer::VoiceId voice;
-        Loudness heard;
-    };
 
     std::unordered_map<QString, std::unique_ptr<Channel>> m_once;
     std::unordered_map<QString, std::unique_ptr<Channel>> m_loops;
@@ -75,9 +66,7 @@ private:
     std::unordered_map<QString, std::unique_ptr<Channel>> m_paused;
     QStringList m_failures;
     MixedOutput m_output;
-    std::unordered_map<QString, std::shared_ptr<const DecodedSound>> m_decoded;
-    std::unordered_map<QString, MixedOnce> m_mixedOnce;
-    std::unordered_map<QString, Mixer::VoiceId> m_mixedLoops;
+    MixedSounds m_mixed{m_output.mixer()};
 };
 
 } // namespace vornik::engine

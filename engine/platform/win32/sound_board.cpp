@@ -27,12 +27,14 @@ std::unique_ptr<MediaFile> SoundBoard::open(const std::string &file)
     return channel;
 }
 
-void SoundBoard::playOnce(const std::string &file, double gain)
+void SoundBoard::playOnce(const std::string &file, const Loudness &heard)
 {
+    if (m_mixed.playOnce(file, heard))
+        return;
     std::unique_ptr<MediaFile> &channel = m_once[file];
     if (!channel)
         channel = open(file);
-    channel->setVolume(gain);
+    channel->setVolume(heard.gain);
     channel->playFromStart();
 }
 
@@ -40,11 +42,13 @@ void SoundBoard::silence()
 {
     for (const auto &[file, channel] : m_once)
         channel->pause();
+    m_mixed.silence();
 }
 
 void SoundBoard::forgetPaused()
 {
     m_paused.clear();
+    m_mixed.forgetPaused();
 }
 
 void SoundBoard::pause(std::unique_ptr<MediaFile> channel, const std::string &file)
@@ -83,8 +87,9 @@ void SoundBoard::setWalking(const std::string &file)
     loop(m_walking, m_walkingFile, file);
 }
 
-void SoundBoard::setLoops(const std::vector<LoopingSound> &loops)
+void SoundBoard::setLoops(const std::vector<LoopingSound> &asked)
 {
+    const std::vector<LoopingSound> loops = m_mixed.setLoops(asked);
     for (auto looping = m_loops.begin(); looping != m_loops.end();) {
         if (std::any_of(loops.begin(), loops.end(), [&](const LoopingSound &loop) { return loop.file == looping->first; })) {
             ++looping;
@@ -101,7 +106,7 @@ void SoundBoard::setLoops(const std::vector<LoopingSound> &loops)
     }
 }
 
-void SoundBoard::keepLooping()
+void SoundBoard::keepPlaying()
 {
     // Not every device loops on its own (a WAV device does not): one that stopped at its end starts again.
     const auto again = [](const std::unique_ptr<MediaFile> &channel) {
@@ -112,6 +117,7 @@ void SoundBoard::keepLooping()
     again(m_walking);
     for (const auto &[file, channel] : m_loops)
         again(channel);
+    m_output.feed();
 }
 
 const MediaFile *SoundBoard::device(const std::string &file) const

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/audio/mixed_sounds.h"
 #include "engine/core/simulation/triggers.h"
 #include "engine/platform/win32/media_file.h"
+#include "engine/platform/win32/wave_output.h"
 
 #include <map>
 #include <memory>
@@ -16,18 +18,21 @@ struct SoundFailure {
     std::string reason;
 };
 
-// Plays the game's sounds through the system's media interface, as the Linux build's sound board
-// does: each sound file on a device of its own, started again from the beginning when it comes
-// again; the map's track, the walking sound and the looping sounds over and over. A looping sound no
-// longer asked for pauses, and goes on from there when it is asked for again (after the menu or a
-// video) until a new map starts. Without a sound device nothing is heard and nothing fails; with
-// one, a file that cannot be played is told, with its reason. Files are UTF-8 paths.
+// Plays the game's sounds as the Linux build's sound board does. Those in WAV files the mixer reads
+// go through the mixer into the wave output, each as loud and from the side it is heard; the others
+// (MP3, MIDI, WMA, a WAV it refuses), the map's track and the walking sound go through the system's
+// media interface, each file on a device of its own, with a volume where the device has one but no
+// side. A sound played once starts again from the beginning when it comes again; the map's track,
+// the walking sound and the looping sounds play over and over. A looping sound no longer asked for
+// pauses, and goes on from there when it is asked for again (after the menu or a video) until a new
+// map starts. Without a sound device nothing is heard and nothing fails; with one, a file that
+// cannot be played is told, with its reason. Files are UTF-8 paths.
 class SoundBoard {
 public:
     SoundBoard();
 
-    // Plays the file once from its start, as loud as the gain (0 to 1) says.
-    void playOnce(const std::string &file, double gain);
+    // Plays the file once from its start, as it is heard.
+    void playOnce(const std::string &file, const Loudness &heard);
     // Stops every sound played once.
     void silence();
     // A new map began: paused looping sounds start from their beginning when they come again.
@@ -38,11 +43,16 @@ public:
     // Loops each of the sounds as loud as it is heard; those looping before and not named any more
     // pause.
     void setLoops(const std::vector<LoopingSound> &loops);
-    // Starts again the looping sounds that came to their end; called once a frame.
-    void keepLooping();
+    // Starts again the media interface's looping sounds that came to their end and hands the wave
+    // output what the mixer makes now; called once a frame.
+    void keepPlaying();
 
-    // The device that plays the file, looping or once, playing or paused; none when it is not kept.
+    // The device that plays the file, looping or once, playing or paused; none when it is not kept
+    // or the file goes through the mixer.
     const MediaFile *device(const std::string &file) const;
+    // The mixer's voice playing the file once or over and over (paused when not asked for); none
+    // when the file does not go through the mixer or its voice has ended.
+    const Voice *mixed(const std::string &file) const { return m_mixed.voice(file); }
     // What could not be played since the last call.
     std::vector<SoundFailure> takeFailures();
 
@@ -62,6 +72,8 @@ private:
     std::unique_ptr<MediaFile> m_walking;
     std::string m_walkingFile;
     std::vector<SoundFailure> m_failures;
+    WaveOutput m_output;
+    MixedSounds m_mixed{m_output.mixer()};
 };
 
 } // namespace vornik::engine::win32

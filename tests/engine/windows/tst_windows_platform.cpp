@@ -55,6 +55,7 @@ private slots:
     void pointerHeldWhilePlaying();
     void soundThroughTheMediaInterface();
     void soundBoardKeepsItsLoops();
+    void soundBoardMixesWav();
     void videoOverTheWindow_data();
     void videoOverTheWindow();
 
@@ -212,10 +213,12 @@ void TestWindowsPlatform::soundThroughTheMediaInterface()
 
 void TestWindowsPlatform::soundBoardKeepsItsLoops()
 {
-    for (const QString &name : {QStringLiteral("Трек.wav"), QStringLiteral("Выстрел.wav")}) {
+    // The shot in 24-bit samples, which the mixer leaves to the media interface.
+    for (const auto &[name, samples] : {std::pair(QStringLiteral("Трек.wav"), test::WaveSamples::Pcm16),
+                                        std::pair(QStringLiteral("Выстрел.wav"), test::WaveSamples::Pcm24)}) {
         QFile file(m_folder->filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(test::SineWave(330, 400));
+        file.write(test::SineWave(330, 400, samples));
     }
     const QString report = QStringLiteral("звуки.txt");
     const auto run = m_wine->run(kProbe, {"sounds", "Трек.wav", "Выстрел.wav", report}, m_folder->path());
@@ -231,6 +234,26 @@ void TestWindowsPlatform::soundBoardKeepsItsLoops()
     QCOMPARE(lines[4], QStringLiteral("once opened"));
     // A file that is not there is not told while there is no sound device, as on Linux.
     QCOMPARE(lines[5], QStringLiteral("failures told 0 with 0 sound devices"));
+}
+
+// WAV sounds go through the mixer into the wave output, each as loud and from the side it is heard,
+// and move on in time whether or not wine has a wave device (without one, by the clock).
+void TestWindowsPlatform::soundBoardMixesWav()
+{
+    for (const auto &[name, milliseconds] : {std::pair(QStringLiteral("Выстрел.wav"), 100), std::pair(QStringLiteral("Гул.wav"), 300)}) {
+        QFile file(m_folder->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(test::SineWave(330, milliseconds));
+    }
+    const QString report = QStringLiteral("смесь.txt");
+    const auto run = m_wine->run(kProbe, {"mixed", "Выстрел.wav", "Гул.wav", report}, m_folder->path());
+    QCOMPARE(run.exitCode, 0);
+    QStringList lines = LinesOf(m_folder->filePath(report));
+    QVERIFY2(!lines.isEmpty() && lines.front().startsWith(QStringLiteral("wave devices ")), qPrintable(lines.join(" | ")));
+    qInfo("%s", qPrintable(lines.takeFirst()));
+    const QStringList expected{"mixed 0.5 1", "mixed 0.25 -1", "once ended", "loop moved on",
+                               "behind the menu paused where it was", "new map none", "failures told 0"};
+    QCOMPARE(lines, expected);
 }
 
 void TestWindowsPlatform::videoOverTheWindow_data()

@@ -89,11 +89,11 @@ void GameWindow::playSounds()
     if (events.mapStarted)
         m_sounds.forgetPaused();
     for (std::size_t index = 0; index < events.sounds.size(); ++index)
-        m_sounds.playOnce(events.sounds[index], events.loudness.at(index).gain);
+        m_sounds.playOnce(events.sounds[index], events.loudness.at(index));
     m_sounds.setTrack(m_session.track());
     m_sounds.setWalking(m_session.walkingSound());
     m_sounds.setLoops(m_session.loopingSounds());
-    m_sounds.keepLooping();
+    m_sounds.keepPlaying();
     std::vector<std::string> problems;
     for (const SoundFailure &failure : m_sounds.takeFailures())
         problems.push_back(messages::soundNotPlayable(failure.file, failure.reason));

@@ -13,7 +13,12 @@
 //   video CLIP REPORT        the clip played over the window: opened, its size, the child windows
 //                            shown over the window once it plays, when it ended
 //   sounds A B REPORT        the sound board looping A as the track, pausing it and taking it up
-//                            again, playing B once and a missing file: each device's mode
+//                            again, playing B once (a file the mixer leaves to the media
+//                            interface) and a missing file: each device's mode
+//   mixed A B REPORT         the sound board playing the WAV A once from the right and looping the
+//                            WAV B on the left, a frame every 10 ms: the sound devices, each
+//                            voice's loudness and side, A ended and B moved on some 400 ms later,
+//                            B paused behind the menu, then let go on a new map
 #include "probe_frame.h"
 
 #include "engine/core/pictures/png_writer.h"
@@ -180,7 +185,7 @@ int Sounds(const std::string &track, const std::string &once, const std::filesys
     SoundBoard board;
     board.setTrack(track);
     const MediaFile *looping = board.device(track);
-    board.keepLooping();
+    board.keepPlaying();
     out << "track " << (looping != nullptr && looping->isOpen() ? "opened" : "not opened") << '\n';
     board.setTrack({});
     out << "behind the menu " << ModeOf(board, track) << '\n';
@@ -189,10 +194,47 @@ int Sounds(const std::string &track, const std::string &once, const std::filesys
     board.setTrack({});
     board.forgetPaused();
     out << "new map " << ModeOf(board, track) << '\n';
-    board.playOnce(once, 0.5);
+    board.playOnce(once, {0.5, 0});
     out << "once " << (board.device(once) != nullptr && board.device(once)->isOpen() ? "opened" : "not opened") << '\n';
-    board.playOnce("нет такого.wav", 1);
+    board.playOnce("нет такого.wav", {});
     out << "failures told " << board.takeFailures().size() << " with " << waveOutGetNumDevs() << " sound devices\n";
+    return 0;
+}
+
+int Mixed(const std::string &once, const std::string &loop, const std::filesystem::path &report)
+{
+    std::ofstream out(report, std::ios::binary);
+    out << "wave devices " << waveOutGetNumDevs() << '\n';
+    SoundBoard board;
+    board.playOnce(once, {0.5, 1});
+    board.setLoops({{loop, {0.25, -1}}});
+    for (const std::string &file : {once, loop}) {
+        const vornik::engine::Voice *voice = board.mixed(file);
+        out << "mixed ";
+        if (voice == nullptr)
+            out << "none\n";
+        else
+            out << voice->gain << ' ' << voice->pan << (board.device(file) == nullptr ? "" : " and on a device") << '\n';
+    }
+    const auto playFor = [&](int milliseconds) {
+        const GameClock clock;
+        while (clock.elapsedMs() < milliseconds) {
+            board.keepPlaying();
+            Sleep(10);
+        }
+    };
+    playFor(400);
+    out << "once " << (board.mixed(once) == nullptr ? "ended" : "still playing") << '\n';
+    const vornik::engine::Voice *looping = board.mixed(loop);
+    const std::int64_t reached = looping == nullptr ? 0 : looping->position;
+    out << "loop " << (reached > 0 ? "moved on" : "did not move") << '\n';
+    board.setLoops({});
+    playFor(100);
+    out << "behind the menu " << (looping != nullptr && looping->paused ? "paused" : "not paused")
+        << (looping != nullptr && looping->position == reached ? " where it was" : " elsewhere") << '\n';
+    board.forgetPaused();
+    out << "new map " << (board.mixed(loop) == nullptr ? "none" : "kept") << '\n';
+    out << "failures told " << board.takeFailures().size() << '\n';
     return 0;
 }
 
@@ -345,5 +387,7 @@ int main()
         return Video(arguments[2], PathOf(arguments[3]));
     if (command == "sounds" && arguments.size() >= 5)
         return Sounds(arguments[2], arguments[3], PathOf(arguments[4]));
+    if (command == "mixed" && arguments.size() >= 5)
+        return Mixed(arguments[2], arguments[3], PathOf(arguments[4]));
     return 1;
 }

@@ -1,0 +1,96 @@
+#include "engine/core/audio/mixed_sounds.h"
+
+#include "engine/core/formats/file_bytes.h"
+#include "engine/core/formats/path_text.h"
+
+namespace vornik::engine {
+
+std::shared_ptr<const DecodedSound> MixedSounds::decoded(const std::string &file)
+{
+    const auto known = m_decoded.find(file);
+    if (known != m_decoded.end())
+        return known->second;
+    std::shared_ptr<const DecodedSound> sound;
+    if (const std::optional<std::string> bytes = formats::TryReadFileBytes(formats::PathFromUtf8(file))) {
+        WavReading reading = ReadWav(*bytes);
+        if (reading.ok())
+            sound = std::make_shared<const DecodedSound>(std::move(reading.sound));
+    }
+    m_decoded.emplace(file, sound);
+    return sound;
+}
+
+bool MixedSounds::playOnce(const std::string &file, const Loudness &heard)
+{
+    const std::shared_ptr<const DecodedSound> sound = decoded(file);
+    if (!sound)
+        return false;
+    const auto before = m_once.find(file);
+    if (before != m_once.end())
+        m_mixer.stop(before->second.voice);
+    m_once[file] = {m_mixer.start(Voice{sound, heard.gain, heard.pan}), heard};
+    return true;
+}
+
+void MixedSounds::silence()
+{
+    for (const auto &[file, once] : m_once)
+        m_mixer.stop(once.voice);
+}
+
+void MixedSounds::forgetPaused()
+{
+    for (auto loop = m_loops.begin(); loop != m_loops.end();) {
+        const Voice *voice = m_mixer.voice(loop->second);
+        if (voice && !voice->paused) {
+            ++loop;
+            continue;
+        }
+        m_mixer.stop(loop->second);
+        loop = m_loops.erase(loop);
+    }
+}
+
+std::vector<LoopingSound> MixedSounds::setLoops(const std::vector<LoopingSound> &loops)
+{
+    for (const auto &[file, voice] : m_loops)
+        m_mixer.voice(voice)->paused = true;
+    std::vector<LoopingSound> others;
+    for (const LoopingSound &loop : loops) {
+        const std::shared_ptr<const DecodedSound> sound = decoded(loop.file);
+        if (!sound) {
+            others.push_back(loop);
+            continue;
+        }
+        if (!m_loops.contains(loop.file))
+            m_loops[loop.file] = m_mixer.start(Voice{sound, 0, 0, true});
+        Voice *voice = m_mixer.voice(m_loops[loop.file]);
+        voice->gain = loop.heard.gain;
+        voice->pan = loop.heard.pan;
+        voice->paused = false;
+    }
+    return others;
+}
+
+const Voice *MixedSounds::voice(const std::string &file) const
+{
+    const auto once = m_once.find(file);
+    if (once != m_once.end())
+        return m_mixer.voice(once->second.voice);
+    const auto loop = m_loops.find(file);
+    return loop == m_loops.end() ? nullptr : m_mixer.voice(loop->second);
+}
+
+std::optional<double> MixedSounds::volumeOf(const std::string &file) const
+{
+    const auto once = m_once.find(file);
+    if (once != m_once.end())
+        return once->second.heard.gain;
+    const auto loop = m_loops.find(file);
+    const Voice *voice = loop == m_loops.end() ? nullptr : m_mixer.voice(loop->second);
+    if (voice && !voice->paused)
+        return voice->gain;
+    return std::nullopt;
+}
+
+} // namespace vornik::engine
