@@ -76,15 +76,16 @@ LoopState StateOf(SoundBoard &board, const QString &file)
 void TestEngineSound::loopsGoOnWhereTheyStopped_data()
 {
     QTest::addColumn<QString>("loop");
-    QTest::addColumn<bool>("mixed");   // a WAV the mixer plays; otherwise one only the media layer plays
+    QTest::addColumn<bool>("floatSamples");   // a WAV of float samples, which the media layer decodes
+    QTest::addColumn<bool>("mixed");   // played by the mixer; otherwise by the media layer
     QTest::addColumn<bool>("newMap");   // whether a new map starts while it is stopped
 
-    QTest::newRow("map track behind the menu") << "track" << false << false;
-    QTest::newRow("looping object sound behind a video") << "object" << false << false;
-    QTest::newRow("mixed looping object sound behind a video") << "object" << true << false;
-    QTest::newRow("map track on the next map") << "track" << false << true;
-    QTest::newRow("looping object sound on the next map") << "object" << false << true;
-    QTest::newRow("mixed looping object sound on the next map") << "object" << true << true;
+    QTest::newRow("map track behind the menu") << "track" << true << false << false;
+    QTest::newRow("decoded looping object sound behind a video") << "object" << true << true << false;
+    QTest::newRow("mixed looping object sound behind a video") << "object" << false << true << false;
+    QTest::newRow("map track on the next map") << "track" << true << false << true;
+    QTest::newRow("decoded looping object sound on the next map") << "object" << true << true << true;
+    QTest::newRow("mixed looping object sound on the next map") << "object" << false << true << true;
 }
 
 // The session stops naming the map's track and its looping sounds behind the menu and a video, and
@@ -92,15 +93,16 @@ void TestEngineSound::loopsGoOnWhereTheyStopped_data()
 void TestEngineSound::loopsGoOnWhereTheyStopped()
 {
     QFETCH(QString, loop);
+    QFETCH(bool, floatSamples);
     QFETCH(bool, mixed);
     QFETCH(bool, newMap);
 
-    if (!mixed && QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty())
+    if (floatSamples && QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty())
         QSKIP("Qt Multimedia found no media backend here, so no file can be played");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString file = JoinPath(folder.path(), "Трек.wav");
-    WriteFileBytes(file, test::SineWave(440, 5000, mixed ? test::WaveSamples::Pcm16 : test::WaveSamples::Float32));
+    WriteFileBytes(file, test::SineWave(440, 5000, floatSamples ? test::WaveSamples::Float32 : test::WaveSamples::Pcm16));
     SoundBoard board;
     const auto ask = [&](bool playing) {
         const QString named = playing ? file : QString();

@@ -2,8 +2,8 @@
 
 #include "engine/core/assets/engine_messages.h"
 #include "engine/platform/qt/media_failure.h"
+#include "engine/platform/qt/sound_decoding.h"
 
-#include <QFile>
 #include <QUrl>
 
 #include <algorithm>
@@ -25,20 +25,25 @@ std::unique_ptr<SoundBoard::Channel> SoundBoard::open(const QString &file, bool 
     return channel;
 }
 
+void SoundBoard::prepare(const std::vector<std::string> &files)
+{
+    QStringList unknown;
+    for (const std::string &file : files) {
+        const QString name = QString::fromStdString(file);
+        if (!m_decoded.contains(name) && !unknown.contains(name))
+            unknown << name;
+    }
+    std::vector<SoundReading> readings = ReadSoundFiles(unknown);
+    for (qsizetype index = 0; index < unknown.size(); ++index) {
+        SoundReading &reading = readings[std::size_t(index)];
+        m_decoded.emplace(unknown[index], reading.ok() ? std::make_shared<const DecodedSound>(std::move(reading.sound)) : nullptr);
+    }
+}
+
 std::shared_ptr<const DecodedSound> SoundBoard::decoded(const QString &file)
 {
-    const auto known = m_decoded.find(file);
-    if (known != m_decoded.end())
-        return known->second;
-    std::shared_ptr<const DecodedSound> sound;
-    QFile wav(file);
-    if (wav.open(QIODevice::ReadOnly)) {
-        WavReading reading = ReadWav(wav.readAll().toStdString());
-        if (reading.ok())
-            sound = std::make_shared<const DecodedSound>(std::move(reading.sound));
-    }
-    m_decoded.emplace(file, sound);
-    return sound;
+    prepare({file.toStdString()});
+    return m_decoded.at(file);
 }
 
 void SoundBoard::play(const TickEvents &events)
