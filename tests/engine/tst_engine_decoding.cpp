@@ -31,12 +31,15 @@ QByteArray OneNoteMidi()
            + QByteArray::fromHex(QByteArray::number(int(track.size()), 16).rightJustified(8, '0')) + track;
 }
 
-// The sound file of the kind, written into the folder or taken from the fixtures.
+// The sound file of the kind, written into the folder or taken from the fixtures; "here": named
+// from the working folder, as the game names its files from the project's folder.
 QString SoundFile(const QString &folder, const QString &kind)
 {
     const QDir fixtures(QStringLiteral(VORNIK_ENGINE_FIXTURES));
     if (kind == "mp3" || kind == "wma")
         return fixtures.filePath("tone." + kind);
+    if (kind == "mp3 here")
+        return "./tone.mp3";
     const QString file = JoinPath(folder, "sound." + kind.section(' ', 0, 0));
     if (kind == "wav")
         WriteFileBytes(file, test::SineWave(440, 500));
@@ -146,6 +149,7 @@ void TestEngineDecoding::filesAreReadWhole_data()
     QTest::newRow("WAV of 16 bits") << "wav" << true << 8000;
     QTest::newRow("WAV of float samples") << "wav float" << true << 8000;
     QTest::newRow("MP3") << "mp3" << true << 8000;
+    QTest::newRow("MP3 named from the working folder") << "mp3 here" << true << 8000;
     QTest::newRow("WMA, stereo") << "wma" << true << 8000;
     // Debian's GStreamer synthesizes MIDI with the General MIDI sound font its packages bring.
     QTest::newRow("MIDI through the synthesizer") << "mid" << true << 100;
@@ -161,6 +165,10 @@ void TestEngineDecoding::filesAreReadWhole()
     QFETCH(bool, read);
     QFETCH(int, leastPeak);
 
+    // As in the game, files may be named from the working folder.
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral(VORNIK_ENGINE_FIXTURES)));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const std::vector<SoundReading> readings = ReadSoundFiles({SoundFile(folder.path(), kind)});
@@ -186,6 +194,10 @@ void TestEngineDecoding::boardMixesWhatIsDecoded()
     QFETCH(QString, kind);
     QFETCH(bool, read);
 
+    // As in the game, files may be named from the working folder.
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral(VORNIK_ENGINE_FIXTURES)));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString file = SoundFile(folder.path(), kind);

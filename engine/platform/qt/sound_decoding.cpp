@@ -7,6 +7,7 @@
 #include <QAudioDecoder>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -68,7 +69,8 @@ SoundReading Decode(const QString &file, std::chrono::milliseconds limit)
     format.setSampleRate(Mixer::kRate);
     format.setChannelCount(1);
     decoder.setAudioFormat(format);
-    decoder.setSource(QUrl::fromLocalFile(file));
+    // The game names its files from the project's folder; the decoder takes only whole paths.
+    decoder.setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
     decoder.start();
     if (!over)
         loop.exec();
