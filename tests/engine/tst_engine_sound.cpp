@@ -22,18 +22,33 @@ class TestEngineSound : public QObject {
     Q_OBJECT
 
 private slots:
+    void brokenSoundIsNamed_data();
     void brokenSoundIsNamed();
     void loopsGoOnWhereTheyStopped_data();
     void loopsGoOnWhereTheyStopped();
 };
 
+void TestEngineSound::brokenSoundIsNamed_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("WAV") << "Звук.wav" << QByteArray("RIFF not a sound");
+    // An MP3 frame's header and nothing of a sound after it: the decoder gives up on it while the
+    // map starts, and the media layer is left to say why.
+    QTest::newRow("MP3") << "Звук.mp3" << QByteArray::fromHex("fffb9064") + QByteArray(3000, 'Z');
+}
+
 void TestEngineSound::brokenSoundIsNamed()
 {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+
     test::GameProject project;
     const QHash<QChar, QString> legend = project.addObjectsOfEveryKind();
     // The siren sounds at once.
     project.setSetting("Сирена", "param", "1", "2");
-    WriteFileBytes(project.objectFile("Сирена", "Звук.wav"), "RIFF not a sound");
+    WriteFileBytes(project.objectFile("Сирена", file), bytes);
     project.drawMap("Карта1", {"#####", "#PS.#", "#####"}, legend);
     // As the engine runs: in the project folder, naming every file from there.
     const QString before = QDir::currentPath();
@@ -43,7 +58,7 @@ void TestEngineSound::brokenSoundIsNamed()
     GameWindow window(session);
     window.show();
 
-    const QString soundFromHere = JoinPath(ObjectFolderPath(QStringLiteral("."), "Сирена"), "Звук.wav");
+    const QString soundFromHere = JoinPath(ObjectFolderPath(QStringLiteral("."), "Сирена"), file);
     const QString opening = test::Text(messages::soundNotPlayable(soundFromHere.toStdString(), {}));
     QTRY_COMPARE_WITH_TIMEOUT(session.messages().size(), std::size_t(1), 10000);
     const QString said = test::Text(session.messages().front());
