@@ -14,16 +14,16 @@
 
 namespace vornik::engine {
 
-// Plays the game's sounds. Those read whole (a WAV file by the game's own reader, MP3, WMA, OGG and
-// any other file by the media layer's decoder) go through the mixer, each as loud and from the side
-// it is heard; a file neither reads (MIDI without a synthesizer, a broken file), the map's track and
-// the walking sound go through the media layer, each file on a player of its own, with a volume but
-// no side. Each file is read once: those a map names before its first sound, any other when it is
-// first played, each in bounded time. A sound played once starts again from the beginning when it comes again; the map's track,
-// the walking sound and the looping sounds play over and over. A looping sound no longer asked for
-// pauses, and goes on from there when it is asked for again (after the menu or a video) until a new
-// map starts. Without a sound device nothing is heard and nothing fails; a file the media layer
-// cannot play is told, with its reason.
+// Plays the game's sounds. Those read whole (a WAV file of PCM by the game's own reader, MP3, WMA,
+// MIDI and any other file by the media layer's decoder) go through the mixer, each as loud and from
+// the side it is heard; a file neither reads (a broken one, MIDI without a sound font), the map's
+// track and the walking sound go through the media layer, each file on a player of its own, with a
+// volume but no side. Each file is read once, in bounded time: those a map names as it starts, any
+// other when it is first played. A sound played once starts again from the beginning when it comes
+// again; the map's track, the walking sound and the looping sounds play over and over. A looping
+// sound no longer asked for pauses, and goes on from there when it is asked for again (after the
+// menu or a video) until a new map starts. Without a sound device nothing is heard and nothing
+// fails; a file the media layer cannot play is told, with its reason.
 class SoundBoard {
 public:
     // Reads the sounds of the files, those not read before, to have them ready when they are played.
