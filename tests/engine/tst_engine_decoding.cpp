@@ -6,6 +6,7 @@
 #include "engine/core/world/level_sounds.h"
 #include "engine/platform/qt/sound_board.h"
 #include "engine/platform/qt/sound_decoding.h"
+#include "support/broken_sound.h"
 #include "support/game_project.h"
 #include "support/sine_wave.h"
 
@@ -46,7 +47,7 @@ QString SoundFile(const QString &folder, const QString &kind)
     else if (kind == "wav float")
         WriteFileBytes(file, test::SineWave(440, 500, test::WaveSamples::Float32));
     else if (kind == "mp3 broken")
-        WriteFileBytes(file, QByteArray::fromHex("fffb9064") + QByteArray(3000, '\x5a'));
+        WriteFileBytes(file, test::BrokenMp3());
     else if (kind == "mid")
         WriteFileBytes(file, OneNoteMidi());
     else if (kind == "wma text")

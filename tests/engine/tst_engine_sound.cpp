@@ -4,6 +4,7 @@
 #include "engine/core/session/game_session.h"
 #include "engine/platform/qt/game_window.h"
 #include "engine/platform/qt/sound_board.h"
+#include "support/broken_sound.h"
 #include "support/engine_texts.h"
 #include "support/game_font.h"
 #include "support/game_project.h"
@@ -34,9 +35,8 @@ void TestEngineSound::brokenSoundIsNamed_data()
     QTest::addColumn<QByteArray>("bytes");
 
     QTest::newRow("WAV") << "Звук.wav" << QByteArray("RIFF not a sound");
-    // An MP3 frame's header and nothing of a sound after it: the decoder gives up on it while the
-    // map starts, and the media layer is left to say why.
-    QTest::newRow("MP3") << "Звук.mp3" << QByteArray::fromHex("fffb9064") + QByteArray(3000, 'Z');
+    // The decoder gives up on it while the map starts, and the media layer is left to say why.
+    QTest::newRow("MP3") << "Звук.mp3" << test::BrokenMp3();
 }
 
 void TestEngineSound::brokenSoundIsNamed()
