@@ -4,6 +4,7 @@
 #include "engine/core/session/game_session.h"
 #include "engine/platform/qt/game_window.h"
 #include "engine/platform/qt/sound_board.h"
+#include "support/broken_sound.h"
 #include "support/engine_texts.h"
 #include "support/game_font.h"
 #include "support/game_project.h"
@@ -22,18 +23,32 @@ class TestEngineSound : public QObject {
     Q_OBJECT
 
 private slots:
+    void brokenSoundIsNamed_data();
     void brokenSoundIsNamed();
     void loopsGoOnWhereTheyStopped_data();
     void loopsGoOnWhereTheyStopped();
 };
 
+void TestEngineSound::brokenSoundIsNamed_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("WAV") << "Звук.wav" << QByteArray("RIFF not a sound");
+    // The decoder gives up on it while the map starts, and the media layer is left to say why.
+    QTest::newRow("MP3") << "Звук.mp3" << test::BrokenMp3();
+}
+
 void TestEngineSound::brokenSoundIsNamed()
 {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+
     test::GameProject project;
     const QHash<QChar, QString> legend = project.addObjectsOfEveryKind();
     // The siren sounds at once.
     project.setSetting("Сирена", "param", "1", "2");
-    WriteFileBytes(project.objectFile("Сирена", "Звук.wav"), "RIFF not a sound");
+    WriteFileBytes(project.objectFile("Сирена", file), bytes);
     project.drawMap("Карта1", {"#####", "#PS.#", "#####"}, legend);
     // As the engine runs: in the project folder, naming every file from there.
     const QString before = QDir::currentPath();
@@ -43,7 +58,7 @@ void TestEngineSound::brokenSoundIsNamed()
     GameWindow window(session);
     window.show();
 
-    const QString soundFromHere = JoinPath(ObjectFolderPath(QStringLiteral("."), "Сирена"), "Звук.wav");
+    const QString soundFromHere = JoinPath(ObjectFolderPath(QStringLiteral("."), "Сирена"), file);
     const QString opening = test::Text(messages::soundNotPlayable(soundFromHere.toStdString(), {}));
     QTRY_COMPARE_WITH_TIMEOUT(session.messages().size(), std::size_t(1), 10000);
     const QString said = test::Text(session.messages().front());
@@ -76,15 +91,16 @@ LoopState StateOf(SoundBoard &board, const QString &file)
 void TestEngineSound::loopsGoOnWhereTheyStopped_data()
 {
     QTest::addColumn<QString>("loop");
-    QTest::addColumn<bool>("mixed");   // a WAV the mixer plays; otherwise one only the media layer plays
+    QTest::addColumn<bool>("floatSamples");   // a WAV of float samples, which the media layer decodes
+    QTest::addColumn<bool>("mixed");   // played by the mixer; otherwise by the media layer
     QTest::addColumn<bool>("newMap");   // whether a new map starts while it is stopped
 
-    QTest::newRow("map track behind the menu") << "track" << false << false;
-    QTest::newRow("looping object sound behind a video") << "object" << false << false;
-    QTest::newRow("mixed looping object sound behind a video") << "object" << true << false;
-    QTest::newRow("map track on the next map") << "track" << false << true;
-    QTest::newRow("looping object sound on the next map") << "object" << false << true;
-    QTest::newRow("mixed looping object sound on the next map") << "object" << true << true;
+    QTest::newRow("map track behind the menu") << "track" << true << false << false;
+    QTest::newRow("decoded looping object sound behind a video") << "object" << true << true << false;
+    QTest::newRow("mixed looping object sound behind a video") << "object" << false << true << false;
+    QTest::newRow("map track on the next map") << "track" << true << false << true;
+    QTest::newRow("decoded looping object sound on the next map") << "object" << true << true << true;
+    QTest::newRow("mixed looping object sound on the next map") << "object" << false << true << true;
 }
 
 // The session stops naming the map's track and its looping sounds behind the menu and a video, and
@@ -92,15 +108,16 @@ void TestEngineSound::loopsGoOnWhereTheyStopped_data()
 void TestEngineSound::loopsGoOnWhereTheyStopped()
 {
     QFETCH(QString, loop);
+    QFETCH(bool, floatSamples);
     QFETCH(bool, mixed);
     QFETCH(bool, newMap);
 
-    if (!mixed && QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty())
+    if (floatSamples && QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty())
         QSKIP("Qt Multimedia found no media backend here, so no file can be played");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString file = JoinPath(folder.path(), "Трек.wav");
-    WriteFileBytes(file, test::SineWave(440, 5000, mixed ? test::WaveSamples::Pcm16 : test::WaveSamples::Float32));
+    WriteFileBytes(file, test::SineWave(440, 5000, floatSamples ? test::WaveSamples::Float32 : test::WaveSamples::Pcm16));
     SoundBoard board;
     const auto ask = [&](bool playing) {
         const QString named = playing ? file : QString();

@@ -62,6 +62,8 @@ private slots:
     void readsPcm();
     void refusesOthers_data();
     void refusesOthers();
+    void joinsPiecesOfOneLayout_data();
+    void joinsPiecesOfOneLayout();
 };
 
 void TestEngineWav::readsPcm_data()
@@ -95,7 +97,7 @@ void TestEngineWav::readsPcm()
     QFETCH(int, channels);
     QFETCH(QList<int>, samples);
 
-    const WavReading reading = ReadWav(wav.toStdString());
+    const SoundReading reading = ReadWav(wav.toStdString());
     QVERIFY2(reading.ok(), reading.refusal.c_str());
     QCOMPARE(reading.sound.rate, rate);
     QCOMPARE(reading.sound.channels, channels);
@@ -134,9 +136,37 @@ void TestEngineWav::refusesOthers()
 {
     QFETCH(QByteArray, wav);
 
-    const WavReading reading = ReadWav(wav.toStdString());
+    const SoundReading reading = ReadWav(wav.toStdString());
     QVERIFY(!reading.ok());
     QVERIFY(reading.sound.samples.empty());
+}
+
+void TestEngineWav::joinsPiecesOfOneLayout_data()
+{
+    QTest::addColumn<int>("rate");   // of the second piece; the first is mono at 8000
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QList<int>>("samples");   // the sound after both pieces
+
+    QTest::newRow("the same layout: joined") << 8000 << 1 << QList<int>{5, -5, 9, -9, 6, -6, 3, -3};
+    QTest::newRow("many channels, kept as one: joined") << 8000 << 3 << QList<int>{5, -5, 2, -2};
+    QTest::newRow("another rate: refused") << 16000 << 1 << QList<int>{5, -5};
+    QTest::newRow("stereo after mono: refused") << 8000 << 2 << QList<int>{5, -5};
+}
+
+// A sound handed over in pieces, as a decoder does, is one sound while its layout stays; a piece
+// of another layout is refused and adds nothing.
+void TestEngineWav::joinsPiecesOfOneLayout()
+{
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+    QFETCH(QList<int>, samples);
+
+    DecodedSound sound;
+    QVERIFY(AppendPcm(sound, {8000, 1, SampleFormat::Int16}, Samples16({5, -5})));
+    QCOMPARE(AppendPcm(sound, {rate, channels, SampleFormat::Int16}, Samples16({9, -9, 6, -6, 3, -3})), samples.size() > 2);
+    QCOMPARE(QList<int>(sound.samples.begin(), sound.samples.end()), samples);
+    QCOMPARE(sound.rate, 8000);
+    QCOMPARE(sound.channels, 1);
 }
 
 QTEST_MAIN(TestEngineWav)

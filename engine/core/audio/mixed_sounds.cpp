@@ -1,23 +1,42 @@
 #include "engine/core/audio/mixed_sounds.h"
 
+#include "engine/core/audio/wav_file.h"
 #include "engine/core/formats/file_bytes.h"
 #include "engine/core/formats/path_text.h"
 
+#include <algorithm>
+
 namespace vornik::engine {
+
+std::vector<SoundReading> ReadWavFiles(const std::vector<std::string> &files)
+{
+    std::vector<SoundReading> readings;
+    for (const std::string &file : files) {
+        const std::optional<std::string> bytes = formats::TryReadFileBytes(formats::PathFromUtf8(file));
+        readings.push_back(bytes ? ReadWav(*bytes) : SoundReading{{}, "файл не прочитан"});
+    }
+    return readings;
+}
+
+void MixedSounds::prepare(const std::vector<std::string> &files)
+{
+    std::vector<std::string> unread;
+    for (const std::string &file : files)
+        if (!m_decoded.contains(file) && std::find(unread.begin(), unread.end(), file) == unread.end())
+            unread.push_back(file);
+    if (unread.empty())
+        return;
+    std::vector<SoundReading> readings = m_reader(unread);
+    for (std::size_t index = 0; index < unread.size(); ++index) {
+        SoundReading &reading = readings.at(index);
+        m_decoded.emplace(unread[index], reading.ok() ? std::make_shared<const DecodedSound>(std::move(reading.sound)) : nullptr);
+    }
+}
 
 std::shared_ptr<const DecodedSound> MixedSounds::decoded(const std::string &file)
 {
-    const auto known = m_decoded.find(file);
-    if (known != m_decoded.end())
-        return known->second;
-    std::shared_ptr<const DecodedSound> sound;
-    if (const std::optional<std::string> bytes = formats::TryReadFileBytes(formats::PathFromUtf8(file))) {
-        WavReading reading = ReadWav(*bytes);
-        if (reading.ok())
-            sound = std::make_shared<const DecodedSound>(std::move(reading.sound));
-    }
-    m_decoded.emplace(file, sound);
-    return sound;
+    prepare({file});
+    return m_decoded.at(file);
 }
 
 bool MixedSounds::playOnce(const std::string &file, const Loudness &heard)

@@ -1,6 +1,7 @@
 #include "engine/core/audio/wav_file.h"
 
 #include <optional>
+#include <vector>
 
 namespace vornik::engine {
 
@@ -8,17 +9,9 @@ namespace {
 
 constexpr std::uint16_t kPcm = 1;
 
-std::uint32_t Little(std::string_view bytes, std::size_t at, int size)
+SoundReading Refused(std::string reason)
 {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = (value << 8) | std::uint8_t(bytes[at + std::size_t(i)]);
-    return value;
-}
-
-WavReading Refused(std::string reason)
-{
-    WavReading reading;
+    SoundReading reading;
     reading.refusal = std::move(reason);
     return reading;
 }
@@ -35,7 +28,7 @@ std::optional<std::vector<Chunk>> ChunksOf(std::string_view bytes)
     std::vector<Chunk> chunks;
     std::size_t at = 12;
     while (at + 8 <= bytes.size()) {
-        const std::size_t size = Little(bytes, at + 4, 4);
+        const std::size_t size = LittleEndian(bytes, at + 4, 4);
         if (size > bytes.size() - at - 8)
             return std::nullopt;
         chunks.push_back({bytes.substr(at, 4), bytes.substr(at + 8, size)});
@@ -54,7 +47,7 @@ const Chunk *Find(const std::vector<Chunk> &chunks, std::string_view id)
 
 } // namespace
 
-WavReading ReadWav(std::string_view bytes)
+SoundReading ReadWav(std::string_view bytes)
 {
     if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
         return Refused("не файл WAV");
@@ -65,30 +58,18 @@ WavReading ReadWav(std::string_view bytes)
     const Chunk *data = Find(*chunks, "data");
     if (!format || format->body.size() < 16 || !data)
         return Refused("в файле WAV нет описания звука или самого звука");
-    const auto tag = std::uint16_t(Little(format->body, 0, 2));
-    const int channels = int(Little(format->body, 2, 2));
-    const std::uint32_t rate = Little(format->body, 4, 4);
-    const int bits = int(Little(format->body, 14, 2));
+    const auto tag = std::uint16_t(LittleEndian(format->body, 0, 2));
+    const int channels = int(LittleEndian(format->body, 2, 2));
+    const std::uint32_t rate = LittleEndian(format->body, 4, 4);
+    const int bits = int(LittleEndian(format->body, 14, 2));
     if (tag != kPcm)
         return Refused("звук в файле WAV сжат");
-    if ((channels != 1 && channels != 2) || (bits != 8 && bits != 16) || rate == 0 || rate > 384000)
+    if ((channels != 1 && channels != 2) || (bits != 8 && bits != 16) || rate == 0 || rate > std::uint32_t(kMostSoundRate))
         return Refused("в файле WAV не 8 или 16 бит на один или два канала");
-    const std::size_t frameSize = std::size_t(channels * bits / 8);
-    if (data->body.empty() || data->body.size() % frameSize != 0)
+    const PcmLayout layout{int(rate), channels, bits == 8 ? SampleFormat::UInt8 : SampleFormat::Int16};
+    SoundReading reading;
+    if (data->body.empty() || !AppendPcm(reading.sound, layout, data->body))
         return Refused("в файле WAV нет целого звука");
-
-    WavReading reading;
-    DecodedSound &sound = reading.sound;
-    sound.rate = int(rate);
-    sound.channels = channels;
-    const std::size_t count = data->body.size() / std::size_t(bits / 8);
-    sound.samples.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (bits == 8)
-            sound.samples.push_back(std::int16_t((int(std::uint8_t(data->body[i])) - 128) * 256));
-        else
-            sound.samples.push_back(std::int16_t(std::uint16_t(Little(data->body, 2 * i, 2))));
-    }
     return reading;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/platform/qt/toolkit_picture.h"
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
+#include "engine/core/world/level_sounds.h"
 #include "engine/core/world/units.h"
 #include "engine/platform/qt/qt_keys.h"
 
@@ -54,7 +55,11 @@ void GameWindow::advance()
         m_session.step(m_keys.takeInput());
     m_ticksDone = due;
     followVideo();
-    m_sounds.play(m_session.takeEvents());
+    const TickEvents events = m_session.takeEvents();
+    // The map's sounds are read while it starts, not one by one as they first sound.
+    if (events.mapStarted && m_session.level())
+        m_sounds.prepare(SoundsOf(*m_session.level()));
+    m_sounds.play(events);
     m_sounds.setTrack(QString::fromStdString(m_session.track()));
     m_sounds.setWalking(QString::fromStdString(m_session.walkingSound()));
     m_sounds.setLoops(m_session.loopingSounds());

@@ -2,6 +2,7 @@
 
 #include "engine/core/assets/engine_messages.h"
 #include "engine/platform/qt/media_failure.h"
+#include "engine/platform/qt/sound_decoding.h"
 
 #include <QUrl>
 
@@ -22,6 +23,11 @@ std::unique_ptr<SoundBoard::Channel> SoundBoard::open(const QString &file, bool 
     channel->player->setLoops(loops ? QMediaPlayer::Infinite : QMediaPlayer::Once);
     channel->file = file;
     return channel;
+}
+
+void SoundBoard::prepare(const std::vector<std::string> &files)
+{
+    m_mixed.prepare(files);
 }
 
 void SoundBoard::play(const TickEvents &events)

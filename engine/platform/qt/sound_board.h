@@ -4,6 +4,7 @@
 #include "engine/core/simulation/tick_events.h"
 #include "engine/core/simulation/triggers.h"
 #include "engine/platform/qt/mixed_output.h"
+#include "engine/platform/qt/sound_decoding.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
@@ -15,16 +16,20 @@
 
 namespace vornik::engine {
 
-// Plays the game's sounds. Those in WAV files the mixer reads go through the mixer, each as loud and
-// from the side it is heard; the others (MP3, MIDI, WMA, a WAV it refuses), the map's track and the
-// walking sound go through the media layer, each file on a player of its own, with a volume but no
-// side. A sound played once starts again from the beginning when it comes again; the map's track,
-// the walking sound and the looping sounds play over and over. A looping sound no longer asked for
-// pauses, and goes on from there when it is asked for again (after the menu or a video) until a new
-// map starts. Without a sound device nothing is heard and nothing fails; a file the media layer
-// cannot play is told, with its reason.
+// Plays the game's sounds. Those read whole (a WAV file of PCM by the game's own reader, MP3, WMA,
+// MIDI and any other file by the media layer's decoder) go through the mixer, each as loud and from
+// the side it is heard; a file neither reads (a broken one, MIDI without a sound font), the map's
+// track and the walking sound go through the media layer, each file on a player of its own, with a
+// volume but no side. Each file is read once, in bounded time: those a map names as it starts, any
+// other when it is first played. A sound played once starts again from the beginning when it comes
+// again; the map's track, the walking sound and the looping sounds play over and over. A looping
+// sound no longer asked for pauses, and goes on from there when it is asked for again (after the
+// menu or a video) until a new map starts. Without a sound device nothing is heard and nothing
+// fails; a file the media layer cannot play is told, with its reason.
 class SoundBoard {
 public:
+    // Reads the sounds of the files, those not read before, to have them ready when they are played.
+    void prepare(const std::vector<std::string> &files);
     void play(const TickEvents &events);
     // Loops the file; an empty name stops it. The same name again changes nothing.
     void setTrack(const QString &file);
@@ -66,7 +71,7 @@ private:
     std::unordered_map<QString, std::unique_ptr<Channel>> m_paused;
     QStringList m_failures;
     MixedOutput m_output;
-    MixedSounds m_mixed{m_output.mixer()};
+    MixedSounds m_mixed{m_output.mixer(), [](const std::vector<std::string> &files) { return ReadSoundFiles(files); }};
 };
 
 } // namespace vornik::engine
