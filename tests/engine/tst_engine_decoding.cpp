@@ -55,6 +55,18 @@ QString SoundFile(const QString &folder, const QString &kind)
     return file;
 }
 
+// The fixtures' folder as the working folder, as the game names its files from the project's
+// folder, and a folder for the sound files written, for as long as it lives.
+struct FixtureFolder {
+    FixtureFolder() : before(QDir::currentPath()), entered(QDir::setCurrent(QStringLiteral(VORNIK_ENGINE_FIXTURES))) {}
+    ~FixtureFolder() { QDir::setCurrent(before); }
+    bool isValid() const { return entered && folder.isValid(); }
+
+    QString before;
+    bool entered;
+    QTemporaryDir folder;
+};
+
 // The loudest sample of the sound.
 int Peak(const DecodedSound &sound)
 {
@@ -166,13 +178,9 @@ void TestEngineDecoding::filesAreReadWhole()
     QFETCH(bool, read);
     QFETCH(int, leastPeak);
 
-    // As in the game, files may be named from the working folder.
-    const QString before = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(QStringLiteral(VORNIK_ENGINE_FIXTURES)));
-    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const std::vector<SoundReading> readings = ReadSoundFiles({SoundFile(folder.path(), kind).toStdString()});
+    const FixtureFolder here;
+    QVERIFY(here.isValid());
+    const std::vector<SoundReading> readings = ReadSoundFiles({SoundFile(here.folder.path(), kind).toStdString()});
     QCOMPARE(readings.size(), std::size_t(1));
     const SoundReading &reading = readings.front();
     QVERIFY2(reading.ok() == read, reading.refusal.c_str());
@@ -195,13 +203,9 @@ void TestEngineDecoding::boardMixesWhatIsDecoded()
     QFETCH(QString, kind);
     QFETCH(bool, read);
 
-    // As in the game, files may be named from the working folder.
-    const QString before = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(QStringLiteral(VORNIK_ENGINE_FIXTURES)));
-    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString file = SoundFile(folder.path(), kind);
+    const FixtureFolder here;
+    QVERIFY(here.isValid());
+    const QString file = SoundFile(here.folder.path(), kind);
     SoundBoard board;
     TickEvents events;
     events.play(file.toStdString(), Loudness{0.5, 1});
