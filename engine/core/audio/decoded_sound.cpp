@@ -74,7 +74,7 @@ bool AppendPcm(DecodedSound &sound, const PcmLayout &layout, std::string_view by
                 sound.samples.push_back(std::int16_t(Sample16(bytes, at + std::size_t(channel * sampleSize), layout.format)));
             continue;
         }
-        long sum = 0;
+        std::int64_t sum = 0;
         for (int channel = 0; channel < layout.channels; ++channel)
             sum += Sample16(bytes, at + std::size_t(channel * sampleSize), layout.format);
         sound.samples.push_back(std::int16_t(std::lround(double(sum) / layout.channels)));
