@@ -16,8 +16,12 @@ struct CloseFile {
 };
 
 // Reads the whole file; on failure gives nothing and the system's reason.
-std::optional<std::string> readAll(const std::filesystem::path &path, std::string &reason)
+std::optional<std::string> readAll(const std::filesystem::path &path, ReadFault *fault, std::string &reason)
 {
+    if (fault)
+        reason = fault->refusal(path);
+    if (!reason.empty())
+        return std::nullopt;
     const std::unique_ptr<std::FILE, CloseFile> file(native::OpenForReading(path));
     if (!file) {
         reason = native::LastFailure();
@@ -45,19 +49,19 @@ std::optional<std::string> readAll(const std::filesystem::path &path, std::strin
 
 } // namespace
 
-std::string ReadFileBytes(const std::filesystem::path &file)
+std::string ReadFileBytes(const std::filesystem::path &file, ReadFault *fault)
 {
     std::string reason;
-    std::optional<std::string> bytes = readAll(file, reason);
+    std::optional<std::string> bytes = readAll(file, fault, reason);
     if (!bytes)
         throw FormatError(messages::cannotOpenFile(Utf8Of(file), reason));
     return std::move(*bytes);
 }
 
-std::optional<std::string> TryReadFileBytes(const std::filesystem::path &file)
+std::optional<std::string> TryReadFileBytes(const std::filesystem::path &file, ReadFault *fault)
 {
     std::string reason;
-    return readAll(file, reason);
+    return readAll(file, fault, reason);
 }
 
 } // namespace vornik::formats

@@ -63,6 +63,21 @@ QString mapLineWithoutTag()
     return QStringLiteral("В строке нет объекта: перед координатами должны стоять вид объекта в квадратных скобках и его имя.");
 }
 
+QString mapFileUnread(const QString &mapName, const QString &reason)
+{
+    return QStringLiteral("Не удалось прочитать карту «%1»:\n%2\n"
+                          "Карта показана пустой и не будет сохранена поверх своего файла, чтобы не потерять его.")
+        .arg(mapName, reason);
+}
+
+QString mapNotSavedOverUnread(const QString &mapName, const QString &reason)
+{
+    return QStringLiteral("Карта «%1» не сохранена: её файл не удалось прочитать, и запись поверх него "
+                          "потеряла бы карту.\n%2\n"
+                          "Когда файл снова можно будет прочитать, выберите карту в списке ещё раз.")
+        .arg(mapName, reason);
+}
+
 QString mapBackupFailed(const QString &mapName, const QString &reason)
 {
     return QStringLiteral("Карта %1 сохранена, но резервную копию прежнего файла сделать не удалось:\n%2")

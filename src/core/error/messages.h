@@ -23,6 +23,11 @@ QString cannotFindFiles(const QStringList &paths);
 QString mapLineUnread(const QString &mapName, qint64 lineNumber, const QString &lineText, const QString &reason);
 // The reason an object line whose coordinates are numbers is not read: it names no object.
 QString mapLineWithoutTag();
+// The map's file exists but could not be read, for the reason given: the map is shown empty, and
+// its saves leave the file alone.
+QString mapFileUnread(const QString &mapName, const QString &reason);
+// A save of that map was refused, so as not to replace the file it could not read.
+QString mapNotSavedOverUnread(const QString &mapName, const QString &reason);
 // The previous version of the map's file could not be kept as a backup; the map was saved all the same.
 QString mapBackupFailed(const QString &mapName, const QString &reason);
 // A sound the media player could not open, with the media layer's reason.

@@ -148,10 +148,9 @@ QByteArrayList linesNotTakenIn(formats::MapFileLines &lines, std::string_view st
 
 // Loads the file onto the canvas. A line that cannot be read stops the load: the lines not taken
 // in stay with the map, and the message naming the line is returned.
-std::optional<QString> readMapFile(EditorContext &context, const QString &mapName, const QString &path,
+std::optional<QString> readMapFile(EditorContext &context, const QString &mapName, const QByteArray &bytes,
                                    QStringList &missingIcons)
 {
-    const QByteArray bytes = ReadFileBytes(path);
     formats::MapFileLines lines(BytesView(bytes));
     const formats::MapHeader header = formats::ReadMapHeader(lines);
     MapDocument &map = context.map;
@@ -199,6 +198,18 @@ std::optional<QString> readMapFile(EditorContext &context, const QString &mapNam
                                        error.message());
     }
     return std::nullopt;
+}
+
+// The bytes of the map's file; when it cannot be read, the reason stays with the project, so that
+// the empty canvas is not saved over the file.
+std::optional<QByteArray> mapFileBytes(OpenProject &project, const QString &path)
+{
+    try {
+        return ReadFileBytes(path);
+    } catch (const VornikError &error) {
+        project.mapUnreadReason = error.message();
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -267,19 +278,29 @@ void LoadMapFrom(EditorContext &context, const QString &mapName, const QString &
         history.stack().setClean();
         context.project.mapModified = false;
     });
+    context.project.mapUnreadReason.reset();
     QStringList missingIcons;
-    std::optional<QString> unreadLine;
-    if (QFileInfo::exists(path))
-        unreadLine = readMapFile(context, mapName, path, missingIcons);
+    std::optional<QString> failure;
+    if (QFileInfo::exists(path)) {
+        if (const std::optional<QByteArray> bytes = mapFileBytes(context.project, path))
+            failure = readMapFile(context, mapName, *bytes, missingIcons);
+        else
+            failure = messages::mapFileUnread(mapName, *context.project.mapUnreadReason);
+    }
     TakeCurrentObjectFromSelection(context.objectTree, context.project);
     if (!missingIcons.isEmpty())
         context.dialogs.showMessage(messages::cannotFindFiles(missingIcons));
-    if (unreadLine)
-        throw VornikError(*unreadLine);
+    if (failure)
+        throw VornikError(*failure);
 }
 
 void SaveMap(EditorContext &context, const QString &mapName)
 {
+    const OpenProject &project = context.project;
+    if (project.mapUnreadReason && project.currentMap == mapName) {
+        context.dialogs.showMessage(messages::mapNotSavedOverUnread(mapName, *project.mapUnreadReason));
+        return;
+    }
     ShowProgress(context.progress, kSavingText);
     ProgressHiding hiding(context.progress);
     const MapDocument &map = context.map;

@@ -25,10 +25,13 @@ void DeletePlacedObject(EditorContext &context, int index);
 // leads outside the objects folder.
 std::shared_ptr<const QImage> PlacedPicture(EditorContext &context, const QString &objectName);
 void ClearMap(EditorContext &context, bool keepProgressShown);
+// A missing file gives an empty map. A file that exists but cannot be read also leaves the map
+// empty, and the map is marked as not to be saved over that file until a later load reads it.
 void LoadMap(EditorContext &context, const QString &mapName);
 // LoadMap of the named map from a file in the map file's format found elsewhere (a recovery file).
 void LoadMapFrom(EditorContext &context, const QString &mapName, const QString &path);
-// Writes the map file; a map written whole no longer needs its recovery file, which goes.
+// Writes the map file; a map written whole no longer needs its recovery file, which goes. The
+// current map whose file could not be read is not written: the user is told instead.
 void SaveMap(EditorContext &context, const QString &mapName);
 
 // "Сохранить изменения карты?" while the canvas holds unsaved changes of the current map; Yes

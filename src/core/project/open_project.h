@@ -15,6 +15,9 @@ struct OpenProject {
     QString currentObjectName;
     QString currentObjectKind;
     bool mapModified = false;
+    // Why the current map's file, which exists, could not be read: the canvas does not hold it,
+    // so the map is not saved over it. No value once the file has been read.
+    std::optional<QString> mapUnreadReason;
 
     bool isOpen() const { return !projectFolder.isEmpty(); }
 };

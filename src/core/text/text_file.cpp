@@ -1,6 +1,7 @@
 #include "core/text/text_file.h"
 
 #include "core/text/formats_bridge.h"
+#include "core/text/read_fault.h"
 #include "core/text/replacing_write.h"
 #include "engine/core/formats/file_bytes.h"
 #include "engine/core/formats/text_file.h"
@@ -9,12 +10,12 @@ namespace vornik {
 
 QByteArray ReadFileBytes(const QString &path)
 {
-    return CallFormats([&] { return ByteArrayOf(formats::ReadFileBytes(FormatsPath(path))); });
+    return CallFormats([&] { return ByteArrayOf(formats::ReadFileBytes(FormatsPath(path), InstalledReadFault())); });
 }
 
 std::optional<QByteArray> TryReadFileBytes(const QString &path)
 {
-    const std::optional<std::string> bytes = formats::TryReadFileBytes(FormatsPath(path));
+    const std::optional<std::string> bytes = formats::TryReadFileBytes(FormatsPath(path), InstalledReadFault());
     return bytes ? std::optional<QByteArray>(ByteArrayOf(*bytes)) : std::nullopt;
 }
 

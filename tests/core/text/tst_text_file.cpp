@@ -5,6 +5,7 @@
 #include "engine/core/formats/cp1251.h"
 #include "support/error_of.h"
 #include "support/file_folder.h"
+#include "support/read_faults.h"
 #include "support/write_faults.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@ using vornik::test::DiskFault;
 using vornik::test::ErrorOf;
 using vornik::test::FormatsErrorOf;
 using vornik::test::InjectedDiskFault;
+using vornik::test::InjectedReadFault;
 using vornik::test::PutBytes;
 
 class TestTextFile : public QObject, private test::FileFolderFixture {
@@ -36,6 +38,7 @@ private slots:
 
 
     void missingFileCannotBeOpened();
+    void injectedReadFaultRefusesOnlyItsFile();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
     void readOnlyFileIsNotReplaced();
@@ -121,6 +124,23 @@ void TestTextFile::missingFileCannotBeOpened()
     QVERIFY(!TryReadFileBytes(m_path));
     PutBytes(m_path, "x");
     QCOMPARE(TryReadFileBytes(m_path), std::optional<QByteArray>("x"));
+}
+
+void TestTextFile::injectedReadFaultRefusesOnlyItsFile()
+{
+    const QString other = m_dir->filePath(QStringLiteral("Другой.txt"));
+    PutBytes(m_path, "x");
+    PutBytes(other, "y");
+    {
+        const InjectedReadFault unreadable(m_dir->path() + QStringLiteral("/./") + QFileInfo(m_path).fileName());
+        QCOMPARE(ErrorOf([&] { ReadFileBytes(m_path); }),
+                 QStringLiteral("Cannot open file \"%1\". Permission denied").arg(m_path));
+        QVERIFY(!TryReadFileBytes(m_path));
+        QCOMPARE(ReadFileBytes(other), QByteArray("y"));
+        // Only reading is refused: the file can still be replaced.
+        WriteFileBytes(m_path, "z");
+    }
+    QCOMPARE(ReadFileBytes(m_path), QByteArray("z"));
 }
 
 void TestTextFile::failedWriteKeepsTheOldFile_data()
