@@ -33,6 +33,8 @@ class SoundBoard {
 public:
     SoundBoard();
 
+    // Reads the sounds of the files, those not read before, to have them ready when they are played.
+    void prepare(const std::vector<std::string> &files) { m_mixed.prepare(files); }
     // Plays the file once from its start, as it is heard.
     void playOnce(const std::string &file, const Loudness &heard);
     // Stops every sound played once.

@@ -24,43 +24,70 @@ constexpr LONGLONG kStepsPerSecond = 10'000'000;
 constexpr char kNotDecoded[] = "звук не раскодирован";
 constexpr char kUnknownForm[] = "звук раскодирован в виде, которого игра не знает";
 
+// Media Foundation's entry points, looked up when the game first decodes: editions of Windows without
+// it (the "N" ones) still run the game, their sounds through the media interface.
+struct MediaFoundation {
+    HRESULT(WINAPI *startup)(ULONG, DWORD) = nullptr;
+    HRESULT(WINAPI *shutdown)() = nullptr;
+    HRESULT(WINAPI *createMediaType)(IMFMediaType **) = nullptr;
+    HRESULT(WINAPI *createSourceReader)(LPCWSTR, IMFAttributes *, IMFSourceReader **) = nullptr;
+};
+
+template <typename Function>
+bool Find(HMODULE library, const char *name, Function &function)
+{
+    function = library ? reinterpret_cast<Function>(reinterpret_cast<void *>(GetProcAddress(library, name))) : nullptr;
+    return function != nullptr;
+}
+
 // COM and Media Foundation, started once for the game and stopped when it ends.
-class MediaFoundation {
+class Decoders {
 public:
-    MediaFoundation()
-        : m_com(SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))),
-          m_started(SUCCEEDED(MFStartup(MF_VERSION, MFSTARTUP_LITE)))
+    Decoders()
+        : m_com(SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))), m_platform(LoadLibraryW(L"mfplat.dll")),
+          m_readers(LoadLibraryW(L"mfreadwrite.dll"))
     {
+        m_started = Find(m_platform, "MFStartup", m_foundation.startup) && Find(m_platform, "MFShutdown", m_foundation.shutdown) &&
+                    Find(m_platform, "MFCreateMediaType", m_foundation.createMediaType) &&
+                    Find(m_readers, "MFCreateSourceReaderFromURL", m_foundation.createSourceReader) &&
+                    SUCCEEDED(m_foundation.startup(MF_VERSION, MFSTARTUP_LITE));
     }
-    ~MediaFoundation()
+    ~Decoders()
     {
         if (m_started)
-            MFShutdown();
+            m_foundation.shutdown();
+        for (const HMODULE library : {m_readers, m_platform})
+            if (library)
+                FreeLibrary(library);
         if (m_com)
             CoUninitialize();
     }
-    MediaFoundation(const MediaFoundation &) = delete;
-    MediaFoundation &operator=(const MediaFoundation &) = delete;
+    Decoders(const Decoders &) = delete;
+    Decoders &operator=(const Decoders &) = delete;
 
-    bool started() const { return m_started; }
+    // The entry points, when Media Foundation started.
+    const MediaFoundation *foundation() const { return m_started ? &m_foundation : nullptr; }
 
 private:
     bool m_com;
-    bool m_started;
+    HMODULE m_platform;
+    HMODULE m_readers;
+    MediaFoundation m_foundation;
+    bool m_started = false;
 };
 
-bool Started()
+const MediaFoundation *Foundation()
 {
-    static const MediaFoundation foundation;
-    return foundation.started();
+    static const Decoders decoders;
+    return decoders.foundation();
 }
 
 // The reader's audio asked for as 16-bit PCM; the rate and channels the file's own.
-bool AskForPcm(IMFSourceReader &reader)
+bool AskForPcm(const MediaFoundation &foundation, IMFSourceReader &reader)
 {
     ComPtr<IMFMediaType> type;
     return SUCCEEDED(reader.SetStreamSelection(DWORD(MF_SOURCE_READER_ALL_STREAMS), FALSE)) &&
-           SUCCEEDED(reader.SetStreamSelection(kAudio, TRUE)) && SUCCEEDED(MFCreateMediaType(&type)) &&
+           SUCCEEDED(reader.SetStreamSelection(kAudio, TRUE)) && SUCCEEDED(foundation.createMediaType(&type)) &&
            SUCCEEDED(type->SetGUID(MF_MT_MAJOR_TYPE, MFMediaType_Audio)) &&
            SUCCEEDED(type->SetGUID(MF_MT_SUBTYPE, MFAudioFormat_PCM)) &&
            SUCCEEDED(type->SetUINT32(MF_MT_AUDIO_BITS_PER_SAMPLE, 16)) &&
@@ -112,13 +139,15 @@ bool Append(DecodedSound &sound, const PcmLayout &layout, IMFSample &sample)
 
 SoundReading DecodeSound(const std::string &file)
 {
-    if (!Started())
+    const MediaFoundation *foundation = Foundation();
+    if (foundation == nullptr)
         return {{}, "системные декодеры звука недоступны"};
     std::error_code error;
     // The game names its files from the project's folder; the source reader takes only whole paths.
     const std::filesystem::path path = std::filesystem::absolute(WideOf(file), error);
     ComPtr<IMFSourceReader> reader;
-    if (error || FAILED(MFCreateSourceReaderFromURL(path.c_str(), nullptr, &reader)) || !AskForPcm(*reader.Get()))
+    if (error || FAILED(foundation->createSourceReader(path.c_str(), nullptr, &reader)) ||
+        !AskForPcm(*foundation, *reader.Get()))
         return {{}, kNotDecoded};
     PcmLayout layout;
     if (!LayoutOf(*reader.Get(), layout))
