@@ -10,6 +10,7 @@
 #include <wrl/client.h>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace vornik::engine::win32 {
@@ -28,7 +29,6 @@ constexpr char kUnknownForm[] = "звук раскодирован в виде, 
 // it (the "N" ones) still run the game, their sounds through the media interface.
 struct MediaFoundation {
     HRESULT(WINAPI *startup)(ULONG, DWORD) = nullptr;
-    HRESULT(WINAPI *shutdown)() = nullptr;
     HRESULT(WINAPI *createMediaType)(IMFMediaType **) = nullptr;
     HRESULT(WINAPI *createSourceReader)(LPCWSTR, IMFAttributes *, IMFSourceReader **) = nullptr;
 };
@@ -40,46 +40,26 @@ bool Find(HMODULE library, const char *name, Function &function)
     return function != nullptr;
 }
 
-// COM and Media Foundation, started once for the game and stopped when it ends.
-class Decoders {
-public:
-    Decoders()
-        : m_com(SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))), m_platform(LoadLibraryW(L"mfplat.dll")),
-          m_readers(LoadLibraryW(L"mfreadwrite.dll"))
-    {
-        m_started = Find(m_platform, "MFStartup", m_foundation.startup) && Find(m_platform, "MFShutdown", m_foundation.shutdown) &&
-                    Find(m_platform, "MFCreateMediaType", m_foundation.createMediaType) &&
-                    Find(m_readers, "MFCreateSourceReaderFromURL", m_foundation.createSourceReader) &&
-                    SUCCEEDED(m_foundation.startup(MF_VERSION, MFSTARTUP_LITE));
-    }
-    ~Decoders()
-    {
-        if (m_started)
-            m_foundation.shutdown();
-        for (const HMODULE library : {m_readers, m_platform})
-            if (library)
-                FreeLibrary(library);
-        if (m_com)
-            CoUninitialize();
-    }
-    Decoders(const Decoders &) = delete;
-    Decoders &operator=(const Decoders &) = delete;
+// Starts COM, as a window's thread has it (the thread may have it already), and Media Foundation.
+// Both are left running until the game ends: stopping them as its library is unloaded is not safe.
+std::optional<MediaFoundation> Start()
+{
+    const HMODULE platform = LoadLibraryW(L"mfplat.dll");
+    const HMODULE readers = LoadLibraryW(L"mfreadwrite.dll");
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    MediaFoundation foundation;
+    if (Find(platform, "MFStartup", foundation.startup) && Find(platform, "MFCreateMediaType", foundation.createMediaType) &&
+        Find(readers, "MFCreateSourceReaderFromURL", foundation.createSourceReader) &&
+        SUCCEEDED(foundation.startup(MF_VERSION, MFSTARTUP_LITE)))
+        return foundation;
+    return std::nullopt;
+}
 
-    // The entry points, when Media Foundation started.
-    const MediaFoundation *foundation() const { return m_started ? &m_foundation : nullptr; }
-
-private:
-    bool m_com;
-    HMODULE m_platform;
-    HMODULE m_readers;
-    MediaFoundation m_foundation;
-    bool m_started = false;
-};
-
+// Media Foundation, started once for the game; none where it is missing.
 const MediaFoundation *Foundation()
 {
-    static const Decoders decoders;
-    return decoders.foundation();
+    static const std::optional<MediaFoundation> foundation = Start();
+    return foundation ? &*foundation : nullptr;
 }
 
 // The reader's audio asked for as 16-bit PCM; the rate and channels the file's own.
