@@ -66,6 +66,8 @@ private slots:
     void loopsPauseAndGoOn_data();
     void loopsPauseAndGoOn();
     void silenceStopsOnlySoundsPlayedOnce();
+    void decoderTakesWhatWavReaderLeaves_data();
+    void decoderTakesWhatWavReaderLeaves();
 };
 
 void TestEngineMixedSounds::clockGivesWhatIsDue_data()
@@ -260,6 +262,54 @@ void TestEngineMixedSounds::silenceStopsOnlySoundsPlayedOnce()
         left = left || mixed[i] != 0;
     }
     QVERIFY(left);
+}
+
+void TestEngineMixedSounds::decoderTakesWhatWavReaderLeaves_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("decoded");   // what the decoder makes of a file: "sound", "nothing" or "refused"
+    QTest::addColumn<bool>("decoderAsked");
+    QTest::addColumn<qint64>("frames");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("WAV the game reads") << "wav" << "sound" << false << qint64(4000) << QString();
+    QTest::newRow("24-bit WAV decoded") << "pcm24" << "sound" << true << qint64(100) << QString();
+    QTest::newRow("not a sound, refused") << "text" << "refused" << true << qint64(0) << QStringLiteral("не раскодирован");
+    QTest::newRow("missing, refused") << "missing" << "refused" << true << qint64(0) << QStringLiteral("не раскодирован");
+    QTest::newRow("decoded into nothing") << "float" << "nothing" << true << qint64(0) << QStringLiteral("в файле нет звука");
+}
+
+// The game's WAV reader reads what it takes; only the files it leaves go to the decoder, in their
+// order, and a decoded sound without a single frame is refused, as the mixer has nothing to play.
+void TestEngineMixedSounds::decoderTakesWhatWavReaderLeaves()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, decoded);
+    QFETCH(bool, decoderAsked);
+    QFETCH(qint64, frames);
+    QFETCH(QString, refusal);
+
+    SoundFiles files;
+    const std::string before = files.file("text");
+    const std::string file = files.file(kind);
+    std::vector<std::string> asked;
+    const auto decode = [&](const std::string &name) {
+        asked.push_back(name);
+        if (decoded == "refused")
+            return SoundReading{{}, "не раскодирован"};
+        SoundReading reading;
+        reading.sound = {22050, 1, std::vector<std::int16_t>(decoded == "sound" ? 100 : 0, 7)};
+        return reading;
+    };
+    const std::vector<SoundReading> readings = ReadWavOrDecode({before, file}, decode);
+    QCOMPARE(readings.size(), std::size_t(2));
+    const std::vector<std::string> expectedAsked = decoderAsked ? std::vector{before, file} : std::vector{before};
+    QCOMPARE(asked, expectedAsked);
+    const SoundReading &reading = readings[1];
+    QCOMPARE(QString::fromStdString(reading.refusal), refusal);
+    QCOMPARE(qint64(reading.sound.frames()), frames);
+    if (reading.ok())
+        QCOMPARE(reading.sound.rate, decoderAsked ? 22050 : int(kWaveRate));
 }
 
 QTEST_MAIN(TestEngineMixedSounds)

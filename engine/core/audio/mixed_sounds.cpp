@@ -18,6 +18,20 @@ std::vector<SoundReading> ReadWavFiles(const std::vector<std::string> &files)
     return readings;
 }
 
+std::vector<SoundReading> ReadWavOrDecode(const std::vector<std::string> &files, const SoundDecoder &decode)
+{
+    std::vector<SoundReading> readings = ReadWavFiles(files);
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        SoundReading &reading = readings[index];
+        if (reading.ok())
+            continue;
+        reading = decode(files[index]);
+        if (reading.ok() && reading.sound.frames() == 0)
+            reading.refusal = "в файле нет звука";
+    }
+    return readings;
+}
+
 void MixedSounds::prepare(const std::vector<std::string> &files)
 {
     std::vector<std::string> unread;

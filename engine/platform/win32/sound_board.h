@@ -3,6 +3,7 @@
 #include "engine/core/audio/mixed_sounds.h"
 #include "engine/core/simulation/triggers.h"
 #include "engine/platform/win32/media_file.h"
+#include "engine/platform/win32/sound_decoding.h"
 #include "engine/platform/win32/wave_output.h"
 
 #include <map>
@@ -18,11 +19,12 @@ struct SoundFailure {
     std::string reason;
 };
 
-// Plays the game's sounds as the Linux build's sound board does. Those in WAV files the mixer reads
-// go through the mixer into the wave output, each as loud and from the side it is heard; the others
-// (MP3, MIDI, WMA, a WAV it refuses), the map's track and the walking sound go through the system's
-// media interface, each file on a device of its own, with a volume where the device has one but no
-// side. A sound played once starts again from the beginning when it comes again; the map's track,
+// Plays the game's sounds as the Linux build's sound board does. Those the mixer takes, WAV files it
+// reads and sounds the system decodes whole (MP3, WMA), go through the mixer into the wave output,
+// each as loud and from the side it is heard; the others (MIDI, which has no decoder, a file the
+// system cannot decode or one too long), the map's track and the walking sound go through the
+// system's media interface, each file on a device of its own, with a volume where the device has one
+// but no side. A sound played once starts again from the beginning when it comes again; the map's track,
 // the walking sound and the looping sounds play over and over. A looping sound no longer asked for
 // pauses, and goes on from there when it is asked for again (after the menu or a video) until a new
 // map starts. Without a sound device nothing is heard and nothing fails; with one, a file that
@@ -31,6 +33,8 @@ class SoundBoard {
 public:
     SoundBoard();
 
+    // Reads the sounds of the files, those not read before, to have them ready when they are played.
+    void prepare(const std::vector<std::string> &files) { m_mixed.prepare(files); }
     // Plays the file once from its start, as it is heard.
     void playOnce(const std::string &file, const Loudness &heard);
     // Stops every sound played once.
@@ -73,7 +77,7 @@ private:
     std::string m_walkingFile;
     std::vector<SoundFailure> m_failures;
     WaveOutput m_output;
-    MixedSounds m_mixed{m_output.mixer()};
+    MixedSounds m_mixed{m_output.mixer(), ReadSoundFiles};
 };
 
 } // namespace vornik::engine::win32

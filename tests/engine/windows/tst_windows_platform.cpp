@@ -4,9 +4,12 @@
 // hands on, the pointer held while playing, and sounds and a clip through the system's media
 // interface.
 #include "probe/probe_frame.h"
+#include "support/broken_sound.h"
 #include "support/sine_wave.h"
 #include "support/tiny_avi.h"
 #include "support/wine_session.h"
+
+#include "engine/platform/win32/sound_decoding.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +33,19 @@ QStringList LinesOf(const QString &file)
     if (!report.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(report.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The engine's sound fixture's bytes.
+QByteArray Fixture(const QString &name)
+{
+    QFile file(QStringLiteral(VORNIK_ENGINE_FIXTURES "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A 24-bit WAV longer than the sounds the system decodes whole.
+QByteArray TooLongWave()
+{
+    return test::SineWave(330, (engine::win32::kMostDecodedSeconds + 1) * 1000, test::WaveSamples::Pcm24);
 }
 
 // The most any channel of two pixels differs by.
@@ -56,6 +72,10 @@ private slots:
     void soundThroughTheMediaInterface();
     void soundBoardKeepsItsLoops();
     void soundBoardMixesWav();
+    void soundDecodedWhole_data();
+    void soundDecodedWhole();
+    void soundBoardMixesDecodedSounds_data();
+    void soundBoardMixesDecodedSounds();
     void videoOverTheWindow_data();
     void videoOverTheWindow();
 
@@ -213,12 +233,12 @@ void TestWindowsPlatform::soundThroughTheMediaInterface()
 
 void TestWindowsPlatform::soundBoardKeepsItsLoops()
 {
-    // The shot in 24-bit samples, which the mixer leaves to the media interface.
-    for (const auto &[name, samples] : {std::pair(QStringLiteral("Трек.wav"), test::WaveSamples::Pcm16),
-                                        std::pair(QStringLiteral("Выстрел.wav"), test::WaveSamples::Pcm24)}) {
+    // The shot too long to be decoded whole, which the mixer leaves to the media interface.
+    for (const auto &[name, bytes] : {std::pair(QStringLiteral("Трек.wav"), test::SineWave(330, 400)),
+                                      std::pair(QStringLiteral("Выстрел.wav"), TooLongWave())}) {
         QFile file(m_folder->filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(test::SineWave(330, 400, samples));
+        file.write(bytes);
     }
     const QString report = QStringLiteral("звуки.txt");
     const auto run = m_wine->run(kProbe, {"sounds", "Трек.wav", "Выстрел.wav", report}, m_folder->path());
@@ -254,6 +274,100 @@ void TestWindowsPlatform::soundBoardMixesWav()
     const QStringList expected{"mixed 0.5 1", "mixed 0.25 -1", "once ended", "loop moved on",
                                "behind the menu paused where it was", "new map none", "failures told 0"};
     QCOMPARE(lines, expected);
+}
+
+void TestWindowsPlatform::soundDecodedWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("milliseconds");   // how long the sound lasts, for one that is decoded
+    QTest::addColumn<QString>("refusal");    // why it is not, for one that is not
+
+    QTest::newRow("MP3") << QStringLiteral("Тон.mp3") << Fixture("tone.mp3") << 500 << QString();
+    QTest::newRow("WMA") << QStringLiteral("Тон.wma") << Fixture("tone.wma") << 500 << QString();
+    QTest::newRow("24-bit WAV") << QStringLiteral("Тон.wav") << test::SineWave(330, 400, test::WaveSamples::Pcm24) << 400
+                                << QString();
+    QTest::newRow("broken MP3") << QStringLiteral("Сломан.mp3") << test::BrokenMp3() << 0
+                                << QStringLiteral("звук не раскодирован");
+    QTest::newRow("too long") << QStringLiteral("Долгий.wav") << TooLongWave() << 0
+                              << QStringLiteral("звук длиннее %1 минут").arg(engine::win32::kMostDecodedSeconds / 60);
+}
+
+// A sound that is not a WAV the game reads is decoded whole by the system, at its own length and not
+// silent; a file it cannot decode, or one too long to keep whole, is refused with the reason.
+void TestWindowsPlatform::soundDecodedWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, milliseconds);
+    QFETCH(QString, refusal);
+    QVERIFY(!bytes.isEmpty());
+    QFile file(m_folder->filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const QString report = QStringLiteral("раскодировано.txt");
+    QFile::remove(m_folder->filePath(report));
+    const auto run = m_wine->run(kProbe, {"decode", name, report}, m_folder->path());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = LinesOf(m_folder->filePath(report));
+    if (!refusal.isEmpty()) {
+        QCOMPARE(lines, QStringList{QStringLiteral("refused ") + refusal});
+        return;
+    }
+    QCOMPARE(lines.size(), 3);
+    // An encoder pads its sound by a frame or two at either end.
+    const int decoded = lines[0].section(QLatin1Char(' '), 1).toInt();
+    QVERIFY2(lines[0].startsWith(QStringLiteral("milliseconds ")) && decoded >= milliseconds - 20 && decoded <= milliseconds + 100,
+             qPrintable(lines[0]));
+    QVERIFY2(lines[1] == "channels 1" || lines[1] == "channels 2", qPrintable(lines[1]));
+    const int loudest = lines[2].section(QLatin1Char(' '), 1).toInt();
+    QVERIFY2(lines[2].startsWith(QStringLiteral("loudest ")) && loudest > 3000, qPrintable(lines[2]));
+}
+
+void TestWindowsPlatform::soundBoardMixesDecodedSounds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("mixed");   // through the mixer, or on the media interface's device
+
+    QTest::newRow("MP3") << QStringLiteral("Взрыв.mp3") << Fixture("tone.mp3") << true;
+    QTest::newRow("WMA") << QStringLiteral("Взрыв.wma") << Fixture("tone.wma") << true;
+    QTest::newRow("broken MP3") << QStringLiteral("Поломка.mp3") << test::BrokenMp3() << false;
+}
+
+// A sound the system decodes plays through the mixer from the side it is heard, with no device of
+// the media interface; one it cannot decode goes to that interface as before, which says what is
+// wrong with it, told as the board tells it: only where there is a sound device to hear it on.
+void TestWindowsPlatform::soundBoardMixesDecodedSounds()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, mixed);
+    QVERIFY(!bytes.isEmpty());
+    QFile file(m_folder->filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const QString report = QStringLiteral("доска.txt");
+    QFile::remove(m_folder->filePath(report));
+    const auto run = m_wine->run(kProbe, {"board", name, report}, m_folder->path());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = LinesOf(m_folder->filePath(report));
+    QCOMPARE(lines.size(), 3);
+    const QString failuresTold = lines[2];
+    QVERIFY2(failuresTold.startsWith(QStringLiteral("failures told ")), qPrintable(failuresTold));
+    const bool withDevice = !failuresTold.endsWith(QStringLiteral(" with 0 sound devices"));
+    if (mixed) {
+        QCOMPARE(lines[0], QStringLiteral("mixed 0.5 1"));
+        QCOMPARE(lines[1], QStringLiteral("device none"));
+        QVERIFY2(failuresTold.startsWith(QStringLiteral("failures told 0 ")), qPrintable(failuresTold));
+        return;
+    }
+    QCOMPARE(lines[0], QStringLiteral("mixed none"));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("device failed ")) && lines[1].size() > 20, qPrintable(lines[1]));
+    QVERIFY2(failuresTold.startsWith(withDevice ? QStringLiteral("failures told 1 ") : QStringLiteral("failures told 0 ")),
+             qPrintable(failuresTold));
 }
 
 void TestWindowsPlatform::videoOverTheWindow_data()

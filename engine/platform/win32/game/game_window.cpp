@@ -3,6 +3,7 @@
 #include "engine/core/assets/engine_messages.h"
 #include "engine/core/render/screen_size.h"
 #include "engine/core/session/game_session.h"
+#include "engine/core/world/level_sounds.h"
 #include "engine/core/world/units.h"
 #include "engine/core/formats/names.h"
 #include "engine/platform/win32/game/virtual_keys.h"
@@ -88,6 +89,9 @@ void GameWindow::playSounds()
         m_sounds.silence();
     if (events.mapStarted)
         m_sounds.forgetPaused();
+    // The map's sounds are read while it starts, not one by one as they first sound.
+    if (events.mapStarted && m_session.level())
+        m_sounds.prepare(SoundsOf(*m_session.level()));
     for (std::size_t index = 0; index < events.sounds.size(); ++index)
         m_sounds.playOnce(events.sounds[index], events.loudness.at(index));
     m_sounds.setTrack(m_session.track());

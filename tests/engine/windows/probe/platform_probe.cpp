@@ -19,6 +19,11 @@
 //                            WAV B on the left, a frame every 10 ms: the sound devices, each
 //                            voice's loudness and side, A ended and B moved on some 400 ms later,
 //                            B paused behind the menu, then let go on a new map
+//   decode FILE REPORT       the file's sound as the sound board reads it: its length, channels
+//                            and loudest sample, or why it is not read
+//   board FILE REPORT        the sound board playing the file once from the right: its voice's
+//                            loudness and side, or the media interface's device and its failure,
+//                            and the failures told
 #include "probe_frame.h"
 
 #include "engine/core/pictures/png_writer.h"
@@ -28,6 +33,7 @@
 #include "engine/platform/win32/media_file.h"
 #include "engine/platform/win32/pointer_hold.h"
 #include "engine/platform/win32/sound_board.h"
+#include "engine/platform/win32/sound_decoding.h"
 #include "engine/platform/win32/video_player.h"
 #include "engine/platform/win32/wide_text.h"
 
@@ -35,6 +41,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -238,6 +245,43 @@ int Mixed(const std::string &once, const std::string &loop, const std::filesyste
     return 0;
 }
 
+int Decode(const std::string &file, const std::filesystem::path &report)
+{
+    std::ofstream out(report, std::ios::binary);
+    const vornik::engine::SoundReading reading = vornik::engine::win32::ReadSoundFiles({file}).front();
+    if (!reading.ok()) {
+        out << "refused " << reading.refusal << '\n';
+        return 0;
+    }
+    const vornik::engine::DecodedSound &sound = reading.sound;
+    int loudest = 0;
+    for (const std::int16_t sample : sound.samples)
+        loudest = std::max(loudest, std::abs(int(sample)));
+    out << "milliseconds " << std::int64_t(sound.frames()) * 1000 / sound.rate << '\n';
+    out << "channels " << sound.channels << '\n';
+    out << "loudest " << loudest << '\n';
+    return 0;
+}
+
+int Board(const std::string &file, const std::filesystem::path &report)
+{
+    std::ofstream out(report, std::ios::binary);
+    SoundBoard board;
+    board.playOnce(file, {0.5, 1});
+    const vornik::engine::Voice *voice = board.mixed(file);
+    if (voice == nullptr)
+        out << "mixed none\n";
+    else
+        out << "mixed " << voice->gain << ' ' << voice->pan << '\n';
+    const MediaFile *device = board.device(file);
+    if (device == nullptr)
+        out << "device none\n";
+    else
+        out << "device " << (device->failure().empty() ? "opened" : "failed " + device->failure()) << '\n';
+    out << "failures told " << board.takeFailures().size() << " with " << waveOutGetNumDevs() << " sound devices\n";
+    return 0;
+}
+
 int Pointer(const std::filesystem::path &report)
 {
     std::ofstream out(report, std::ios::binary);
@@ -389,5 +433,9 @@ int main()
         return Sounds(arguments[2], arguments[3], PathOf(arguments[4]));
     if (command == "mixed" && arguments.size() >= 5)
         return Mixed(arguments[2], arguments[3], PathOf(arguments[4]));
+    if (command == "decode" && arguments.size() >= 4)
+        return Decode(arguments[2], PathOf(arguments[3]));
+    if (command == "board" && arguments.size() >= 4)
+        return Board(arguments[2], PathOf(arguments[3]));
     return 1;
 }
