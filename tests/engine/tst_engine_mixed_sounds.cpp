@@ -293,13 +293,17 @@ void TestEngineMixedSounds::decoderTakesWhatWavReaderLeaves()
     const std::string before = files.file("text");
     const std::string file = files.file(kind);
     std::vector<std::string> asked;
-    const auto decode = [&](const std::string &name) {
-        asked.push_back(name);
-        if (decoded == "refused")
-            return SoundReading{{}, "не раскодирован"};
-        SoundReading reading;
-        reading.sound = {22050, 1, std::vector<std::int16_t>(decoded == "sound" ? 100 : 0, 7)};
-        return reading;
+    const auto decode = [&](const std::vector<std::string> &names) {
+        std::vector<SoundReading> readings;
+        for (const std::string &name : names) {
+            asked.push_back(name);
+            SoundReading &reading = readings.emplace_back();
+            if (decoded == "refused")
+                reading.refusal = "не раскодирован";
+            else
+                reading.sound = {22050, 1, std::vector<std::int16_t>(decoded == "sound" ? 100 : 0, 7)};
+        }
+        return readings;
     };
     const std::vector<SoundReading> readings = ReadWavOrDecode({before, file}, decode);
     QCOMPARE(readings.size(), std::size_t(2));

@@ -25,6 +25,11 @@ struct SoundReading {
     bool ok() const { return refusal.empty(); }
 };
 
+// Why a system decoder's sound is not taken, on either platform.
+inline constexpr char kSoundNotDecoded[] = "звук не раскодирован";
+inline constexpr char kSoundInUnknownForm[] = "звук раскодирован в виде, которого игра не знает";
+inline constexpr char kNoSoundInFile[] = "в файле нет звука";
+
 // How one sample is written in PCM bytes, little-endian.
 enum class SampleFormat { UInt8, Int16, Int32, Float };
 

@@ -18,16 +18,25 @@ std::vector<SoundReading> ReadWavFiles(const std::vector<std::string> &files)
     return readings;
 }
 
-std::vector<SoundReading> ReadWavOrDecode(const std::vector<std::string> &files, const SoundDecoder &decode)
+std::vector<SoundReading> ReadWavOrDecode(const std::vector<std::string> &files, const SoundReader &decode)
 {
     std::vector<SoundReading> readings = ReadWavFiles(files);
+    std::vector<std::size_t> left;
+    std::vector<std::string> leftFiles;
     for (std::size_t index = 0; index < files.size(); ++index) {
-        SoundReading &reading = readings[index];
-        if (reading.ok())
-            continue;
-        reading = decode(files[index]);
+        if (!readings[index].ok()) {
+            left.push_back(index);
+            leftFiles.push_back(files[index]);
+        }
+    }
+    if (left.empty())
+        return readings;
+    std::vector<SoundReading> decoded = decode(leftFiles);
+    for (std::size_t at = 0; at < left.size(); ++at) {
+        SoundReading &reading = readings[left[at]];
+        reading = std::move(decoded.at(at));
         if (reading.ok() && reading.sound.frames() == 0)
-            reading.refusal = "в файле нет звука";
+            reading.refusal = kNoSoundInFile;
     }
     return readings;
 }

@@ -16,11 +16,9 @@ namespace vornik::engine {
 using SoundReader = std::function<std::vector<SoundReading>(const std::vector<std::string> &files)>;
 // The game's own reader: WAV files of PCM, 8 or 16 bits.
 std::vector<SoundReading> ReadWavFiles(const std::vector<std::string> &files);
-// Decodes one file's sound whole (a UTF-8 path), or tells why it cannot.
-using SoundDecoder = std::function<SoundReading(const std::string &file)>;
-// Reads each file with the game's WAV reader and decodes, one after another, those it does not take.
-// A file decoded into no sound at all is refused too: there is nothing for the mixer to play.
-std::vector<SoundReading> ReadWavOrDecode(const std::vector<std::string> &files, const SoundDecoder &decode);
+// Reads each file with the game's WAV reader and has the system's decoder read those it does not
+// take. A file decoded into no sound at all is refused too: there is nothing for the mixer to play.
+std::vector<SoundReading> ReadWavOrDecode(const std::vector<std::string> &files, const SoundReader &decode);
 
 // Which of the game's sounds a mixer's voice plays, as a sound board keeps them: each file read once
 // by the board's reader (a file it cannot read goes the media layer's way), a sound played once started again

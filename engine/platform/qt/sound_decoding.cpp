@@ -53,12 +53,12 @@ SoundReading Decode(const QString &file, std::chrono::milliseconds limit)
     const auto take = [&] {
         while (reading.ok() && decoder.bufferAvailable())
             if (!AppendBuffer(reading.sound, decoder.read()))
-                end("звук раскодирован в виде, которого игра не знает");
+                end(kSoundInUnknownForm);
     };
     QObject::connect(&decoder, &QAudioDecoder::bufferReady, &loop, take);
     QObject::connect(&decoder, &QAudioDecoder::finished, &loop, [&] { end({}); });
     QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &loop,
-                     [&] { end(decoder.errorString().isEmpty() ? "звук не раскодирован" : decoder.errorString().toStdString()); });
+                     [&] { end(decoder.errorString().isEmpty() ? kSoundNotDecoded : decoder.errorString().toStdString()); });
     QTimer::singleShot(limit, &loop, [&] { end("звук раскодировался слишком долго"); });
     // Asked for a format, the media layer converts what a codec hands over (some give their mono
     // sound as separate planes, which it passes on as they are when asked for none). One channel
@@ -76,8 +76,6 @@ SoundReading Decode(const QString &file, std::chrono::milliseconds limit)
     // Buffers handed over just before the end are read too.
     take();
     decoder.stop();
-    if (reading.ok() && reading.sound.frames() == 0)
-        reading.refusal = "в файле нет звука";
     return reading;
 }
 
@@ -95,28 +93,24 @@ bool AppendBuffer(DecodedSound &sound, const QAudioBuffer &buffer)
 
 std::vector<SoundReading> ReadSoundFiles(const std::vector<std::string> &files, std::chrono::milliseconds limit)
 {
-    std::vector<SoundReading> readings = ReadWavFiles(files);
-    std::vector<std::size_t> toDecode;
-    for (std::size_t index = 0; index < files.size(); ++index)
-        if (!readings[index].ok())
-            toDecode.push_back(index);
-    // Each worker takes the next file left until none is.
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t taken = next++; taken < toDecode.size(); taken = next++) {
-            const std::size_t index = toDecode[taken];
-            readings[index] = Decode(QString::fromStdString(files[index]), limit);
+    return ReadWavOrDecode(files, [limit](const std::vector<std::string> &left) {
+        std::vector<SoundReading> readings(left.size());
+        // Each worker takes the next file left until none is.
+        std::atomic<std::size_t> next = 0;
+        const auto work = [&] {
+            for (std::size_t taken = next++; taken < left.size(); taken = next++)
+                readings[taken] = Decode(QString::fromStdString(left[taken]), limit);
+        };
+        const std::size_t workerCount = std::min(left.size(), std::size_t(std::max(2, QThread::idealThreadCount())));
+        std::vector<std::unique_ptr<QThread>> workers;
+        for (std::size_t i = 0; i < workerCount; ++i) {
+            workers.emplace_back(QThread::create(work));
+            workers.back()->start();
         }
-    };
-    const std::size_t workerCount = std::min(toDecode.size(), std::size_t(std::max(2, QThread::idealThreadCount())));
-    std::vector<std::unique_ptr<QThread>> workers;
-    for (std::size_t i = 0; i < workerCount; ++i) {
-        workers.emplace_back(QThread::create(work));
-        workers.back()->start();
-    }
-    for (const auto &worker : workers)
-        worker->wait();
-    return readings;
+        for (const auto &worker : workers)
+            worker->wait();
+        return readings;
+    });
 }
 
 } // namespace vornik::engine

@@ -22,8 +22,6 @@ using Microsoft::WRL::ComPtr;
 constexpr DWORD kAudio = DWORD(MF_SOURCE_READER_FIRST_AUDIO_STREAM);
 // Media Foundation counts time in steps of 100 ns.
 constexpr LONGLONG kStepsPerSecond = 10'000'000;
-constexpr char kNotDecoded[] = "звук не раскодирован";
-constexpr char kUnknownForm[] = "звук раскодирован в виде, которого игра не знает";
 
 // Media Foundation's entry points, looked up when the game first decodes: editions of Windows without
 // it (the "N" ones) still run the game, their sounds through the media interface.
@@ -128,10 +126,10 @@ SoundReading DecodeSound(const std::string &file)
     ComPtr<IMFSourceReader> reader;
     if (error || FAILED(foundation->createSourceReader(path.c_str(), nullptr, &reader)) ||
         !AskForPcm(*foundation, *reader.Get()))
-        return {{}, kNotDecoded};
+        return {{}, kSoundNotDecoded};
     PcmLayout layout;
     if (!LayoutOf(*reader.Get(), layout))
-        return {{}, kUnknownForm};
+        return {{}, kSoundInUnknownForm};
     const std::string tooLong = "звук длиннее " + std::to_string(kMostDecodedSeconds / 60) + " минут";
     if (DurationOf(*reader.Get()) > kMostDecodedSeconds * kStepsPerSecond)
         return {{}, tooLong};
@@ -142,12 +140,12 @@ SoundReading DecodeSound(const std::string &file)
         DWORD flags = 0;
         ComPtr<IMFSample> sample;
         if (FAILED(reader->ReadSample(kAudio, 0, nullptr, &flags, nullptr, &sample)) || (flags & MF_SOURCE_READERF_ERROR))
-            return {{}, kNotDecoded};
+            return {{}, kSoundNotDecoded};
         // A decoder may change the form it hands over on its way.
         if ((flags & MF_SOURCE_READERF_CURRENTMEDIATYPECHANGED) && !LayoutOf(*reader.Get(), layout))
-            return {{}, kUnknownForm};
+            return {{}, kSoundInUnknownForm};
         if (sample && !Append(reading.sound, layout, *sample.Get()))
-            return {{}, kUnknownForm};
+            return {{}, kSoundInUnknownForm};
         if (reading.sound.frames() > mostFrames)
             return {{}, tooLong};
         if (flags & MF_SOURCE_READERF_ENDOFSTREAM)
@@ -157,7 +155,12 @@ SoundReading DecodeSound(const std::string &file)
 
 std::vector<SoundReading> ReadSoundFiles(const std::vector<std::string> &files)
 {
-    return ReadWavOrDecode(files, DecodeSound);
+    return ReadWavOrDecode(files, [](const std::vector<std::string> &left) {
+        std::vector<SoundReading> readings;
+        for (const std::string &file : left)
+            readings.push_back(DecodeSound(file));
+        return readings;
+    });
 }
 
 } // namespace vornik::engine::win32
