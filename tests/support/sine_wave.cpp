@@ -15,7 +15,7 @@ QByteArray SineWave(int frequency, int milliseconds, WaveSamples samples)
     constexpr quint16 kFloat = 3;
     const bool isFloat = samples == WaveSamples::Float32;
     const int bytesPerSample = isFloat ? 4 : (samples == WaveSamples::Pcm24 ? 3 : 2);
-    const int count = kRate * milliseconds / 1000;
+    const int count = int(qint64(kRate) * milliseconds / 1000);
     const auto le32 = [](quint32 value) {
         QByteArray bytes(4, '\0');
         qToLittleEndian(value, bytes.data());
