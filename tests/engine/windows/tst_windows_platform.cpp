@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include "core/project/names.h"
+#include "core/text/text_file.h"
 
 #include <QtTest>
 
@@ -236,9 +237,7 @@ void TestWindowsPlatform::soundBoardKeepsItsLoops()
     // The shot too long to be decoded whole, which the mixer leaves to the media interface.
     for (const auto &[name, bytes] : {std::pair(QStringLiteral("Трек.wav"), test::SineWave(330, 400)),
                                       std::pair(QStringLiteral("Выстрел.wav"), TooLongWave())}) {
-        QFile file(m_folder->filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        WriteFileBytes(m_folder->filePath(name), bytes);
     }
     const QString report = QStringLiteral("звуки.txt");
     const auto run = m_wine->run(kProbe, {"sounds", "Трек.wav", "Выстрел.wav", report}, m_folder->path());
@@ -302,10 +301,7 @@ void TestWindowsPlatform::soundDecodedWhole()
     QFETCH(int, milliseconds);
     QFETCH(QString, refusal);
     QVERIFY(!bytes.isEmpty());
-    QFile file(m_folder->filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
+    WriteFileBytes(m_folder->filePath(name), bytes);
     const QString report = QStringLiteral("раскодировано.txt");
     QFile::remove(m_folder->filePath(report));
     const auto run = m_wine->run(kProbe, {"decode", name, report}, m_folder->path());
@@ -345,10 +341,7 @@ void TestWindowsPlatform::soundBoardMixesDecodedSounds()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, mixed);
     QVERIFY(!bytes.isEmpty());
-    QFile file(m_folder->filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
+    WriteFileBytes(m_folder->filePath(name), bytes);
     const QString report = QStringLiteral("доска.txt");
     QFile::remove(m_folder->filePath(report));
     const auto run = m_wine->run(kProbe, {"board", name, report}, m_folder->path());
