@@ -58,6 +58,9 @@ void MixedSounds::prepare(const std::vector<std::string> &files)
 
 std::shared_ptr<const DecodedSound> MixedSounds::decoded(const std::string &file)
 {
+    // Asked for every looping sound each frame: a file read before is only looked up.
+    if (const auto known = m_decoded.find(file); known != m_decoded.end())
+        return known->second;
     prepare({file});
     return m_decoded.at(file);
 }
